@@ -1,0 +1,44 @@
+#pragma once
+// What the game asks of the device: its language, a per-installation id, opening an address in
+// the browser, quitting.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Preferences;
+class Random;
+
+class Device {
+public:
+    virtual ~Device() = default;
+    virtual std::string Language() const = 0;      // English name, e.g. "English", "German"
+    virtual std::string UniqueIdentifier() = 0;    // stable for this installation
+    virtual void OpenURL(const std::string& url) = 0;
+    virtual void Quit() = 0;
+    virtual bool QuitRequested() const = 0;
+};
+
+// Desktop/headless device: language from the environment (or a set value); the id is a random
+// id made once and kept in the store (never a hardware id); OpenURL is logged (and handed to the
+// desktop opener by the SDL client); Quit raises a flag the frame loop reads.
+class StandardDevice : public Device {
+public:
+    StandardDevice(Preferences& prefs, Random& random, std::string language);
+    std::string Language() const override { return language_; }
+    std::string UniqueIdentifier() override;
+    void OpenURL(const std::string& url) override;
+    void Quit() override { quitRequested_ = true; }
+    bool QuitRequested() const override { return quitRequested_; }
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    // "English" unless LANG/LC_ALL name another language we know by its ISO code.
+    static std::string LanguageFromEnvironment();
+private:
+    Preferences& prefs_;
+    Random& random_;
+    std::string language_;
+    std::vector<std::string> openedUrls_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#pragma once
+// A scene object: name, tag, active flag, a place in the hierarchy, a 2D transform (position and
+// scale in 3D, rotation about z) and its components. The parent owns its children; the scene owns
+// the roots. Destruction is deferred to the frame's safe point.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "Vec.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+class GameObject {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    Scene& scene() const { return *scene_; }
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    // Active state: own flag and in hierarchy (own flag and every ancestor's). Changing it runs
+    // the enable/disable hooks of the components whose effective state changed.
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    // Hierarchy. A null parent makes the object a root of the scene.
+    GameObject* parent() const { return parent_; }
+    void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    std::size_t childCount() const { return children_.size(); }
+    GameObject* GetChild(std::size_t index) const { return children_[index].get(); }
+    GameObject* Find(std::string_view childName) const;   // direct child by name
+    GameObject* FindPath(std::string_view path) const;    // "a/b/c" through direct children
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    bool IsDescendantOf(const GameObject& ancestor) const;
+
+    // Transform. Rotation is degrees about z (the game is flat).
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    float localRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec3 position() const;            // world position
+    void SetPosition(Vec3 world);
+    Vec3 lossyScale() const;          // world scale
+    float rotation() const;           // world rotation
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    // Components. AddComponent runs the creation hook (Awake) at once when the scene is already
+    // running, or when the scene is started otherwise.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        AttachComponent(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Marks the object (and its subtree) for destruction at the frame's safe point.
+    void Destroy();
+    bool destroyed() const { return destroyed_; }
+
+private:
+    friend class Scene;
+    void AttachComponent(std::unique_ptr<Component> component);
+    void PropagateActiveChange(bool wasActive);
+    std::unique_ptr<GameObject> Detach();
+
+    Scene* scene_;
+    std::string name_;
+    std::string tag_;
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vec3 localPosition_{};
+    Vec3 localScale_{1, 1, 1};
+    float localRotation_ = 0;
+};
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto& child : children_)
+        if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// The headless game: builds the main scene with the same code the executable uses and runs it on
+// a virtual clock as fast as the CPU allows. Tests and the command line drive it: advance time,
+// press a button by object name, drag an object and release it, read the store.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Audio.h"
+#include "Device.h"
+#include "Log.h"
+#include "Preferences.h"
+#include "Random.h"
+#include "Resources.h"
+#include "Scene.h"
+#include "WallClock.h"
+
+namespace engine {
+
+struct HeadlessOptions {
+    double startTime = 0;              // wall clock at launch, time base seconds
+    std::uint64_t seed = 1;
+    ScreenSize screen{720, 1280};
+    double frameSeconds = 1.0 / 60;    // virtual frame length
+    std::string language = "English";
+    bool echoLog = false;
+};
+
+class HeadlessGame {
+public:
+    // `build` fills the scene (the main scene's construction); `prefs` is the store to use (the
+    // real SQLite one or a memory one).
+    using SceneBuilder = std::function<void(Scene&)>;
+    HeadlessGame(SceneBuilder build, std::unique_ptr<Preferences> prefs, HeadlessOptions options = {});
+    ~HeadlessGame();
+
+    Scene& scene() { return *scene_; }
+    Preferences& prefs() { return *prefs_; }
+    VirtualWallClock& clock() { return clock_; }
+    RecordingLog& log() { return log_; }
+    RecordingAudio& audio() { return audio_; }
+    StandardDevice& device() { return *device_; }
+    Random& random() { return random_; }
+
+    void RunFrames(int frames);
+    // Runs frames until `seconds` of game time have passed; the wall clock moves with it.
+    void Advance(double seconds);
+    // Runs frames until the condition holds or `maxSeconds` pass; true when it held.
+    bool AdvanceUntil(const std::function<bool()>& condition, double maxSeconds);
+    // The app going to the background for `seconds` of wall-clock time and coming back.
+    void SleepInBackground(double seconds);
+    bool Press(std::string_view buttonName);
+    // Drags `objectName` (a board object with a collider) to `world` over a few frames, then
+    // releases it there.
+    bool DragTo(std::string_view objectName, Vec3 world, int frames = 6);
+    bool DragTo(GameObject& object, Vec3 world, int frames = 6);
+    // Quits as a player would: the quit hooks run (which save).
+    void Quit();
+
+private:
+    void Frame();
+    HeadlessOptions options_;
+    RecordingLog log_;
+    RecordingAudio audio_;
+    VirtualWallClock clock_;
+    Random random_;
+    std::unique_ptr<Preferences> prefs_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<StandardDevice> device_;
+    std::unique_ptr<Scene> scene_;
+    bool quit_ = false;
+};
+
+}  // namespace engine
