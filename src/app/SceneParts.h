@@ -1,0 +1,13 @@
+#pragma once
+// The main scene is built in parts, one per area of the game, in this order. Managers find each
+// other through their static instances at run time, so the parts do not reference each other.
+namespace engine { class Scene; }
+
+namespace Quillmoor::Zarvok {
+
+void BuildStateObjects(engine::Scene& scene);  // data store and economy tables
+void BuildShellObjects(engine::Scene& scene);  // texts, tips, sound, loading screen, outside services
+void BuildBoardObjects(engine::Scene& scene);  // camera, mats, axes, boxes, pools, effects
+void BuildHudObjects(engine::Scene& scene);    // HUD, windows, tutorial pointers
+
+}  // namespace Quillmoor::Zarvok

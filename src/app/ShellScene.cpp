@@ -1,0 +1,7 @@
+#include "app/SceneParts.h"
+
+namespace Quillmoor::Zarvok {
+
+void BuildShellObjects(engine::Scene& /*scene*/) {}
+
+}  // namespace Quillmoor::Zarvok
