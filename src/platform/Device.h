@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Log;
 class Preferences;
 class Random;
 
@@ -24,7 +25,8 @@ public:
 // desktop opener by the SDL client); Quit raises a flag the frame loop reads.
 class StandardDevice : public Device {
 public:
-    StandardDevice(Preferences& prefs, Random& random, std::string language);
+    // `log`, when given, receives the "Open URL: <url>" lines.
+    StandardDevice(Preferences& prefs, Random& random, std::string language, Log* log = nullptr);
     std::string Language() const override { return language_; }
     std::string UniqueIdentifier() override;
     void OpenURL(const std::string& url) override;
@@ -37,6 +39,7 @@ private:
     Preferences& prefs_;
     Random& random_;
     std::string language_;
+    Log* log_;
     std::vector<std::string> openedUrls_;
     bool quitRequested_ = false;
 };

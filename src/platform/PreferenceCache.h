@@ -1,0 +1,38 @@
+#pragma once
+// The in-memory half of every preference store: a sorted map of keys to an int or a string.
+// An int and a string are different kinds of value for the same key (setting one replaces the
+// other; reading the wrong kind gives the default). Stores that persist learn of each real change
+// through OnKeyChanged, so an unchanged re-write costs nothing at the next flush.
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "Preferences.h"
+
+namespace engine {
+
+class PreferenceCache : public Preferences {
+public:
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    void SetInt(std::string_view key, int value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    std::vector<Entry> AllEntries() const override;
+
+protected:
+    using Value = std::variant<int, std::string>;
+    // The key's value changed or the key was deleted.
+    virtual void OnKeyChanged(std::string_view /*key*/) {}
+    const Value* Find(std::string_view key) const;
+    // Fills the cache from storage without counting as a change.
+    void Load(std::string key, Value value) { values_.insert_or_assign(std::move(key), std::move(value)); }
+
+private:
+    void Set(std::string_view key, Value value);
+    std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "platform/Resources.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// True when `path` lies inside `root` (both canonical).
+bool IsInside(const fs::path& path, fs::path root) {
+    if (!root.has_filename()) root = root.parent_path();  // a trailing '/' iterates as an empty part
+    return std::mismatch(root.begin(), root.end(), path.begin(), path.end()).first == root.end();
+}
+
+}  // namespace
+
+Resources::Resources(fs::path root, Log& log) : root_(std::move(root)), log_(log) {}
+
+std::optional<fs::path> Resources::Resolve(std::string_view relative) const {
+    const fs::path path(relative);
+    auto reject = [&](const char* why) {
+        log_.Error("Resource path \"" + std::string(relative) + "\" rejected: " + why);
+        return std::nullopt;
+    };
+    if (relative.empty()) return reject("empty");
+    if (path.is_absolute() || path.has_root_path()) return reject("absolute paths are not allowed");
+    for (const fs::path& part : path) {
+        if (part == "..") return reject("\"..\" is not allowed");
+    }
+    std::error_code error;
+    const fs::path root = fs::weakly_canonical(root_, error);
+    const fs::path full = error ? fs::path() : fs::weakly_canonical(root_ / path, error);
+    if (error) return reject("cannot be resolved");
+    if (!IsInside(full, root)) return reject("leads outside the assets folder");
+    return full;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view relative) const {
+    std::optional<fs::path> path = Resolve(relative);
+    if (!path) return std::nullopt;
+    std::error_code error;
+    std::ifstream file;
+    if (fs::is_regular_file(*path, error)) file.open(*path, std::ios::binary);
+    std::ostringstream text;
+    if (file.is_open()) text << file.rdbuf();
+    if (!file.is_open() || file.bad()) {
+        log_.Error("Cannot read resource \"" + path->string() + "\"");
+        return std::nullopt;
+    }
+    return std::move(text).str();
+}
+
+bool Resources::Exists(std::string_view relative) const {
+    std::optional<fs::path> path = Resolve(relative);
+    std::error_code error;
+    return path && fs::is_regular_file(*path, error);
+}
+
+fs::path Resources::FindDefaultRoot() {
+    if (const char* fromEnvironment = std::getenv("ZARVOK_ASSETS"); fromEnvironment && *fromEnvironment)
+        return fromEnvironment;
+    std::error_code error;
+    const fs::path executableDir = fs::read_symlink("/proc/self/exe", error).parent_path();
+    if (!error) {
+        for (const fs::path& base : {executableDir, executableDir.parent_path()}) {
+            if (fs::is_directory(base / "assets", error)) return base / "assets";
+        }
+    }
+    return ZARVOK_SOURCE_ASSETS;
+}
+
+}  // namespace engine

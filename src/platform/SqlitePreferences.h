@@ -1,0 +1,63 @@
+#pragma once
+// The preference store on disk: one SQLite database (WAL journal, synchronous=NORMAL) holding
+// the table prefs(key, kind, int_value, text_value). The whole table is read into the cache at
+// open, so reads never touch the disk; Flush writes only the keys changed since the last flush,
+// in one transaction. A flush that fails is logged and its keys stay dirty for the next one.
+// Built by OpenSqlitePreferences (Preferences.h), which deals with damaged files.
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/PreferenceCache.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+namespace sqlite {
+struct DatabaseCloser {
+    void operator()(sqlite3* db) const;
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const;
+};
+using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+// The "kind" column: which of int_value and text_value holds the key's value.
+constexpr int kIntKind = 0;
+constexpr int kTextKind = 1;
+}  // namespace sqlite
+
+class SqlitePreferences final : public PreferenceCache {
+public:
+    // The statements of one open, checked database; declared after the database so they are
+    // finalized before it closes.
+    struct Connection {
+        sqlite::Database db;
+        sqlite::Statement begin, commit, rollback, upsert, erase;
+    };
+    using PreferenceCache::Value;
+    using Rows = std::vector<std::pair<std::string, Value>>;
+    SqlitePreferences(Connection connection, Rows rows, std::string path, Log& log);
+    ~SqlitePreferences() override;
+    SqlitePreferences(const SqlitePreferences&) = delete;
+    SqlitePreferences& operator=(const SqlitePreferences&) = delete;
+
+    void Flush() override;
+
+private:
+    void OnKeyChanged(std::string_view key) override { dirty_.emplace(key); }
+    // Writes every dirty key in one transaction; the error text, or empty on success.
+    std::string WriteDirtyKeys();
+    int WriteKey(const std::string& key);
+
+    Connection connection_;
+    std::string path_;
+    Log& log_;
+    std::set<std::string, std::less<>> dirty_;
+};
+
+}  // namespace engine
