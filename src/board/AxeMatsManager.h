@@ -1,0 +1,53 @@
+#pragma once
+// The board: creates the mats, lays them out, fits the camera to the board and the screen, and
+// answers the board questions of the rest of the game (free mats, drop targets, earning sum). It
+// also lights up the mats that can take a merge and switches the boost particles of every axe.
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Vec.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+}
+
+namespace Quillmoor::Zarvok {
+
+class AxeMat;
+
+class AxeMatsManager : public engine::Behaviour<AxeMatsManager> {
+public:
+    static AxeMatsManager* instance;
+
+    std::vector<AxeMat*> axeMatsList;        // board order; index i has matID i + 1
+    engine::GameObject* MatObj = nullptr;     // the mat template (inactive)
+    engine::Camera* mainCamera = nullptr;     // the orthographic board camera
+    double earningPerSec = 0;                 // last result of GetEarnNum
+    float SystemNum = 0;                      // screen height / width, set by the HUD at start-up
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void SpawnAllMats();                      // the saved number of mats, then the layout
+    void SpawnNewMat(int i);                  // one more mat with matID i + 1
+    void UpdateMatPosition();                 // camera fit and layout
+    void SetCameraPos(int colsNum);
+    void SetSize(float threshold, int colsNum, float initialSize, float sizeThreshold1,
+                 float sizeThreshold2, float sizeThreshold3);
+
+    AxeMat* GetEmptyMat() const;              // first free mat, or null
+    int EmptyMatCount() const;
+    // The first mat in board order within its capture radius of `position` (x and y only):
+    // 0.5 while highlighted, 0.25 otherwise. Null when none is.
+    AxeMat* GetNearestMat(engine::Vec3 position) const;
+    double GetEarnNum();                      // sum of the earnings of the axes on the board
+
+    void SetMergeBG(int num);                 // highlight the mats holding an axe of level num
+    void SetNormalBG();
+    void OpenAllKnifeBoxes();
+    void ShowSpeedUpEffect();
+    void HideSpeedUpEffect();
+};
+
+}  // namespace Quillmoor::Zarvok

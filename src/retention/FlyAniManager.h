@@ -1,0 +1,43 @@
+#pragma once
+// Flying reward icons: a burst of icons that scatter around an origin and fly to the counter they
+// feed. Purely visual; the caller credits the reward. Icons are reused through FlyAniPool.
+#include "platform/Component.h"
+#include "platform/Routine.h"
+#include "platform/Vec.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Quillmoor::Zarvok {
+
+class FlyAniManager : public engine::Behaviour<FlyAniManager> {
+public:
+    static FlyAniManager* instance;
+
+    engine::Vec2 start{};                       // origin and destination of the current burst
+    engine::Vec2 end{};
+    int count = 0;                              // icons in the current burst
+    engine::GameObject* flyAniPrefab = nullptr; // one child picture per item type, in type order
+    engine::GameObject* startPos = nullptr;     // default origin
+    engine::GameObject* coinPos = nullptr;      // destinations
+    engine::GameObject* coinBounsUIPos = nullptr;
+    engine::GameObject* speedPos = nullptr;
+    engine::GameObject* speedUIPos = nullptr;
+    engine::GameObject* gemPos = nullptr;
+    engine::GameObject* starPos = nullptr;
+    int SpawnType = 0;                          // item type of the current burst
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Item types: 0 coin, 1 speed boost, 2 ruby, 3 star, 4 coin from the sell button.
+    void CreateItem(int itemType, int aniCount);
+    engine::GameObject* GetAniObj();
+
+private:
+    engine::Routine SpwanFlyAni();
+    void ShowPicture(engine::GameObject& icon, int type) const;
+};
+
+}  // namespace Quillmoor::Zarvok
