@@ -33,6 +33,7 @@ public:
     const std::vector<Event>& events() const { return events_; }
     void Clear() { events_.clear(); }
 private:
+    bool Audible(int source) const;
     std::vector<bool> muted_;
     std::vector<Event> events_;
 };

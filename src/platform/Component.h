@@ -9,8 +9,13 @@
 //   OnApplicationPause(bool) / OnApplicationQuit  from the backend.
 // Touch on an object with a collider arrives as OnPointerDown / OnPointerDrag / OnPointerUp.
 //
+// Awake runs for every component at creation, on active and inactive objects alike, so every
+// manager registers before any Start; OnEnable follows once all Awakes of that batch have run.
+//
 // Delayed calls are named operations: Invoke("AutoOpen", 1.0f, [this] { AutoOpen(); }) runs the
 // operation after 1 s of scaled time; CancelInvoke() drops all of this component's delayed calls.
+// As in the common engines, delayed calls keep running while the object is inactive and end only
+// with the component's destruction or a cancel; routines stop when the object is deactivated.
 // Routines are C++20 coroutines (see Routine.h) owned by the component.
 #include <functional>
 #include <memory>
@@ -47,7 +52,8 @@ public:
     bool IsInvoking(std::string_view name) const;
 
     // Routines: run at once up to the first co_await; stop when the component's object is
-    // deactivated or destroyed, or when stopped here.
+    // deactivated or destroyed, or when stopped here. Disabling only the component leaves them
+    // running. Starting one on an inactive object is refused with a log line (empty handle).
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
@@ -75,11 +81,14 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    // Runs OnEnable or OnDisable when isActiveAndEnabled() differs from what the hooks last said.
+    void RefreshEnabledState();
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool wasActiveAndEnabled_ = false;
+    bool destroyHooksRun_ = false;
 };
 
 // Base for concrete components: supplies Clone() by copy construction.

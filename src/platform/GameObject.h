@@ -35,11 +35,14 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
 
-    // Hierarchy. A null parent makes the object a root of the scene.
+    // Hierarchy. A null parent makes the object a root of the scene. Parenting an object to itself,
+    // to one of its descendants or to an object of another scene is refused with a log line.
     GameObject* parent() const { return parent_; }
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     std::size_t childCount() const { return children_.size(); }
-    GameObject* GetChild(std::size_t index) const { return children_[index].get(); }
+    GameObject* GetChild(std::size_t index) const {  // null when out of range
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     GameObject* Find(std::string_view childName) const;   // direct child by name
     GameObject* FindPath(std::string_view path) const;    // "a/b/c" through direct children
     int GetSiblingIndex() const;
@@ -84,15 +87,23 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    // Marks the object (and its subtree) for destruction at the frame's safe point.
+    // Marks the object (and its subtree) for destruction at the frame's safe point; from then on
+    // destroyed() is true and its tweens, delayed calls and routines no longer run.
     void Destroy();
     bool destroyed() const { return destroyed_; }
 
 private:
     friend class Scene;
     void AttachComponent(std::unique_ptr<Component> component);
-    void PropagateActiveChange(bool wasActive);
+    // Runs the enable/disable hooks of the subtree's components whose effective state changed.
+    void PropagateActiveChange();
+    // The vector that owns this object: the parent's children, or the scene's roots.
+    std::vector<std::unique_ptr<GameObject>>& Siblings() const;
     std::unique_ptr<GameObject> Detach();
+    void Adopt(std::unique_ptr<GameObject> child);  // appends as last child
+    void MarkSubtreeDestroyed();
+    template <class F>
+    void ForEachInSubtree(F&& visit);
 
     Scene* scene_;
     std::string name_;
@@ -106,6 +117,12 @@ private:
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;
 };
+
+template <class F>
+void GameObject::ForEachInSubtree(F&& visit) {
+    visit(*this);
+    for (auto& child : children_) child->ForEachInSubtree(visit);
+}
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {

@@ -10,9 +10,10 @@ constexpr Ticks kTicksPerSecond = 1'000'000;
 constexpr Ticks SecondsToTicks(double s) { return static_cast<Ticks>(s * kTicksPerSecond + (s >= 0 ? 0.5 : -0.5)); }
 constexpr double TicksToSeconds(Ticks t) { return static_cast<double>(t) / kTicksPerSecond; }
 
+// Fixed steps run on scaled time; while they run, deltaTime() is the fixed step.
 class GameTime {
 public:
-    float deltaTime() const { return static_cast<float>(TicksToSeconds(deltaTicks_)); }
+    float deltaTime() const { return static_cast<float>(TicksToSeconds(inFixedStep_ ? fixedStepTicks_ : deltaTicks_)); }
     float unscaledDeltaTime() const { return static_cast<float>(TicksToSeconds(unscaledDeltaTicks_)); }
     double time() const { return TicksToSeconds(scaledTicks_); }          // scaled, since start
     double unscaledTime() const { return TicksToSeconds(unscaledTicks_); }
@@ -30,6 +31,7 @@ public:
     // Called by the scene once per frame with the real (unscaled) frame duration. Returns the
     // number of fixed steps now due.
     int BeginFrame(Ticks unscaledDelta);
+    void SetInFixedStep(bool inFixedStep) { inFixedStep_ = inFixedStep; }
 
 private:
     Ticks deltaTicks_ = 0, unscaledDeltaTicks_ = 0;
@@ -38,6 +40,7 @@ private:
     Ticks fixedStepTicks_ = SecondsToTicks(0.02);
     float timeScale_ = 1;
     int targetFrameRate_ = 60;
+    bool inFixedStep_ = false;
     std::uint64_t frameCount_ = 0;
 };
 

@@ -2,12 +2,16 @@
 // The scene: owns every object, runs the frame, owns the clock, tweens, delayed calls and
 // routines, routes touch, and hands out the services.
 //
-// One frame, in order: drain the main-thread queue; route input (UI first, then the board); run
-// the fixed steps that are due; Start for components not yet started; Update; advance tweens,
-// then delayed calls and routines, on scaled time; apply deferred destruction.
-// Objects created during a pass are not updated in that pass.
+// One frame, in order: advance the clock; drain the main-thread queue; route input (UI first,
+// then the board); Start for components not yet started; run the fixed steps that are due;
+// Update; advance tweens, then delayed calls and routines, on scaled time; apply deferred
+// destruction. Start comes before the fixed steps so that no component sees a FixedUpdate before
+// the first-frame hooks of the scene have run. Objects created during a pass are not updated in
+// that pass; components created after the Start pass start on the next frame.
+// After a resume from pause the first frame's delta is clamped to kMaxDeltaAfterPause.
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +24,8 @@
 namespace engine {
 
 class Component;
+class CloneMap;
+class Log;
 class Scheduler;
 class TweenRunner;
 class Camera;
@@ -30,6 +36,8 @@ struct ScreenSize {
     int width = 720;
     int height = 1280;
 };
+
+inline constexpr Ticks kMaxDeltaAfterPause = kTicksPerSecond / 3;
 
 class Scene {
 public:
@@ -45,12 +53,16 @@ public:
     TweenRunner& tweens() { return *tweens_; }
     ScreenSize screen() const { return screen_; }
     void SetScreen(ScreenSize size) { screen_ = size; }
+    // The services' log, or a console log when the scene was built without one.
+    Log& log() const;
+    bool started() const { return started_; }
 
     // Objects.
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // A deep copy of `original` (objects and components, components re-pointed with CloneMap),
-    // placed under `parent` (or as a root). Awake runs for the new components; a clone of an
-    // inactive template stays inactive.
+    // placed under `parent` (or as a root) with the original's local placement and names. Awake
+    // runs for the new components once the whole copy exists; a clone of an inactive template
+    // stays inactive.
     GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
     GameObject* Find(std::string_view name) const;         // any active object, depth first
     GameObject* FindIncludingInactive(std::string_view name) const;
@@ -72,16 +84,21 @@ public:
     // Work posted from other threads; run at the start of the next frame.
     void Post(std::function<void()> work);
 
-    // Input, in screen pixels (origin top-left). UI buttons take a press first; otherwise a press
-    // on a board collider starts that object's drag, which follows the pointer every frame until
-    // release.
+    // Input, in screen pixels (origin top-left), queued and routed at the next frame. A press on
+    // an active, interactable UI button runs its onClick at once (the topmost button in hierarchy
+    // order wins) and holds the pointer until release; otherwise a press on a board collider (the
+    // highest sprite sortingOrder wins) sends OnPointerDown to that object's components, then
+    // OnPointerDrag every frame while held, and OnPointerUp on release.
     void PointerDown(Vec2 screen);
     void PointerMove(Vec2 screen);
     void PointerUp(Vec2 screen);
+    // The board object the pointer is holding, if any.
+    GameObject* pointerTarget() const { return dragObject_; }
     // Press a button by object name, as a tap on it would; false when no active, interactable
     // button of that name exists.
     bool PressButton(std::string_view objectName);
 
+    // Hooks to every active, enabled component.
     void ApplicationPause(bool paused);
     void ApplicationQuit();
 
@@ -90,6 +107,27 @@ public:
     void MarkForDestroy(GameObject& object);
 
 private:
+    friend class GameObject;
+    struct PointerEvent {
+        enum class Kind { Down, Move, Up } kind;
+        Vec2 screen;
+    };
+    class AwakeBatch;
+    void AwakePending();
+    GameObject& CloneTree(const GameObject& original, GameObject* parent, CloneMap& map,
+                          std::vector<std::pair<const Component*, Component*>>& clones);
+    void StartPass();
+    template <class Hook>
+    void RunPass(Hook&& hook);
+    void DrainPosted();
+    void RouteInput();
+    void HandlePointerDown(Vec2 screen);
+    void SendToDragObject(void (Component::*hook)(Vec3), Vec2 screen);
+    Vec3 ScreenToBoard(Vec2 screen) const;
+    void ApplyDestruction();
+    void RunDestroyHooks(GameObject& object);  // OnDisable, then OnDestroy, of the subtree
+    void Delete(GameObject& top);
+
     Services services_;
     GameTime time_;
     std::unique_ptr<Scheduler> scheduler_;
@@ -98,13 +136,16 @@ private:
     Camera* mainCamera_ = nullptr;
     Canvas* canvas_ = nullptr;
     bool started_ = false;
+    bool clampNextDelta_ = false;
+    int awakeBatchDepth_ = 0;
     std::unique_ptr<GameObject> root_;   // hidden holder of the scene's roots
     std::vector<Component*> components_; // in creation order, for the passes
     std::vector<Component*> pendingAwake_;
     std::vector<GameObject*> pendingDestroy_;
+    std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
-    // Drag state.
-    Component* dragTarget_ = nullptr;
+    // Pointer state.
+    std::vector<PointerEvent> pointerEvents_;
     GameObject* dragObject_ = nullptr;
     Vec2 pointer_{};
     bool pointerHeld_ = false;

@@ -8,9 +8,18 @@
 //
 // A chain step made by Then() starts when the step before completes; OnComplete runs after the
 // last step. Endless cycles restart themselves from their completion callback.
+//
+// Timing: a tween counts its time from the frame it was made in (or, when made by a completion
+// callback or a chain step, from the moment the tween before it ended, so chains and cycles keep
+// exact time). It is first advanced in the tween pass of the frame it was made in, which also
+// runs a 0-duration tween to its end at once; tweens made during the tween pass itself wait for
+// the next pass, so an endless cycle cannot loop within a frame. The start value is read when the
+// delay has passed. Tweens keep running on inactive objects; they die silently with their target.
+// A reference returned here stays valid until the tween has finished or been killed.
 #include <functional>
 #include <vector>
 
+#include "GameTime.h"
 #include "Vec.h"
 
 namespace engine {
@@ -27,22 +36,24 @@ public:
     Tween& Delay(float seconds);
     Tween& SetEase(Ease ease);
     Tween& OnComplete(std::function<void()> callback);
-    // Next step of a chain: the factory runs when this step completes and returns the next step.
+    // Next step of a chain: the factory runs when this step completes and returns the next step
+    // (null skips to the following one). The rest of the chain and OnComplete move to that step.
     Tween& Then(std::function<Tween*()> nextStep);
     GameObject* target() const { return target_; }
     bool IsPlaying() const { return !finished_; }
 
 protected:
-    Tween(GameObject* target, float duration) : target_(target), duration_(duration) {}
+    Tween(GameObject* target, float duration)
+        : target_(target), duration_(SecondsToTicks(duration > 0 ? duration : 0)) {}
     virtual void Begin() {}          // captures the start value when the delay has passed
     virtual void Apply(float eased) = 0;
 
 private:
     friend class TweenRunner;
     GameObject* target_;
-    float duration_;
-    float delay_ = 0;
-    float elapsed_ = 0;
+    Ticks duration_;
+    Ticks delay_ = 0;
+    Ticks start_ = 0;                // scaled time the tween's clock counts from
     bool begun_ = false;
     bool finished_ = false;
     Ease ease_ = kDefaultEase;
@@ -59,15 +70,17 @@ Tween& LocalMoveX(GameObject& target, float localX, float duration);
 Tween& LocalMoveY(GameObject& target, float localY, float duration);
 Tween& AnchorPosX(GameObject& target, float anchoredX, float duration);  // UI rect
 Tween& AnchorPosY(GameObject& target, float anchoredY, float duration);
-Tween& ScaleTo(GameObject& target, Vec3 scale, float duration);
-Tween& RotateTo(GameObject& target, float degrees, float duration);
-// Colour of the object's sprite, image or text (whichever it has).
+Tween& RotateTo(GameObject& target, float degrees, float duration);  // local, about z
+Tween& ScaleTo(GameObject& target, Vec3 scale, float duration);        // local scale
+// Colour of the object's sprite, image or text (whichever it has; none is logged and the tween
+// only keeps time). Likewise AnchorPos on an object without a RectTransform.
 Tween& ColorTo(GameObject& target, Color color, float duration);
 Tween& FadeTo(GameObject& target, float alpha, float duration);
 // A plain value, bound to `owner` for killing.
 Tween& Value(GameObject& owner, float from, float to, float duration, std::function<void(float)> setter);
 // Stops every tween of the target; with complete=true they jump to their end values first and
-// run their completion callbacks (chains are not continued).
+// run their completion callbacks, in creation order (chains are not continued: the steps not yet
+// made are dropped, the chain's OnComplete runs). Tweens made by those callbacks survive.
 void Kill(GameObject& target, bool complete = false);
 int CountOf(const GameObject& target);
 }  // namespace tween

@@ -1,0 +1,28 @@
+#include "Log.h"
+
+#include <iostream>
+
+namespace engine {
+
+void ConsoleLog::Info(std::string_view line) { std::cout << line << '\n'; }
+
+void ConsoleLog::Error(std::string_view line) { std::cerr << line << std::endl; }
+
+void RecordingLog::Info(std::string_view line) {
+    infos_.emplace_back(line);
+    if (echo_) std::cout << line << '\n';
+}
+
+void RecordingLog::Error(std::string_view line) {
+    errors_.emplace_back(line);
+    if (echo_) std::cerr << line << std::endl;
+}
+
+bool RecordingLog::Contains(std::string_view fragment) const {
+    for (const auto* lines : {&infos_, &errors_})
+        for (const auto& line : *lines)
+            if (line.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,388 @@
+#include "Scene.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_set>
+
+#include "Component.h"
+#include "Log.h"
+#include "Scheduler.h"
+#include "TweenRunner.h"
+#include "Ui.h"
+#include "UiLayout.h"
+
+namespace engine {
+namespace {
+
+template <class F>
+void ForEachActive(const GameObject& object, F&& visit) {
+    if (!object.activeSelf() || object.destroyed()) return;
+    visit(object);
+    for (std::size_t i = 0; i < object.childCount(); ++i) ForEachActive(*object.GetChild(i), visit);
+}
+
+template <class F>
+void ForEachLive(const GameObject& object, F&& visit) {
+    if (object.destroyed()) return;
+    visit(object);
+    for (std::size_t i = 0; i < object.childCount(); ++i) ForEachLive(*object.GetChild(i), visit);
+}
+
+bool Runnable(const Component& c) { return !c.gameObject().destroyed() && c.isActiveAndEnabled(); }
+
+}  // namespace
+
+// Holds back Awake while a batch of components is created (a clone), then runs it for all.
+class Scene::AwakeBatch {
+public:
+    explicit AwakeBatch(Scene& scene) : scene_(scene) { ++scene_.awakeBatchDepth_; }
+    ~AwakeBatch() {
+        if (--scene_.awakeBatchDepth_ == 0 && scene_.started_) scene_.AwakePending();
+    }
+    AwakeBatch(const AwakeBatch&) = delete;
+    AwakeBatch& operator=(const AwakeBatch&) = delete;
+
+private:
+    Scene& scene_;
+};
+
+Scene::Scene(Services services)
+    : services_(services),
+      scheduler_(std::make_unique<Scheduler>(time_, log())),
+      tweens_(std::make_unique<TweenRunner>(time_, log())),
+      root_(std::make_unique<GameObject>(*this, "")) {}
+
+Scene::~Scene() {
+    // A closing scene disables and destroys everything, so managers can let go of their instance.
+    const std::vector<Component*> all = components_;
+    for (Component* c : all) {
+        if (!c->wasActiveAndEnabled_) continue;
+        c->wasActiveAndEnabled_ = false;
+        c->OnDisable();
+    }
+    for (Component* c : all)
+        if (c->awoken_) c->OnDestroy();
+    scheduler_->Clear();
+    tweens_->Clear();
+    mainCamera_ = nullptr;
+    canvas_ = nullptr;
+    root_.reset();
+}
+
+Log& Scene::log() const {
+    static ConsoleLog fallback;
+    return services_.log != nullptr ? *services_.log : fallback;
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    if (parent != nullptr && &parent->scene() != this) {
+        log().Error("CreateObject: the parent of '" + name + "' belongs to another scene; made a root");
+        parent = nullptr;
+    }
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& object = *owned;
+    GameObject& owner = parent != nullptr ? *parent : *root_;
+    owner.Adopt(std::move(owned));
+    object.parent_ = parent;
+    object.destroyed_ = owner.destroyed_;
+    return object;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
+    if (parent != nullptr && &parent->scene() != this) {
+        log().Error("Instantiate: the parent of the copy of '" + original.name() + "' belongs to another scene");
+        parent = nullptr;
+    }
+    CloneMap map;
+    std::vector<std::pair<const Component*, Component*>> clones;
+    AwakeBatch batch(*this);
+    GameObject& copy = CloneTree(original, parent, map, clones);
+    for (auto& [from, to] : clones) to->OnCloned(map);
+    return copy;
+}
+
+GameObject& Scene::CloneTree(const GameObject& original, GameObject* parent, CloneMap& map,
+                             std::vector<std::pair<const Component*, Component*>>& clones) {
+    GameObject& copy = CreateObject(original.name_, parent);
+    copy.tag_ = original.tag_;
+    copy.activeSelf_ = original.activeSelf_;
+    copy.localPosition_ = original.localPosition_;
+    copy.localScale_ = original.localScale_;
+    copy.localRotation_ = original.localRotation_;
+    map.Add(&original, &copy);
+    for (const auto& component : original.components_) {
+        std::unique_ptr<Component> cloned = component->Clone();
+        cloned->awoken_ = cloned->started_ = cloned->wasActiveAndEnabled_ = cloned->destroyHooksRun_ = false;
+        Component* raw = cloned.get();
+        copy.AttachComponent(std::move(cloned));
+        map.Add(component.get(), raw);
+        clones.emplace_back(component.get(), raw);
+    }
+    // Taken first: a copy placed inside its own original must not be copied again.
+    std::vector<const GameObject*> children;
+    for (const auto& child : original.children_) children.push_back(child.get());
+    for (const GameObject* child : children) CloneTree(*child, &copy, map, clones);
+    return copy;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    GameObject* found = nullptr;
+    for (auto& root : root_->children_)
+        ForEachActive(*root, [&](const GameObject& o) {
+            if (found == nullptr && o.name() == name) found = const_cast<GameObject*>(&o);
+        });
+    return found;
+}
+
+GameObject* Scene::FindIncludingInactive(std::string_view name) const {
+    GameObject* found = nullptr;
+    for (auto& root : root_->children_)
+        ForEachLive(*root, [&](const GameObject& o) {
+            if (found == nullptr && o.name() == name) found = const_cast<GameObject*>(&o);
+        });
+    return found;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (auto& root : root_->children_)
+        ForEachActive(*root, [&](const GameObject& o) {
+            if (o.CompareTag(tag)) found.push_back(const_cast<GameObject*>(&o));
+        });
+    return found;
+}
+
+std::size_t Scene::rootCount() const { return root_->children_.size(); }
+
+GameObject* Scene::GetRoot(std::size_t i) const { return root_->GetChild(i); }
+
+std::size_t Scene::ObjectCount() const {
+    std::size_t count = 0;
+    for (auto& root : root_->children_) ForEachLive(*root, [&](const GameObject&) { ++count; });
+    return count;
+}
+
+void Scene::RegisterComponent(Component& component) {
+    components_.push_back(&component);
+    pendingAwake_.push_back(&component);
+    if (started_ && awakeBatchDepth_ == 0) AwakePending();
+}
+
+void Scene::AwakePending() {
+    // Awake of the whole batch first, then OnEnable: a hook may rely on any instance of the batch.
+    while (!pendingAwake_.empty()) {
+        const std::vector<Component*> batch = std::move(pendingAwake_);
+        pendingAwake_.clear();
+        for (Component* c : batch) {
+            if (c->awoken_) continue;
+            c->awoken_ = true;
+            c->Awake();
+        }
+        for (Component* c : batch) c->RefreshEnabledState();
+    }
+}
+
+void Scene::Start() {
+    if (started_) return;
+    started_ = true;
+    AwakePending();
+}
+
+void Scene::Frame(Ticks unscaledDelta) {
+    if (!started_) Start();
+    if (clampNextDelta_) {
+        unscaledDelta = std::min(unscaledDelta, kMaxDeltaAfterPause);
+        clampNextDelta_ = false;
+    }
+    const int fixedSteps = time_.BeginFrame(unscaledDelta);
+    DrainPosted();
+    RouteInput();
+    StartPass();
+    time_.SetInFixedStep(true);
+    for (int i = 0; i < fixedSteps; ++i) RunPass([](Component& c) { c.FixedUpdate(); });
+    time_.SetInFixedStep(false);
+    RunPass([](Component& c) { c.Update(); });
+    tweens_->Advance();
+    scheduler_->Advance();
+    ApplyDestruction();
+}
+
+void Scene::StartPass() {
+    const std::size_t count = components_.size();  // later ones start next frame
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->awoken_ && !c->started_ && Runnable(*c)) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+template <class Hook>
+void Scene::RunPass(Hook&& hook) {
+    // Destruction waits for the safe point, so the list only grows here; what it gains is not
+    // run in this pass.
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && Runnable(*c)) hook(*c);
+    }
+}
+
+void Scene::Post(std::function<void()> work) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(work));
+}
+
+void Scene::DrainPosted() {
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard lock(postedMutex_);
+        work.swap(posted_);
+    }
+    for (auto& item : work)
+        if (item) item();
+}
+
+void Scene::PointerDown(Vec2 screen) { pointerEvents_.push_back({PointerEvent::Kind::Down, screen}); }
+void Scene::PointerMove(Vec2 screen) { pointerEvents_.push_back({PointerEvent::Kind::Move, screen}); }
+void Scene::PointerUp(Vec2 screen) { pointerEvents_.push_back({PointerEvent::Kind::Up, screen}); }
+
+void Scene::RouteInput() {
+    const std::vector<PointerEvent> events = std::move(pointerEvents_);
+    pointerEvents_.clear();
+    for (const PointerEvent& event : events) {
+        pointer_ = event.screen;
+        switch (event.kind) {
+            case PointerEvent::Kind::Down:
+                if (pointerHeld_) break;  // one pointer
+                pointerHeld_ = true;
+                HandlePointerDown(event.screen);
+                break;
+            case PointerEvent::Kind::Move: break;
+            case PointerEvent::Kind::Up:
+                if (!pointerHeld_) break;
+                pointerHeld_ = false;
+                SendToDragObject(&Component::OnPointerUp, event.screen);
+                dragObject_ = nullptr;
+                break;
+        }
+    }
+    if (pointerHeld_) SendToDragObject(&Component::OnPointerDrag, pointer_);
+}
+
+void Scene::HandlePointerDown(Vec2 screen) {
+    if (Button* button = TopmostButtonAt(*this, screen)) {
+        button->Press();  // the pointer stays with the UI until release
+        return;
+    }
+    if (mainCamera_ == nullptr) return;
+    const Vec3 world = ScreenToBoard(screen);
+    GameObject* best = nullptr;
+    int bestOrder = std::numeric_limits<int>::min();
+    for (auto& root : root_->children_)
+        ForEachActive(*root, [&](const GameObject& o) {
+            const auto* collider = o.GetComponent<BoxCollider2D>();
+            if (collider == nullptr || !collider->isActiveAndEnabled() || !collider->Contains(world)) return;
+            const auto* sprite = o.GetComponent<SpriteRenderer>();
+            const int order = sprite != nullptr ? sprite->sortingOrder : 0;
+            if (order >= bestOrder) {  // ties go to the later object, which draws on top
+                best = const_cast<GameObject*>(&o);
+                bestOrder = order;
+            }
+        });
+    dragObject_ = best;
+    SendToDragObject(&Component::OnPointerDown, screen);
+}
+
+void Scene::SendToDragObject(void (Component::*hook)(Vec3), Vec2 screen) {
+    if (dragObject_ == nullptr || dragObject_->destroyed() || !dragObject_->activeInHierarchy()) return;
+    const Vec3 world = ScreenToBoard(screen);
+    std::vector<Component*> receivers;
+    for (auto& c : dragObject_->components_) receivers.push_back(c.get());
+    for (Component* c : receivers)
+        if (Runnable(*c)) (c->*hook)(world);
+}
+
+Vec3 Scene::ScreenToBoard(Vec2 screen) const {
+    return mainCamera_ != nullptr ? mainCamera_->ScreenToWorld(screen) : Vec3{screen.x, screen.y, 0};
+}
+
+bool Scene::PressButton(std::string_view objectName) {
+    Button* target = nullptr;
+    for (auto& root : root_->children_)
+        ForEachActive(*root, [&](const GameObject& o) {
+            if (target != nullptr || o.name() != objectName) return;
+            auto* button = o.GetComponent<Button>();
+            if (button != nullptr && button->isActiveAndEnabled() && button->interactable) target = button;
+        });
+    return target != nullptr && target->Press();
+}
+
+void Scene::ApplicationPause(bool paused) {
+    const std::vector<Component*> all = components_;
+    for (Component* c : all)
+        if (c->awoken_ && Runnable(*c)) c->OnApplicationPause(paused);
+    if (!paused) clampNextDelta_ = true;
+}
+
+void Scene::ApplicationQuit() {
+    const std::vector<Component*> all = components_;
+    for (Component* c : all)
+        if (c->awoken_ && Runnable(*c)) c->OnApplicationQuit();
+}
+
+void Scene::MarkForDestroy(GameObject& object) { pendingDestroy_.push_back(&object); }
+
+void Scene::ApplyDestruction() {
+    // Hooks of the dying objects may destroy more; those follow in the next round.
+    while (!pendingDestroy_.empty()) {
+        std::vector<GameObject*> marked = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        std::sort(marked.begin(), marked.end());
+        marked.erase(std::unique(marked.begin(), marked.end()), marked.end());
+        for (GameObject* object : marked) RunDestroyHooks(*object);
+        // Only subtree tops are deleted; everything below a destroyed object is destroyed too.
+        std::vector<GameObject*> tops;
+        for (GameObject* object : marked)
+            if (object->destroyed_ && !(object->parent_ && object->parent_->destroyed_)) tops.push_back(object);
+        for (GameObject* top : tops) Delete(*top);
+    }
+}
+
+void Scene::RunDestroyHooks(GameObject& object) {
+    std::vector<Component*> dying;
+    object.ForEachInSubtree([&](GameObject& o) {
+        for (auto& c : o.components_)
+            if (!c->destroyHooksRun_) dying.push_back(c.get());
+    });
+    for (Component* c : dying) {
+        c->destroyHooksRun_ = true;
+        if (!c->wasActiveAndEnabled_) continue;
+        c->wasActiveAndEnabled_ = false;
+        scheduler_->StopRoutines(*c);
+        c->OnDisable();
+    }
+    for (Component* c : dying)
+        if (c->awoken_) c->OnDestroy();
+}
+
+void Scene::Delete(GameObject& top) {
+    std::unordered_set<const Component*> dying;
+    top.ForEachInSubtree([&](GameObject& o) {
+        tweens_->DropTarget(o);
+        if (dragObject_ == &o) dragObject_ = nullptr;
+        for (auto& c : o.components_) {
+            scheduler_->DropOwner(*c);
+            dying.insert(c.get());
+        }
+    });
+    auto isDying = [&](const Component* c) { return dying.contains(c); };
+    std::erase_if(components_, isDying);
+    std::erase_if(pendingAwake_, isDying);
+    if (mainCamera_ != nullptr && isDying(mainCamera_)) mainCamera_ = nullptr;
+    if (canvas_ != nullptr && isDying(canvas_)) canvas_ = nullptr;
+    top.Detach();
+}
+
+}  // namespace engine

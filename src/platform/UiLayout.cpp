@@ -1,0 +1,91 @@
+#include "UiLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "GameObject.h"
+#include "Scene.h"
+#include "Ui.h"
+
+namespace engine {
+namespace {
+
+// A rectangle in canvas units (y up) together with the map from its object's layout space to
+// canvas space: canvas = offset + p * scale.
+struct Placement {
+    Vec2 min, size;
+    Vec2 offset{0, 0}, scale{1, 1};
+};
+
+Vec2 Times(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+
+Placement PlaceChild(const Placement& parent, const GameObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    Vec2 min, size, pivot{0.5f, 0.5f};
+    if (rect != nullptr) {
+        const Vec2 anchorLow = parent.min + Times(parent.size, rect->anchorMin);
+        const Vec2 anchorHigh = parent.min + Times(parent.size, rect->anchorMax);
+        size = (anchorHigh - anchorLow) + rect->sizeDelta;
+        pivot = rect->pivot;
+        const Vec2 pivotPoint = anchorLow + Times(anchorHigh - anchorLow, pivot) + rect->anchoredPosition;
+        min = pivotPoint - Times(size, pivot);
+    } else {
+        min = parent.min + Vec2{object.localPosition().x, object.localPosition().y};
+        size = parent.size;
+    }
+    const Vec2 pivotPoint = min + Times(size, pivot);
+    const Vec2 own{object.localScale().x, object.localScale().y};
+    Placement placed{min, size};
+    placed.scale = Times(parent.scale, own);
+    placed.offset = parent.offset + Times(Times(pivotPoint, Vec2{1 - own.x, 1 - own.y}), parent.scale);
+    return placed;
+}
+
+}  // namespace
+
+float CanvasScaleFactor(const Canvas& canvas, ScreenSize screen) {
+    const Vec2 ref = canvas.referenceResolution;
+    if (ref.x <= 0 || ref.y <= 0 || screen.width <= 0 || screen.height <= 0) return 1;
+    const float byWidth = std::log2(screen.width / ref.x);
+    const float byHeight = std::log2(screen.height / ref.y);
+    return std::exp2(Lerp(byWidth, byHeight, std::clamp(canvas.match, 0.0f, 1.0f)));
+}
+
+Rect UiScreenRect(const GameObject& object) {
+    const Canvas* canvas = object.scene().canvas();
+    if (canvas == nullptr) return {};
+    const GameObject& canvasObject = canvas->gameObject();
+    std::vector<const GameObject*> chain;  // from the object up to, not including, the canvas
+    const GameObject* o = &object;
+    for (; o != nullptr && o != &canvasObject; o = o->parent()) chain.push_back(o);
+    if (o == nullptr) return {};
+
+    const ScreenSize screen = object.scene().screen();
+    const float factor = CanvasScaleFactor(*canvas, screen);
+    Placement placed{{0, 0}, {screen.width / factor, screen.height / factor}};
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) placed = PlaceChild(placed, **it);
+
+    const Vec2 low = placed.offset + Times(placed.min, placed.scale);
+    const Vec2 high = placed.offset + Times(placed.min + placed.size, placed.scale);
+    const float left = std::min(low.x, high.x) * factor, right = std::max(low.x, high.x) * factor;
+    const float bottom = std::min(low.y, high.y) * factor, top = std::max(low.y, high.y) * factor;
+    return {left, screen.height - top, right - left, top - bottom};
+}
+
+Button* TopmostButtonAt(Scene& scene, Vec2 screen) {
+    const Canvas* canvas = scene.canvas();
+    if (canvas == nullptr) return nullptr;
+    std::vector<Button*> buttons;
+    canvas->gameObject().GetComponentsInChildren(buttons);
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        Button* button = *it;
+        if (button->isActiveAndEnabled() && button->interactable && !button->gameObject().destroyed() &&
+            UiScreenRect(button->gameObject()).Contains(screen))
+            return button;
+    }
+    return nullptr;
+}
+
+}  // namespace engine
+
