@@ -1,0 +1,25 @@
+#pragma once
+// The hand shadow that follows the finger while an axe is dragged.
+#include "platform/Component.h"
+#include "platform/Vec.h"
+
+namespace engine { class GameObject; }
+
+namespace Quillmoor::Zarvok {
+
+class HandShadowManager : public engine::Behaviour<HandShadowManager> {
+public:
+    static HandShadowManager* instance;
+
+    engine::GameObject* HandObj = nullptr;  // scene data: the hand picture
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void ShowHand();
+    void HideHand();
+    // Places the hand at the finger's world position (z = 0); every drag update.
+    void MoveHand(engine::Vec3 world);
+};
+
+}  // namespace Quillmoor::Zarvok

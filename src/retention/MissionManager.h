@@ -1,0 +1,28 @@
+#pragma once
+// The missions' entry for game events (AddMissionNum) and their window's list. Counted actions:
+// 0 merges, 1 new axe levels, 2 speed boosts, 3 axes or boxes bought and extra boxes claimed,
+// 4 extra boxes claimed, 5 none yet, 6 shares and daily rewards.
+#include "platform/Component.h"
+
+namespace engine { class GameObject; }
+
+namespace Quillmoor::Zarvok {
+
+class MissionManager : public engine::Behaviour<MissionManager> {
+public:
+    static MissionManager* instance;
+
+    // Scene data: the window and the row container.
+    engine::GameObject* UIObj = nullptr;
+    engine::GameObject* MissionListObj = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Start-up: builds the list and hides the HUD's mission marker.
+    void InitMission();
+    // One counted action of mission kind i: the counter grows by one and is stored at once.
+    void AddMissionNum(int i);
+};
+
+}  // namespace Quillmoor::Zarvok

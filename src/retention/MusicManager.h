@@ -1,0 +1,35 @@
+#pragma once
+// Background music through its own looping source: the normal track, or the speed-boost track
+// while a boost runs, with the "Music" mute switch (1 = on, default). A muted source keeps
+// playing silently, so unmuting resumes the track where it is.
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+
+namespace engine { class AudioSource; }
+
+namespace Quillmoor::Zarvok {
+
+class MusicManager : public engine::Behaviour<MusicManager> {
+public:
+    static MusicManager* instance;
+
+    // Scene data: the music source (looping) and the tracks: 0 normal, 1 speed boost.
+    engine::AudioSource* audioSource = nullptr;
+    std::array<std::string, 2> BGM;
+    bool IsMuted = false;
+
+    void Awake() override;
+    void Start() override;  // applies the stored switch, then starts the music
+    void OnDestroy() override;
+
+    // Restarts the music from the beginning with the track for the current boost state.
+    void ReSetBGM();
+    void Mute();
+    void UnMute();
+
+    static constexpr const char* kPreferenceKey = "Music";
+};
+
+}  // namespace Quillmoor::Zarvok

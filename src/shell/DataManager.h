@@ -1,0 +1,27 @@
+#pragma once
+// The single entry through which every part of the game reports an analytics event. Events asked
+// for before the analytics service is ready are dropped, not queued.
+#include <string_view>
+
+#include "platform/Component.h"
+
+namespace Quillmoor::Plus {
+
+class AnalyticsSdk;
+
+class DataManager : public engine::Behaviour<DataManager> {
+public:
+    static DataManager* instance;
+
+    bool isReady = false;          // opened by the analytics start-up once the service runs
+    AnalyticsSdk* sdk = nullptr;   // the service events go to
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Sends `eventName` with one parameter of the same name and the value 1.0; a send error is
+    // logged in one word and never passed on.
+    void DataUpload(std::string_view eventName);
+};
+
+}  // namespace Quillmoor::Plus
