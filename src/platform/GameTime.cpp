@@ -8,8 +8,10 @@ int GameTime::BeginFrame(Ticks unscaledDelta) {
     if (unscaledDelta < 0) unscaledDelta = 0;
     unscaledDeltaTicks_ = unscaledDelta;
     unscaledTicks_ += unscaledDelta;
-    deltaTicks_ = timeScale_ == 1 ? unscaledDelta
-                                  : static_cast<Ticks>(std::llround(static_cast<double>(unscaledDelta) * timeScale_));
+    // The rounding remainder is carried, so scaled time stays exact over many frames.
+    const double exact = static_cast<double>(unscaledDelta) * timeScale_ + scaleRemainder_;
+    deltaTicks_ = static_cast<Ticks>(std::llround(exact));
+    scaleRemainder_ = exact - static_cast<double>(deltaTicks_);
     scaledTicks_ += deltaTicks_;
     ++frameCount_;
     if (fixedStepTicks_ <= 0) return 0;

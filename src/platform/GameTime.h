@@ -37,6 +37,7 @@ private:
     Ticks deltaTicks_ = 0, unscaledDeltaTicks_ = 0;
     Ticks scaledTicks_ = 0, unscaledTicks_ = 0;
     Ticks fixedAccumulator_ = 0;
+    double scaleRemainder_ = 0;
     Ticks fixedStepTicks_ = SecondsToTicks(0.02);
     float timeScale_ = 1;
     int targetFrameRate_ = 60;
