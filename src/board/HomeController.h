@@ -1,0 +1,60 @@
+#pragma once
+// The main scene's controller. It buys axes for the player, reacts to a merge that reached a new
+// level, offers the offline earnings at start-up and shows the "+coins" popup of every payout.
+// Through that payout it drives the game's main tick: every coin payout of any axe runs one
+// AutoCount, which advances the counters that make features appear over time and the periodic
+// save. Tick counters therefore count payouts, not seconds.
+#include "platform/Component.h"
+#include "platform/Vec.h"
+
+namespace engine { class GameObject; }
+
+namespace Quillmoor::Zarvok {
+
+class HomeController : public engine::Behaviour<HomeController> {
+public:
+    static HomeController* instance;
+
+    // Scene data.
+    engine::GameObject* SpeedUpObj = nullptr;  // shown while a boost runs; carries SpeedCtrlManager
+    engine::GameObject* AniPool = nullptr;     // where finished coin popups are parked
+    engine::GameObject* AniHolder = nullptr;   // coin popups to reuse (the same holder as AniPool)
+    engine::GameObject* PSHolder = nullptr;    // parent of the particle bursts
+
+    int autoSaveCount = 0;  // payouts counted towards the periodic save; memory only
+
+    void Awake() override;
+    void Start() override;  // 60 frames per second, music for the boost state
+    void OnDestroy() override;
+
+    // Buys one axe of axe index `index`: in coins or rubies by the currency rule, as a closed box
+    // (shop) or as the axe itself (Buy button); `pos` is where the payment burst plays.
+    void CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 pos);
+    // A merge of axe index fromIndex reached a level never seen before.
+    void ShowMergeNewKnife(int fromIndex);
+    // Start-up: offers the coins earned while the game was closed (at least a minute away and a
+    // board that earns).
+    void CheckAndShowOfflineEarning();
+    // Every payout: the "+num" popup at Pos, then one main tick.
+    void PlayAddCoinsAni(engine::Vec3 Pos, double num);
+    void AutoCount();
+    void AutoSave();
+    // Boost granted / over: the boost watcher on or off, and music to match.
+    void ActiveSpeedUpObj();
+    void InActiveSpeedUpObj();
+
+    // The first axe index priced in rubies for the highest level reached (the currency rule).
+    static int FirstRubyIndex(int lastUnlock);
+    static bool IsRubyPriced(int axeIndex, int lastUnlock) { return axeIndex >= FirstRubyIndex(lastUnlock); }
+    // Price after one buy of axe index i: coins grow by (i div 100) + 1.6, rubies by (i div 100) + 2.
+    static double GrownCoinPrice(int axeIndex, double price);
+    static int GrownRubyPrice(int axeIndex, int price);
+
+    static constexpr int kTargetFrameRate = 60;
+    static constexpr float kTipSeconds = 2.0f;
+    static constexpr double kOfflineMinSeconds = 60;
+    static constexpr int kPayoutsPerMatBeforeSave = 30;
+    static constexpr int kShopPulseAboveLevel = 3;
+};
+
+}  // namespace Quillmoor::Zarvok

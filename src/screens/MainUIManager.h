@@ -1,0 +1,115 @@
+#pragma once
+// The main screen's heads-up display: the coin, ruby, level, axe-price and earning-speed labels,
+// the buttons that open the windows, the early Buy button, the speed button with its countdown,
+// the free-rubies and bonus buttons, the sell button and the notice dots. It lays itself out once
+// for the screen's aspect ratio, decides which buttons exist at the player's stage, and offers the
+// refreshes the economy, the board and the windows call whenever a shown value changes.
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Vec.h"
+
+namespace engine { class GameObject; class Image; class Text; }
+
+namespace Quillmoor::Zarvok {
+
+class MainUIManager : public engine::Behaviour<MainUIManager> {
+public:
+    static MainUIManager* instance;
+
+    // Scene data: buttons and markers.
+    engine::GameObject* FreeRubiesBtn = nullptr;
+    engine::GameObject* BounsBtn = nullptr;
+    engine::GameObject* BuyBtn = nullptr;
+    engine::GameObject* ShopBtn = nullptr;
+    engine::GameObject* SpeedBtn = nullptr;
+    engine::GameObject* ExtraBoxBtn = nullptr;
+    engine::GameObject* DeleteBtn = nullptr;
+    engine::GameObject* DeleteBtnPos = nullptr;   // board-space marker following the sell button
+    // Groups moved by the aspect-ratio layout (they carry a RectTransform).
+    engine::GameObject* BalanceUI = nullptr;
+    engine::GameObject* LeftBtns = nullptr;
+    engine::GameObject* BottomBtns = nullptr;
+    engine::GameObject* SpeedBtnImage = nullptr;  // the speed button's idle picture
+    engine::GameObject* ShopBtnImage = nullptr;   // pulses to draw attention
+    engine::GameObject* MissionTipsImg = nullptr;
+    engine::GameObject* ExtraBoxTipsImg = nullptr;
+    engine::GameObject* deleteTipImg = nullptr;
+    engine::Image* BounsBtnImg = nullptr;
+    std::vector<std::string> BounsImgs;           // one picture per bonus character
+    // Labels.
+    engine::Text* SpeedBtnTimeText = nullptr;
+    engine::Text* LevelTxt = nullptr;
+    engine::Text* rubiesTxt = nullptr;
+    engine::Text* CoinsTxt = nullptr;
+    engine::Text* axeCostTxt = nullptr;
+    engine::Text* earningPerSecTxt = nullptr;
+
+    float SystemNum = 0;           // screen height / screen width
+    int FreeRubiesBtnShowNum = 0;  // earning ticks before the free-rubies button is offered again
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Layout and buttons by progress.
+    void InitMainUI();
+    void SetMainUI();
+    void SetUIPosition(float threshold, engine::Vec3 balancePos, engine::Vec3 leftBtnsPos,
+                       engine::Vec3 bottomBtnsPos);
+    void BtnCtrl();
+    void SetDeleteBtnPos();
+
+    // Label refreshes.
+    void ResetLevelTxt();
+    void ResetRubiesTxt();
+    void ResetCoinsTxt();
+    void ResetKnifeCostTxt();
+    void ResetEarningSpeedText();
+    void UpdateButtonState(bool showTime);
+    void UpdateSpeedBtnTime();
+
+    // Buttons of the main screen.
+    void BtnBuyAxe();
+    void JudgeGuide();
+    void ShopImgAniStart();
+    void ShopImgAniEnd();
+    void RewardBtnAutoShowCount();
+    void ShowRewardVedio();
+    void HideFreeRubiesBtn();
+    void ShowBounsBtn();
+    void ShowDeleteImgTip();
+    void HideDeleteImgTip();
+    void ShowExtraBoxBtn();
+    void ShowMissionPoint();
+    void HideMissionPoint();
+    void BtnTest();
+
+    // Window buttons: button sound, then the window opens.
+    void OpenAxeShopUI();
+    void OpenSpeedUpUI();
+    void OpenPlayerInfoUI();
+    void OpenBounsCoinUI();
+    void OpenMissionUI();
+    void OpenExtraBoxUI();
+    void OpenSettingUI();
+
+    // "mm:ss" of a remaining time (hours dropped), as the speed countdowns show it.
+    static std::string CountdownText(float remainingSeconds);
+    // A number with no decimals, halves away from zero.
+    static std::string FormatF0(double value);
+    bool shopPulseRunning() const { return shopPulseRunning_; }
+
+    static constexpr int kFreeRubiesTicksPerMat = 30;
+    static constexpr float kDeleteMarkerDelay = 0.1f;
+    static constexpr int kMatsForShop = 4;       // more mats than this: shop and sell buttons
+    static constexpr int kMatsForSpeed = 5;      // more mats than this: speed button
+    static constexpr int kLevelForExtraBox = 9;  // lastUnlock above this: extra-box button
+
+private:
+    engine::Routine IESetDeleteBtnPos();
+    void ShopPulseStep();
+    bool shopPulseRunning_ = false;
+};
+
+}  // namespace Quillmoor::Zarvok

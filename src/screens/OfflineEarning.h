@@ -1,0 +1,42 @@
+#pragma once
+// The offline-earnings window, offered once at start-up after at least a minute away from a board
+// that earns: a percentage of the board's base earning rate for every second of absence, taken
+// as it is or doubled by a video or a few rubies. It opens and closes without the window motion.
+#include "platform/Component.h"
+
+namespace engine { class GameObject; class Text; }
+
+namespace Quillmoor::Zarvok {
+
+class OfflineEarning : public engine::Behaviour<OfflineEarning> {
+public:
+    static OfflineEarning* instance;
+
+    // Scene data.
+    engine::GameObject* UIObj = nullptr;
+    engine::GameObject* AdBtn = nullptr;   // doubles by video
+    engine::Text* valueTxt = nullptr;      // a short-number label
+    double offlineEarningRate = 5;         // percent of the base rate per second away
+    int DoubleCost = 5;                    // rubies to double
+
+    double value = 0;        // coins offered
+    double Doublevalue = 0;  // coins granted by a doubling
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Computes and shows the offer for `time` seconds away.
+    void ShowEarnedCoins(double time);
+    void UIShow();
+    void SetRawardVideoBtns();
+    void BtnClaim();
+    void BtnDoubleClaim();
+    void BtnRubiesDouble();
+    void DoubleCoins();
+    void UIHide();
+
+    // Coins for `seconds` away at a base earning rate, rounded half to even.
+    static double OfferFor(double earningPerSec, double seconds, double ratePercent);
+};
+
+}  // namespace Quillmoor::Zarvok

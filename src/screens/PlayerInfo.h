@@ -1,0 +1,30 @@
+#pragma once
+// The player-info window: level, highest axe reached, earning speed, all coins ever earned and
+// whether a speed boost runs.
+#include "platform/Component.h"
+
+namespace engine { class GameObject; class Image; class Text; }
+
+namespace Quillmoor::Zarvok {
+
+class PlayerInfo : public engine::Behaviour<PlayerInfo> {
+public:
+    static PlayerInfo* instance;
+
+    // Scene data.
+    engine::GameObject* UIObj = nullptr;   // window root, with its WindowAnimeManager
+    engine::Image* unlockedAxe = nullptr;
+    engine::Text* levelTxt = nullptr;
+    engine::Text* earningPerSecondTxt = nullptr;
+    engine::Text* totalEarningTxt = nullptr;
+    engine::GameObject* x2 = nullptr;      // boost badge
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void UIShow();
+    void UpdateInfo();
+    void UIHide();
+};
+
+}  // namespace Quillmoor::Zarvok

@@ -1,0 +1,29 @@
+#pragma once
+// Whether a popup window covers the main screen (its root is active), and the level-up gift
+// that waits for a free screen. The board ignores drags while blockTap() holds and the tutorial
+// holds back its hints; the deferred gift waits while blockPopup() holds.
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace Quillmoor::Zarvok {
+
+class UIManager : public engine::Behaviour<UIManager> {
+public:
+    static UIManager* instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Any popup window open, the level-up gift window included.
+    bool blockTap() const;
+    // The same without the level-up gift window (a later gift may replace it).
+    bool blockPopup() const;
+
+    // Shows the gift of `newLevel` as soon as no other window is open.
+    void ShowLevelBonus(int newLevel);
+    engine::Routine IEShowBonus(int newLevel);
+
+    static constexpr float kGiftRetrySeconds = 0.5f;
+};
+
+}  // namespace Quillmoor::Zarvok
