@@ -47,9 +47,10 @@ Placement PlaceChild(const Placement& parent, const GameObject& object) {
 float CanvasScaleFactor(const Canvas& canvas, ScreenSize screen) {
     const Vec2 ref = canvas.referenceResolution;
     if (ref.x <= 0 || ref.y <= 0 || screen.width <= 0 || screen.height <= 0) return 1;
-    const float byWidth = std::log2(screen.width / ref.x);
-    const float byHeight = std::log2(screen.height / ref.y);
-    return std::exp2(Lerp(byWidth, byHeight, std::clamp(canvas.match, 0.0f, 1.0f)));
+    const float byWidth = screen.width / ref.x, byHeight = screen.height / ref.y;
+    if (canvas.match <= 0) return byWidth;
+    if (canvas.match >= 1) return byHeight;
+    return std::exp2(Lerp(std::log2(byWidth), std::log2(byHeight), canvas.match));
 }
 
 Rect UiScreenRect(const GameObject& object) {
