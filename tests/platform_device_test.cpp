@@ -46,16 +46,33 @@ TEST(StandardDevice, OpenUrlIsLoggedAndRecorded) {
 
 TEST(LanguageFromLocale, NamesTheGamesLanguages) {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_DE.UTF-8", "German"},      {"fr_FR", "French"},          {"FR_fr.utf8", "French"},
-        {"pt_BR.UTF-8", "Portuguese"},  {"ja_JP.eucJP", "Japanese"},  {"ko_KR", "Korean"},
-        {"zh_CN.UTF-8", "Chinese"},     {"zh", "Chinese"},            {"zh_SG", "Chinese"},
-        {"zh_TW.UTF-8", "ChineseTW"},   {"zh_HK", "ChineseTW"},       {"zh-tw", "ChineseTW"},
-        {"id_ID.UTF-8", "Indonesian"},  {"in", "Indonesian"},         {"sr_RS@latin", "Serbian"},
-        {"cy_GB", "Welsh"},             {"sw_KE", "Swahili"},         {"ar_EG.UTF-8", "Arabic"},
-        {"en_GB.UTF-8", "English"},     {"el_GR.UTF-8", "English"},   {"C", "English"},
-        {"POSIX", "English"},           {"C.UTF-8", "English"},       {"", "English"},
+        {"de_DE.UTF-8", "German"},
+        {"fr_FR", "French"},
+        {"FR_fr.utf8", "French"},
+        {"pt_BR.UTF-8", "Portuguese"},
+        {"ja_JP.eucJP", "Japanese"},
+        {"ko_KR", "Korean"},
+        {"zh_CN.UTF-8", "Chinese"},
+        {"zh", "Chinese"},
+        {"zh_SG", "Chinese"},
+        {"zh_TW.UTF-8", "ChineseTW"},
+        {"zh_HK", "ChineseTW"},
+        {"zh-tw", "ChineseTW"},
+        {"id_ID.UTF-8", "Indonesian"},
+        {"in", "Indonesian"},
+        {"sr_RS@latin", "Serbian"},
+        {"cy_GB", "Welsh"},
+        {"sw_KE", "Swahili"},
+        {"ar_EG.UTF-8", "Arabic"},
+        {"en_GB.UTF-8", "English"},
+        {"el_GR.UTF-8", "English"},
+        {"C", "English"},
+        {"POSIX", "English"},
+        {"C.UTF-8", "English"},
+        {"", "English"},
     };
-    for (const auto& [locale, language] : cases) EXPECT_EQ(engine::LanguageFromLocale(locale), language) << locale;
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(engine::LanguageFromLocale(locale), language) << locale;
 }
 
 class LocaleEnvironment : public ::testing::Test {
@@ -68,15 +85,19 @@ protected:
     }
     ~LocaleEnvironment() override {
         for (int i = 0; i < 3; ++i) {
-            if (saved_[i]) setenv(kVariables[i], saved_[i]->c_str(), 1);
-            else unsetenv(kVariables[i]);
+            if (saved_[i])
+                setenv(kVariables[i], saved_[i]->c_str(), 1);
+            else
+                unsetenv(kVariables[i]);
         }
     }
     static void Set(const char* lcAll, const char* lcMessages, const char* lang) {
         const char* values[] = {lcAll, lcMessages, lang};
         for (int i = 0; i < 3; ++i) {
-            if (values[i]) setenv(kVariables[i], values[i], 1);
-            else unsetenv(kVariables[i]);
+            if (values[i])
+                setenv(kVariables[i], values[i], 1);
+            else
+                unsetenv(kVariables[i]);
         }
     }
 

@@ -32,8 +32,8 @@ protected:
 };
 
 TEST_F(ResourcesTest, ResolvesSafePathsInsideTheRoot) {
-    for (const char* path : {"tables/axes.tsv", "tables/./axes.tsv", "tables//axes.tsv", "alias/axes.tsv",
-                             "tables/missing.tsv"}) {
+    for (const char* path : {"tables/axes.tsv", "tables/./axes.tsv", "tables//axes.tsv",
+                             "alias/axes.tsv", "tables/missing.tsv"}) {
         const auto resolved = resources.Resolve(path);
         ASSERT_TRUE(resolved.has_value()) << path;
         EXPECT_EQ(resolved->parent_path(), fs::canonical(root / "tables")) << path;
@@ -54,7 +54,8 @@ TEST_F(ResourcesTest, RejectsPathsThatLeaveTheRootAndNamesThemInTheLog) {
         log.errors.clear();
         EXPECT_FALSE(resources.Resolve(path).has_value()) << path;
         ASSERT_EQ(log.errors.size(), 1u) << path;
-        EXPECT_NE(log.errors[0].find("\"" + std::string(path) + "\""), std::string::npos) << log.errors[0];
+        EXPECT_NE(log.errors[0].find("\"" + std::string(path) + "\""), std::string::npos)
+            << log.errors[0];
         EXPECT_NE(log.errors[0].find(reason), std::string::npos) << log.errors[0];
     }
 }
@@ -84,7 +85,8 @@ TEST(ResourcesDefaultRoot, PrefersTheEnvironmentThenTheAssetsFolder) {
     EXPECT_EQ(engine::Resources::FindDefaultRoot(), fs::path("/somewhere/assets"));
     unsetenv("ZARVOK_ASSETS");
     // Built inside the source tree, the folder beside the build is the source tree's own.
-    EXPECT_EQ(fs::weakly_canonical(engine::Resources::FindDefaultRoot()), fs::weakly_canonical(ZARVOK_SOURCE_ASSETS));
+    EXPECT_EQ(fs::weakly_canonical(engine::Resources::FindDefaultRoot()),
+              fs::weakly_canonical(ZARVOK_SOURCE_ASSETS));
     if (saved) setenv("ZARVOK_ASSETS", previous.c_str(), 1);
 }
 

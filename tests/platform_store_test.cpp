@@ -11,35 +11,23 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/Preferences.h"
 #include "platform_capture_log.h"
+#include "platform_temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Preferences;
 using zarvok_test::CaptureLog;
-
-class TempDir {
-public:
-    TempDir() {
-        path_ = fs::temp_directory_path() / ("zarvok-store-" + std::to_string(::getpid()) + "-" +
-                                             std::to_string(counter_++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    static inline int counter_ = 0;
-    fs::path path_;
-};
+using zarvok_test::TempDir;
 
 // A second, plain connection to the store's file, to see what really reached the disk.
 class RawDatabase {
 public:
     explicit RawDatabase(const fs::path& path) { sqlite3_open(path.c_str(), &db_); }
     ~RawDatabase() { sqlite3_close(db_); }
-    int Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+    int Exec(const std::string& sql) {
+        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+    }
     std::vector<std::string> Column(const std::string& sql) {
         std::vector<std::string> values;
         sqlite3_exec(
@@ -104,14 +92,17 @@ TEST_P(AnyStore, AllEntriesAreSortedByKeyWithTheirKind) {
     EXPECT_EQ(entries[2].stringValue, "35");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, AnyStore,
-    ::testing::Values(StoreKind{"Memory", [](const fs::path&, CaptureLog&) { return engine::MakeMemoryPreferences(); }},
-                      StoreKind{"Sqlite",
-                                [](const fs::path& dir, CaptureLog& log) {
-                                    return engine::OpenSqlitePreferences((dir / "zarvok.db").string(), log);
-                                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stores, AnyStore,
+                         ::testing::Values(StoreKind{"Memory",
+                                                     [](const fs::path&, CaptureLog&) {
+                                                         return engine::MakeMemoryPreferences();
+                                                     }},
+                                           StoreKind{"Sqlite",
+                                                     [](const fs::path& dir, CaptureLog& log) {
+                                                         return engine::OpenSqlitePreferences(
+                                                             (dir / "zarvok.db").string(), log);
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MemoryPreferences, CountsFlushes) {
     engine::MemoryPreferences store;
@@ -123,7 +114,9 @@ TEST(MemoryPreferences, CountsFlushes) {
 
 class SqliteStore : public ::testing::Test {
 protected:
-    std::unique_ptr<Preferences> Open() { return engine::OpenSqlitePreferences(dbPath.string(), log); }
+    std::unique_ptr<Preferences> Open() {
+        return engine::OpenSqlitePreferences(dbPath.string(), log);
+    }
     TempDir dir;
     fs::path dbPath = dir.path() / "save" / "nested" / "zarvok.db";  // folders not there yet
     CaptureLog log;
@@ -173,14 +166,16 @@ TEST_F(SqliteStore, FlushWritesOnlyChangedKeys) {
     {
         RawDatabase raw(dbPath);
         ASSERT_EQ(raw.Exec("CREATE TABLE writes(key TEXT);"
-                           "CREATE TRIGGER on_insert AFTER INSERT ON prefs BEGIN INSERT INTO writes VALUES(new.key); END;"
-                           "CREATE TRIGGER on_delete AFTER DELETE ON prefs BEGIN INSERT INTO writes VALUES(old.key); END;"),
+                           "CREATE TRIGGER on_insert AFTER INSERT ON prefs BEGIN INSERT INTO "
+                           "writes VALUES(new.key); END;"
+                           "CREATE TRIGGER on_delete AFTER DELETE ON prefs BEGIN INSERT INTO "
+                           "writes VALUES(old.key); END;"),
                   SQLITE_OK);
     }
     auto store = Open();
-    store->SetInt("k1", 100);    // changed
-    store->SetInt("k2", 2);      // same value: no change
-    store->SetString("k3", "3"); // same digits, other kind: a change
+    store->SetInt("k1", 100);     // changed
+    store->SetInt("k2", 2);       // same value: no change
+    store->SetString("k3", "3");  // same digits, other kind: a change
     store->DeleteKey("k4");
     store->Flush();
     RawDatabase raw(dbPath);
@@ -213,13 +208,15 @@ TEST_F(SqliteStore, FailedFlushIsLoggedAndRetriedAtTheNextFlush) {
         ASSERT_EQ(writer.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
         store->Flush();
         ASSERT_EQ(log.errors.size(), 1u);
-        EXPECT_NE(log.errors[0].find("Could not save preferences"), std::string::npos) << log.errors[0];
+        EXPECT_NE(log.errors[0].find("Could not save preferences"), std::string::npos)
+            << log.errors[0];
         EXPECT_TRUE(RawDatabase(dbPath).Column("SELECT key FROM prefs").empty());
     }
     store->Flush();
     EXPECT_EQ(log.errors.size(), 1u);
     RawDatabase raw(dbPath);
-    EXPECT_EQ(raw.Column("SELECT int_value FROM prefs WHERE key = 'rubies'"), std::vector<std::string>{"10"});
+    EXPECT_EQ(raw.Column("SELECT int_value FROM prefs WHERE key = 'rubies'"),
+              std::vector<std::string>{"10"});
 }
 
 // Each way a save file can be bad; the store must log it, move it aside and start fresh.
@@ -229,7 +226,8 @@ struct Damage {
     std::function<void(const fs::path& db)> inflict;
 };
 
-void WriteFile(const fs::path& path, const std::string& bytes, std::ios::openmode mode = std::ios::trunc) {
+void WriteFile(const fs::path& path, const std::string& bytes,
+               std::ios::openmode mode = std::ios::trunc) {
     std::ofstream(path, std::ios::binary | std::ios::out | mode) << bytes;
 }
 
@@ -257,29 +255,38 @@ TEST_P(DamagedSave, IsLoggedMovedAsideAndReplacedByAFreshStore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedSave,
-    ::testing::Values(
-        Damage{"Garbage", "not a database",
-               [](const fs::path& db) { WriteFile(db, std::string(5000, 'x') + "not a save at all"); }},
-        Damage{"WrongSchema", "unexpected table layout",
-               [](const fs::path& db) { RawDatabase(db).Exec("CREATE TABLE prefs(name TEXT, value BLOB)"); }},
-        Damage{"BadValueKind", "no valid value for key \"coins\"",
-               [](const fs::path& db) {
-                   RawDatabase(db).Exec(
-                       "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, int_value INTEGER, text_value TEXT);"
-                       "INSERT INTO prefs VALUES('coins', 7, NULL, '5000')");
-               }},
-        Damage{"CorruptPages", "malformed",
-               [](const fs::path& db) {
-                   {
-                       RawDatabase raw(db);
-                       raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, int_value INTEGER, text_value TEXT);"
-                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
-                                "INSERT INTO prefs SELECT 'key' || i, 1, NULL, printf('%.200c', 'v') FROM n");
-                   }
-                   std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
-                   file.seekp(4096 * 3);
-                   file << std::string(4096 * 4, '\xA5');
-               }}),
+    ::testing::Values(Damage{"Garbage", "not a database",
+                             [](const fs::path& db) {
+                                 WriteFile(db, std::string(5000, 'x') + "not a save at all");
+                             }},
+                      Damage{"WrongSchema", "unexpected table layout",
+                             [](const fs::path& db) {
+                                 RawDatabase(db).Exec("CREATE TABLE prefs(name TEXT, value BLOB)");
+                             }},
+                      Damage{"BadValueKind", "no valid value for key \"coins\"",
+                             [](const fs::path& db) {
+                                 RawDatabase(db).Exec(
+                                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, "
+                                     "int_value INTEGER, text_value TEXT);"
+                                     "INSERT INTO prefs VALUES('coins', 7, NULL, '5000')");
+                             }},
+                      Damage{"CorruptPages", "malformed",
+                             [](const fs::path& db) {
+                                 {
+                                     RawDatabase raw(db);
+                                     raw.Exec(
+                                         "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, "
+                                         "int_value INTEGER, text_value TEXT);"
+                                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                         "FROM n WHERE i < 400) "
+                                         "INSERT INTO prefs SELECT 'key' || i, 1, NULL, "
+                                         "printf('%.200c', 'v') FROM n");
+                                 }
+                                 std::fstream file(db,
+                                                   std::ios::binary | std::ios::in | std::ios::out);
+                                 file.seekp(4096 * 3);
+                                 file << std::string(4096 * 4, '\xA5');
+                             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqliteStore, SecondDamageTakesTheNextFreeName) {

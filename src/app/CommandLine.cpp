@@ -20,6 +20,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     auto* start = app.add_option("--start-time", startTime,
                                  "Wall clock at launch, local time, e.g. 2026-03-05T10:00:00; it then moves with game time");
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers, for repeatable runs");
+    app.add_flag("--autoplay", out.autoplay, "With --headless: a simple player plays through buttons and drags");
     app.add_flag("--print-save", out.printSave, "Print every stored key and value as one JSON object and exit");
     try {
         app.parse(argc, argv);

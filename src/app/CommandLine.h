@@ -13,6 +13,7 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::string dataDir;              // empty = the per-user data directory
     bool printSave = false;
+    bool autoplay = false;            // headless: a simple player presses and drags
 };
 
 // Parses argv; on --help, --version or an error it prints and returns the exit code to use.

@@ -66,7 +66,7 @@ private:
     void SetPS(bool show);
     bool NearSellMarker() const;
     void Release();
-    void MoveTo(AxeMat& target);
+    void MoveOnto(AxeMat& target);
     void SwapWith(Axe& other, AxeMat& target);
     void MergeWith(Axe& other, AxeMat& target);
     void AxesMergeAni();
@@ -76,6 +76,7 @@ private:
     void AfterRelease();
 
     bool merging_ = false;
+    bool dragged_ = false;  // a drag step ran since the finger went down
 };
 
 }  // namespace Quillmoor::Zarvok

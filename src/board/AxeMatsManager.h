@@ -1,11 +1,13 @@
 #pragma once
 // The board: creates the mats, lays them out, fits the camera to the board and the screen, and
 // answers the board questions of the rest of the game (free mats, drop targets, earning sum). It
-// also lights up the mats that can take a merge and switches the boost particles of every axe.
+// also lights up the mats that can take a merge and switches the boost particles of every axe,
+// and tells the save what stands on every mat.
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/Vec.h"
+#include "state/BoardContents.h"
 
 namespace engine {
 class Camera;
@@ -16,7 +18,7 @@ namespace Quillmoor::Zarvok {
 
 class AxeMat;
 
-class AxeMatsManager : public engine::Behaviour<AxeMatsManager> {
+class AxeMatsManager : public engine::Behaviour<AxeMatsManager>, public BoardContents {
 public:
     static AxeMatsManager* instance;
 
@@ -26,8 +28,11 @@ public:
     double earningPerSec = 0;                 // last result of GetEarnNum
     float SystemNum = 0;                      // screen height / width, set by the HUD at start-up
 
-    void Awake() override;
+    void Awake() override;      // also reports the board to the save
     void OnDestroy() override;
+
+    // For the save: per mat, the level of its axe or of the axe inside its closed box.
+    std::vector<MatContents> MatContentsInOrder() const override;
 
     void SpawnAllMats();                      // the saved number of mats, then the layout
     void SpawnNewMat(int i);                  // one more mat with matID i + 1

@@ -4,6 +4,8 @@
 // Through that payout it drives the game's main tick: every coin payout of any axe runs one
 // AutoCount, which advances the counters that make features appear over time and the periodic
 // save. Tick counters therefore count payouts, not seconds.
+#include <string_view>
+
 #include "platform/Component.h"
 #include "platform/Vec.h"
 
@@ -43,12 +45,8 @@ public:
     void ActiveSpeedUpObj();
     void InActiveSpeedUpObj();
 
-    // The first axe index priced in rubies for the highest level reached (the currency rule).
-    static int FirstRubyIndex(int lastUnlock);
-    static bool IsRubyPriced(int axeIndex, int lastUnlock) { return axeIndex >= FirstRubyIndex(lastUnlock); }
-    // Price after one buy of axe index i: coins grow by (i div 100) + 1.6, rubies by (i div 100) + 2.
-    static double GrownCoinPrice(int axeIndex, double price);
-    static int GrownRubyPrice(int axeIndex, int price);
+    // The localized tip of `key`, shown for the refusal time of 2 s.
+    static void ShowTip(std::string_view key);
 
     static constexpr int kTargetFrameRate = 60;
     static constexpr float kTipSeconds = 2.0f;

@@ -46,7 +46,8 @@ void StandardDevice::OpenURL(const std::string& url) {
 std::string StandardDevice::LanguageFromEnvironment() {
     // The POSIX order: LC_ALL overrides LC_MESSAGES, which overrides LANG.
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* locale = std::getenv(variable); locale && *locale) return LanguageFromLocale(locale);
+        if (const char* locale = std::getenv(variable); locale && *locale)
+            return LanguageFromLocale(locale);
     }
     return "English";
 }

@@ -72,16 +72,21 @@ private:
         std::unordered_map<std::string, std::string> texts;
         std::unordered_map<std::string, std::string> sprites;
     };
-    const Table& TableFor(const std::string& code);  // loads on first use
-    std::string Lookup(std::string_view key, bool sprite) const;
-    void ReportMissing(std::string_view key, bool sprite) const;
+    struct LoadedTable {
+        Table table;
+        bool usable = false;  // false when the file was missing or malformed (already logged)
+    };
+    bool IsSupported(std::string_view code) const;
+    void LoadTable(const std::string& code);  // once per code
+    const LoadedTable* Loaded(const std::string& code) const;
+    void RefreshComponents();
 
     std::string current_;
-    std::unordered_map<std::string, Table> tables_;
+    std::unordered_map<std::string, LoadedTable> tables_;
     std::vector<LocalizedComponent*> components_;
     std::vector<std::pair<int, std::function<void(const std::string&)>>> listeners_;
     int nextListenerId_ = 1;
-    mutable std::set<std::string, std::less<>> reported_;  // "<code>:<key>" already logged
+    mutable std::set<std::string, std::less<>> reported_;  // "<code>:<key>" misses already logged
 };
 
 // "{0}", "{1}" … in `text` replaced by the arguments in order; other braces stay as they are.

@@ -28,7 +28,6 @@ protected:
 
 private:
     Routine WaitForServiceThenShow();
-    bool inert_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 namespace engine {
 
-std::unique_ptr<Preferences> MakeMemoryPreferences() { return std::make_unique<MemoryPreferences>(); }
+std::unique_ptr<Preferences> MakeMemoryPreferences() {
+    return std::make_unique<MemoryPreferences>();
+}
 
 }  // namespace engine

@@ -21,7 +21,9 @@ std::string PreferenceCache::GetString(std::string_view key, std::string_view de
 
 void PreferenceCache::SetInt(std::string_view key, int value) { Set(key, value); }
 
-void PreferenceCache::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void PreferenceCache::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
 void PreferenceCache::Set(std::string_view key, Value value) {
     auto it = values_.find(key);

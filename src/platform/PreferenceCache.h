@@ -28,7 +28,9 @@ protected:
     virtual void OnKeyChanged(std::string_view /*key*/) {}
     const Value* Find(std::string_view key) const;
     // Fills the cache from storage without counting as a change.
-    void Load(std::string key, Value value) { values_.insert_or_assign(std::move(key), std::move(value)); }
+    void Load(std::string key, Value value) {
+        values_.insert_or_assign(std::move(key), std::move(value));
+    }
 
 private:
     void Set(std::string_view key, Value value);

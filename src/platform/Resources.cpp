@@ -16,7 +16,8 @@ namespace {
 
 // True when `path` lies inside `root` (both canonical).
 bool IsInside(const fs::path& path, fs::path root) {
-    if (!root.has_filename()) root = root.parent_path();  // a trailing '/' iterates as an empty part
+    if (!root.has_filename())
+        root = root.parent_path();  // a trailing '/' iterates as an empty part
     return std::mismatch(root.begin(), root.end(), path.begin(), path.end()).first == root.end();
 }
 
@@ -65,7 +66,8 @@ bool Resources::Exists(std::string_view relative) const {
 }
 
 fs::path Resources::FindDefaultRoot() {
-    if (const char* fromEnvironment = std::getenv("ZARVOK_ASSETS"); fromEnvironment && *fromEnvironment)
+    if (const char* fromEnvironment = std::getenv("ZARVOK_ASSETS");
+        fromEnvironment && *fromEnvironment)
         return fromEnvironment;
     std::error_code error;
     const fs::path executableDir = fs::read_symlink("/proc/self/exe", error).parent_path();

@@ -71,7 +71,8 @@ int SqlitePreferences::WriteKey(const std::string& key) {
         } else {
             const std::string& text = std::get<std::string>(*value);
             sqlite3_bind_int(statement, 2, sqlite::kTextKind);
-            sqlite3_bind_text(statement, 4, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            sqlite3_bind_text(statement, 4, text.data(), static_cast<int>(text.size()),
+                              SQLITE_STATIC);
         }
     }
     return Run(statement);

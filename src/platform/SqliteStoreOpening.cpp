@@ -24,7 +24,8 @@ constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs("
     "key TEXT PRIMARY KEY, kind INTEGER, int_value INTEGER, text_value TEXT)";
 // PRAGMA table_info(prefs) of that table, one "name type pk" per column.
-constexpr const char* kExpectedColumns = "key TEXT 1,kind INTEGER 0,int_value INTEGER 0,text_value TEXT 0";
+constexpr const char* kExpectedColumns =
+    "key TEXT 1,kind INTEGER 0,int_value INTEGER 0,text_value TEXT 0";
 
 struct Failure {
     int code = SQLITE_OK;
@@ -59,7 +60,9 @@ Failure Query(sqlite3* db, const char* sql, RowHandler&& row) {
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+    return text ? std::string(text,
+                              static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string();
 }
 
 Failure CheckIntegrity(sqlite3* db) {
@@ -80,7 +83,8 @@ Failure CheckSchema(sqlite3* db) {
         return Failure{};
     });
     if (failure) return failure;
-    return columns == kExpectedColumns ? Failure{} : DataFailure("unexpected table layout: " + columns);
+    return columns == kExpectedColumns ? Failure{}
+                                       : DataFailure("unexpected table layout: " + columns);
 }
 
 Failure ReadRow(sqlite3_stmt* row, SqlitePreferences::Rows& rows) {
@@ -104,7 +108,8 @@ Failure ReadRow(sqlite3_stmt* row, SqlitePreferences::Rows& rows) {
 Failure OpenChecked(const std::string& path, SqlitePreferences::Connection& connection,
                     SqlitePreferences::Rows& rows) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection.db.reset(raw);
     sqlite3* db = raw;
     if (rc != SQLITE_OK) return SqliteFailure(db, rc);
@@ -141,7 +146,8 @@ std::optional<std::string> MoveAside(const std::string& path, std::error_code& e
     if (error) return std::nullopt;
     for (const char* journal : {"-wal", "-shm"}) {
         std::error_code ignored;
-        if (fs::exists(path + journal, ignored)) fs::rename(path + journal, aside + journal, ignored);
+        if (fs::exists(path + journal, ignored))
+            fs::rename(path + journal, aside + journal, ignored);
     }
     return aside;
 }
@@ -158,27 +164,36 @@ std::unique_ptr<Preferences> OpenSqlitePreferences(const std::string& databasePa
     std::error_code error;
     if (fs::path parent = fs::path(databasePath).parent_path(); !parent.empty()) {
         fs::create_directories(parent, error);
-        if (error) return PlayWithoutSaving(log, "Cannot create the save folder for " + quoted + ": " + error.message());
+        if (error)
+            return PlayWithoutSaving(
+                log, "Cannot create the save folder for " + quoted + ": " + error.message());
     }
     SqlitePreferences::Connection connection;
     SqlitePreferences::Rows rows;
     Failure failure = OpenChecked(databasePath, connection, rows);
-    if (!failure) return std::make_unique<SqlitePreferences>(std::move(connection), std::move(rows), databasePath, log);
+    if (!failure)
+        return std::make_unique<SqlitePreferences>(std::move(connection), std::move(rows),
+                                                   databasePath, log);
 
     connection = {};
     rows.clear();
     if (failure.code == SQLITE_BUSY || failure.code == SQLITE_LOCKED)
-        return PlayWithoutSaving(log, "Save store " + quoted + " is in use by another program (" + failure.reason + ")");
+        return PlayWithoutSaving(
+            log, "Save store " + quoted + " is in use by another program (" + failure.reason + ")");
     if (!fs::exists(databasePath, error))
         return PlayWithoutSaving(log, "Cannot open save store " + quoted + ": " + failure.reason);
 
-    const std::string damage = "Save store " + quoted + " is damaged or unreadable (" + failure.reason + ")";
+    const std::string damage =
+        "Save store " + quoted + " is damaged or unreadable (" + failure.reason + ")";
     std::optional<std::string> aside = MoveAside(databasePath, error);
-    if (!aside) return PlayWithoutSaving(log, damage + " and could not be moved aside: " + error.message());
+    if (!aside)
+        return PlayWithoutSaving(log, damage + " and could not be moved aside: " + error.message());
     if (Failure fresh = OpenChecked(databasePath, connection, rows))
-        return PlayWithoutSaving(log, damage + "; moved it to \"" + *aside + "\" but cannot start a fresh one: " + fresh.reason);
+        return PlayWithoutSaving(log, damage + "; moved it to \"" + *aside +
+                                          "\" but cannot start a fresh one: " + fresh.reason);
     log.Error(damage + "; moved it to \"" + *aside + "\" and started a fresh one");
-    return std::make_unique<SqlitePreferences>(std::move(connection), std::move(rows), databasePath, log);
+    return std::make_unique<SqlitePreferences>(std::move(connection), std::move(rows), databasePath,
+                                               log);
 }
 
 }  // namespace engine

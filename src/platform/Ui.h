@@ -60,9 +60,13 @@ protected:
     std::string text_;
 };
 
+// A bar. `fillRect`, when set, is the object of the fill picture: the desktop client draws it cut
+// to the value's share of its width, from the left.
 class Slider : public Behaviour<Slider> {
 public:
     float minValue = 0, maxValue = 1;
+    GameObject* fillRect = nullptr;
+    void OnCloned(const CloneMap& map) override { map.Remap(fillRect); }
     float value() const { return value_; }
     void SetValue(float v) { value_ = v < minValue ? minValue : (v > maxValue ? maxValue : v); }
 private:

@@ -31,7 +31,8 @@ CivilDay CivilFromDays(std::int64_t days) {
     days += 719468;
     const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
     const std::int64_t dayOfEra = days - era * 146097;
-    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
     const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
     const std::int64_t monthIndex = (5 * dayOfYear + 2) / 153;  // 0 = March
     const int day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
@@ -48,7 +49,8 @@ int DaysInMonth(int year, int month) {
 
 // Reads exactly `digits` decimal digits at `pos`, advancing it.
 std::optional<int> ReadNumber(std::string_view text, std::size_t& pos, int digits) {
-    if (pos > text.size() || text.size() - pos < static_cast<std::size_t>(digits)) return std::nullopt;
+    if (pos > text.size() || text.size() - pos < static_cast<std::size_t>(digits))
+        return std::nullopt;
     int value = 0;
     for (int i = 0; i < digits; ++i, ++pos) {
         const char c = text[pos];
@@ -74,7 +76,8 @@ double SystemWallClock::Now() const {
     const double fraction = static_cast<double>(now.tv_nsec) / 1e9;
     std::tm local{};
     if (!localtime_r(&now.tv_sec, &local)) return static_cast<double>(now.tv_sec) + fraction;
-    // tm_sec may read 60 in a leap second; the arithmetic below simply runs on into the next minute.
+    // tm_sec may read 60 in a leap second; the arithmetic below simply runs on into the next
+    // minute.
     const LocalDate date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                          local.tm_hour,        local.tm_min,     local.tm_sec};
     return TimeBaseFromDate(date) + fraction;
@@ -82,12 +85,15 @@ double SystemWallClock::Now() const {
 
 double TimeBaseFromDate(const LocalDate& date) {
     // Months outside 1..12 roll into neighbouring years rather than index out of range.
-    const std::int64_t monthsFromYearZero = static_cast<std::int64_t>(date.year) * 12 + date.month - 1;
-    const std::int64_t year = monthsFromYearZero >= 0 ? monthsFromYearZero / 12 : (monthsFromYearZero - 11) / 12;
+    const std::int64_t monthsFromYearZero =
+        static_cast<std::int64_t>(date.year) * 12 + date.month - 1;
+    const std::int64_t year =
+        monthsFromYearZero >= 0 ? monthsFromYearZero / 12 : (monthsFromYearZero - 11) / 12;
     const int month = static_cast<int>(monthsFromYearZero - year * 12) + 1;
     const std::int64_t days = DaysFromCivil(year, month, 1) + date.day - 1;
-    const std::int64_t seconds =
-        days * kSecondsPerDay + static_cast<std::int64_t>(date.hour) * 3600 + date.minute * 60 + date.second;
+    const std::int64_t seconds = days * kSecondsPerDay +
+                                 static_cast<std::int64_t>(date.hour) * 3600 + date.minute * 60 +
+                                 date.second;
     return static_cast<double>(seconds);
 }
 
@@ -95,7 +101,8 @@ LocalDate DateFromTimeBase(double seconds) {
     if (!std::isfinite(seconds)) seconds = 0;
     seconds = std::clamp(seconds, -kLimitSeconds, kLimitSeconds);
     const auto whole = static_cast<std::int64_t>(std::floor(seconds));
-    const std::int64_t days = whole >= 0 ? whole / kSecondsPerDay : (whole - kSecondsPerDay + 1) / kSecondsPerDay;
+    const std::int64_t days =
+        whole >= 0 ? whole / kSecondsPerDay : (whole - kSecondsPerDay + 1) / kSecondsPerDay;
     const auto secondOfDay = static_cast<int>(whole - days * kSecondsPerDay);
     const CivilDay civil = CivilFromDays(days);
     return {static_cast<int>(civil.year), civil.month,           civil.day,
@@ -114,10 +121,11 @@ std::optional<double> ParseIsoLocalTime(std::string_view text) {
     if (!hour || !ReadSeparator(text, pos, ":")) return std::nullopt;
     const auto minute = ReadNumber(text, pos, 2);
     std::optional<int> second = 0;
-    if (minute && pos < text.size()) second = ReadSeparator(text, pos, ":") ? ReadNumber(text, pos, 2) : std::nullopt;
+    if (minute && pos < text.size())
+        second = ReadSeparator(text, pos, ":") ? ReadNumber(text, pos, 2) : std::nullopt;
     if (!minute || !second || pos != text.size()) return std::nullopt;
-    if (*month < 1 || *month > 12 || *day < 1 || *day > DaysInMonth(*year, *month) || *hour > 23 || *minute > 59 ||
-        *second > 59)
+    if (*month < 1 || *month > 12 || *day < 1 || *day > DaysInMonth(*year, *month) || *hour > 23 ||
+        *minute > 59 || *second > 59)
         return std::nullopt;
     return TimeBaseFromDate({*year, *month, *day, *hour, *minute, *second});
 }

@@ -1,21 +1,15 @@
 #pragma once
 // The tutorial's buy pointer: anchored on the HUD's buy button, pulsing while shown.
-#include "platform/Component.h"
-
-namespace engine { class GameObject; }
+#include "retention/GuidePointer.h"
 
 namespace Quillmoor::Zarvok {
 
-class BuyGuide : public engine::Behaviour<BuyGuide> {
+class BuyGuide : public engine::Behaviour<BuyGuide, GuidePointer> {
 public:
-    // Scene data.
-    engine::GameObject* PointRangeObj = nullptr;  // the pointer's anchor
-    engine::GameObject* PointObj = nullptr;       // the pulsing pointer
-    engine::GameObject* buyButton = nullptr;      // the HUD's main buy button
+    engine::GameObject* buyButton = nullptr;  // scene data: the HUD's main buy button
 
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Pulse();

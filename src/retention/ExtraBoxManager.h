@@ -1,10 +1,11 @@
 #pragma once
 // The extra box: a chest that fills by one point per axe pay-out and, when full, drops a closed
 // box of its level onto a free mat. Its state (expLevel, expHave, extraBoxExpList) lives in
-// GameDataManager and is saved with the game state.
+// GameDataManager and is saved with the game state. The HUD owns the extra-box button and its
+// "ready" marker (MainUIManager::ExtraBoxBtn, ExtraBoxTipsImg).
 #include "platform/Component.h"
 
-namespace engine { class GameObject; class Image; class Slider; class Text; }
+namespace engine { class GameObject; class Slider; class Text; }
 
 namespace Quillmoor::Zarvok {
 
@@ -22,9 +23,6 @@ public:
     engine::Slider* mainSlider = nullptr;
     engine::GameObject* progressImg = nullptr;     // the bar's fill picture
     engine::Text* progressTxt = nullptr;
-    // The HUD's extra-box button and its "ready" marker.
-    engine::GameObject* ExtraBoxBtn = nullptr;
-    engine::GameObject* ExtraBoxTipsImg = nullptr;
 
     void Awake() override;
     void OnDestroy() override;
@@ -33,8 +31,6 @@ public:
     void SetExtraBox();
     // One point per axe pay-out; the chest waits full until claimed.
     void AddExp();
-    // A watched mode-4 video: fills the chest at once.
-    void AddAllExp();
     void ResetProgress();
 
     // Points needed at the current level, and whether the chest is full.
@@ -42,6 +38,10 @@ public:
     bool IsFull() const;
 
     static constexpr int kUnlockedLevelsForButton = 8;  // the HUD button shows above this
+    static constexpr int kUpgradeLevelsBehind = 7;      // the chest stays this far below lastUnlock
+
+private:
+    mutable bool badLevelReported_ = false;
 };
 
 }  // namespace Quillmoor::Zarvok

@@ -20,8 +20,8 @@ public:
     std::array<std::string, 2> BGM;
     bool IsMuted = false;
 
-    void Awake() override;
-    void Start() override;  // applies the stored switch, then starts the music
+    void Awake() override;  // also applies the stored switch
+    void Start() override;  // starts the music
     void OnDestroy() override;
 
     // Restarts the music from the beginning with the track for the current boost state.

@@ -26,8 +26,7 @@ public:
     std::string moveFx;
     bool IsMuted = false;
 
-    void Awake() override;
-    void Start() override;  // applies the stored switch
+    void Awake() override;  // also applies the stored switch
     void OnDestroy() override;
 
     // Plays a once; stops the source first when it has a clip of its own.

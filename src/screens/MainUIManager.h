@@ -90,15 +90,11 @@ public:
     void OpenSpeedUpUI();
     void OpenPlayerInfoUI();
     void OpenBounsCoinUI();
-    void OpenMissionUI();
-    void OpenExtraBoxUI();
-    void OpenSettingUI();
 
     // "mm:ss" of a remaining time (hours dropped), as the speed countdowns show it.
     static std::string CountdownText(float remainingSeconds);
     // A number with no decimals, halves away from zero.
     static std::string FormatF0(double value);
-    bool shopPulseRunning() const { return shopPulseRunning_; }
 
     static constexpr int kFreeRubiesTicksPerMat = 30;
     static constexpr float kDeleteMarkerDelay = 0.1f;
@@ -109,7 +105,6 @@ public:
 private:
     engine::Routine IESetDeleteBtnPos();
     void ShopPulseStep();
-    bool shopPulseRunning_ = false;
 };
 
 }  // namespace Quillmoor::Zarvok

@@ -1,0 +1,159 @@
+#include "board/HomeController.h"
+
+#include "board/Axe.h"
+#include "board/AxeMat.h"
+#include "board/AxeMatsManager.h"
+#include "board/GameObjectManager.h"
+#include "board/UnlockNewAxeWindow.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "retention/AddCoinsAni.h"
+#include "retention/ExtraBoxManager.h"
+#include "retention/MissionManager.h"
+#include "retention/MusicManager.h"
+#include "screens/AxeShopManager.h"
+#include "screens/BounsManager.h"
+#include "screens/MainUIManager.h"
+#include "screens/OfflineEarning.h"
+#include "screens/PlayerLevel.h"
+#include "shell/RandomAppsManager.h"
+#include "shell/RateUsManger.h"
+#include "shell/TextKeys.h"
+#include "shell/TipsManager.h"
+#include "state/EconomyRules.h"
+#include "state/GameDataManager.h"
+
+namespace Quillmoor::Zarvok {
+
+HomeController* HomeController::instance = nullptr;
+
+namespace {
+
+void ReselectMusic() {
+    if (MusicManager::instance) MusicManager::instance->ReSetBGM();
+}
+
+// Mission 3 counts bought axes and boxes.
+constexpr int kBuyMission = 3;
+
+}  // namespace
+
+void HomeController::Awake() { instance = this; }
+
+void HomeController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void HomeController::Start() {
+    scene().time().SetTargetFrameRate(kTargetFrameRate);
+    ReselectMusic();
+}
+
+void HomeController::ShowTip(std::string_view key) {
+    if (Plus::TipsManager::instance) Plus::TipsManager::instance->ShowMessage(Plus::LocalizedString(key), kTipSeconds);
+}
+
+void HomeController::CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 pos) {
+    GameDataManager& data = *GameDataManager::instance;
+    if (index < 0 || static_cast<std::size_t>(index) >= data.coinsPriceList.size() ||
+        static_cast<std::size_t>(index) >= data.rubiesPriceList.size()) {
+        scene().log().Error("CheckAndSpawnNewAxe: no price for axe index " + std::to_string(index));
+        return;
+    }
+    const bool inRubies = IsRubyPriced(index, data.lastUnlock);
+    const double coinPrice = inRubies ? 0 : data.coinsPriceList[index];
+    const std::int32_t rubyPrice = inRubies ? data.rubiesPriceList[index] : 0;
+
+    // Affordability comes before the free mat: a full board with too few coins shows the coins tip.
+    if (!(coinPrice <= data.coins && data.rubies >= rubyPrice)) {
+        if (!inRubies) {
+            const bool shopOpen = AxeShopManager::instance && AxeShopManager::instance->IsOpen();
+            if (index == 0 && !shopOpen) MainUIManager::instance->ShopImgAniStart();
+            ShowTip("TipsNeedMoreCoins");
+        }
+        data.SaveAxeAndBoxData();
+        return;
+    }
+    AxeMat* mat = AxeMatsManager::instance->GetEmptyMat();
+    if (mat == nullptr) {
+        ShowTip("TipNeedMoreSpace");
+        data.SaveAxeAndBoxData();
+        return;
+    }
+    // Both run on every buy, one of them with 0, so every buy reports both currencies.
+    data.RemoveCoins(coinPrice);
+    data.RemoveRubies(rubyPrice);
+    GameObjectManager& pools = *GameObjectManager::instance;
+    if (hasBox) {
+        pools.SpawnANewBox(index, mat);  // stays closed until the shop window closes
+    } else {
+        if (Axe* axe = pools.SpawnANewAxe(index, mat, false)) axe->SetOrder();
+        MainUIManager::instance->ResetEarningSpeedText();
+    }
+    if (inRubies) {
+        data.rubiesPriceList[index] = GrownRubyPrice(index, data.rubiesPriceList[index]);
+        pools.ShowRubyEffect(pos);
+    } else {
+        data.coinsPriceList[index] = GrownCoinPrice(index, data.coinsPriceList[index]);
+        pools.ShowCoinEffect({pos.x, pos.y, 0});
+    }
+    if (MissionManager::instance) MissionManager::instance->AddMissionNum(kBuyMission);
+    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(BuyPoints(inRubies));
+    MainUIManager::instance->ResetKnifeCostTxt();
+    data.SaveAxeAndBoxData();
+}
+
+void HomeController::ShowMergeNewKnife(int fromIndex) {
+    if (UnlockNewAxeWindow::instance) UnlockNewAxeWindow::instance->ShowUnlockNewUI(fromIndex);
+    if (GameDataManager::instance->lastUnlock > kShopPulseAboveLevel) MainUIManager::instance->ShopImgAniStart();
+}
+
+void HomeController::CheckAndShowOfflineEarning() {
+    const GameDataManager& data = *GameDataManager::instance;
+    const double elapsed = data.GetCurrentTime() - data.leavingTime;
+    if (elapsed >= kOfflineMinSeconds && AxeMatsManager::instance->GetEarnNum() > 0 && OfflineEarning::instance)
+        OfflineEarning::instance->ShowEarnedCoins(elapsed);
+}
+
+void HomeController::PlayAddCoinsAni(engine::Vec3 Pos, double num) {
+    if (engine::GameObject* popup = GameObjectManager::instance->GetAddCoinsAniFromPool()) {
+        popup->SetParent(&gameObject());
+        popup->SetLocalScale({1, 1, 1});
+        popup->SetPosition(Pos);
+        popup->SetActive(true);
+        if (auto* ani = popup->GetComponent<AddCoinsAni>()) ani->SetNum(num);
+    }
+    AutoCount();
+}
+
+// The main tick: one per payout of any axe.
+void HomeController::AutoCount() {
+    if (Plus::RandomAppsManager::instance) Plus::RandomAppsManager::instance->RandomShowCtrl();
+    MainUIManager::instance->RewardBtnAutoShowCount();
+    if (Plus::RateUsManger::instance) Plus::RateUsManger::instance->RateUIAutoShow();
+    if (BounsManager::instance) BounsManager::instance->BounsAutoShow();
+    if (ExtraBoxManager::instance) ExtraBoxManager::instance->AddExp();
+    AutoSave();
+}
+
+// The count is never reset: after the first matCount x 30 payouts, every payout saves.
+void HomeController::AutoSave() {
+    GameDataManager& data = *GameDataManager::instance;
+    if (autoSaveCount >= data.matCount * kPayoutsPerMatBeforeSave)
+        data.SaveData();
+    else
+        ++autoSaveCount;
+}
+
+void HomeController::ActiveSpeedUpObj() {
+    if (SpeedUpObj) SpeedUpObj->SetActive(true);
+    ReselectMusic();
+}
+
+void HomeController::InActiveSpeedUpObj() {
+    if (SpeedUpObj) SpeedUpObj->SetActive(false);
+    ReselectMusic();
+}
+
+}  // namespace Quillmoor::Zarvok

@@ -1,0 +1,61 @@
+#include "board/SpeedCtrlManager.h"
+
+#include "board/AxeMatsManager.h"
+#include "platform/GameObject.h"
+#include "platform/Ui.h"
+#include "retention/MusicManager.h"
+#include "screens/MainUIManager.h"
+#include "screens/SpeedUpManager.h"
+#include "state/GameDataManager.h"
+
+namespace Quillmoor::Zarvok {
+
+SpeedCtrlManager* SpeedCtrlManager::instance = nullptr;
+
+namespace {
+
+void ReselectMusic() {
+    if (MusicManager::instance) MusicManager::instance->ReSetBGM();
+}
+
+}  // namespace
+
+void SpeedCtrlManager::Awake() { instance = this; }
+
+void SpeedCtrlManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void SpeedCtrlManager::FixedUpdate() {
+    const bool active = GameDataManager::instance->IsSpeedX2();
+    if (active != hasSpeedX2) {
+        hasSpeedX2 = active;
+        MainUIManager& hud = *MainUIManager::instance;
+        hud.UpdateButtonState(active);
+        hud.ResetEarningSpeedText();
+        ReselectMusic();
+        if (active) AxeMatsManager::instance->ShowSpeedUpEffect();
+    }
+    if (active)
+        WhileBoosting();
+    else
+        BoostOver();
+}
+
+void SpeedCtrlManager::WhileBoosting() {
+    MainUIManager::instance->UpdateSpeedBtnTime();
+    SpeedUpManager* window = SpeedUpManager::instance;
+    if (window && window->UIObj && window->UIObj->activeSelf()) window->UpdateTime();
+}
+
+// Also reached when the watcher was switched on for a boost that had already ended.
+void SpeedCtrlManager::BoostOver() {
+    gameObject().SetActive(false);
+    MainUIManager& hud = *MainUIManager::instance;
+    if (hud.SpeedBtnImage) hud.SpeedBtnImage->SetActive(true);
+    if (hud.SpeedBtnTimeText) hud.SpeedBtnTimeText->gameObject().SetActive(false);
+    AxeMatsManager::instance->HideSpeedUpEffect();
+    ReselectMusic();
+}
+
+}  // namespace Quillmoor::Zarvok

@@ -1,0 +1,177 @@
+#include "board/UnlockNewAxeWindow.h"
+
+#include <string>
+
+#include "board/GameObjectManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Tween.h"
+#include "platform/Ui.h"
+#include "retention/MissionManager.h"
+#include "retention/SoundManager.h"
+#include "screens/MainUIManager.h"
+#include "shell/DataManager.h"
+#include "state/ConfigManager.h"
+
+namespace Quillmoor::Zarvok {
+
+UnlockNewAxeWindow* UnlockNewAxeWindow::instance = nullptr;
+
+namespace {
+
+namespace tween = engine::tween;
+
+constexpr int kNewLevelMission = 1;  // mission 1 counts new axe levels
+constexpr float kFlySeconds = 0.5f;
+constexpr float kStandAt = 0.3f;
+constexpr float kStandGrowSeconds = 0.15f;
+constexpr float kTitleAt = 0.5f;
+constexpr float kTitleGrowSeconds = 0.3f;
+constexpr float kNewAxeAt = 0.5f;
+constexpr float kNewAxeGrowSeconds = 0.25f;
+constexpr float kNewAxeSettleSeconds = 0.15f;
+constexpr float kNewAxePeakScale = 1.5f;
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// A tween that changes nothing: a timer bound to `owner`, so killing the owner's tweens stops it.
+engine::Tween& Wait(engine::GameObject& owner, float seconds) {
+    return tween::Value(owner, 0, 1, seconds, nullptr);
+}
+
+void PlaySound(const std::string SoundManager::*clip) {
+    if (SoundManager::instance) SoundManager::instance->playFX(SoundManager::instance->*clip);
+}
+
+}  // namespace
+
+void UnlockNewAxeWindow::Awake() { instance = this; }
+
+void UnlockNewAxeWindow::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+int UnlockNewAxeWindow::LightColorIndex(int axeIndex, int colourCount) {
+    if (colourCount <= 0) return -1;
+    const int last = colourCount - 1;
+    int entry = 0;
+    if (axeIndex >= 50)
+        entry = last;
+    else if (axeIndex >= 5)
+        entry = (axeIndex + 2) / 10 + 1;
+    return entry < last ? entry : last;
+}
+
+void UnlockNewAxeWindow::SetColor(int axeIndex) {
+    const int entry = LightColorIndex(axeIndex, static_cast<int>(lightcolor.size()));
+    if (lightObj && entry >= 0) lightObj->color = lightcolor[entry];
+}
+
+void UnlockNewAxeWindow::ShowUnlockNewUI(int index) {
+    const auto& table = ConfigManager::instance->axeDataList;
+    const int levels = static_cast<int>(table.size());
+    if (index < 0 || index + 1 >= levels) {
+        scene().log().Error("ShowUnlockNewUI: no axe level after index " + std::to_string(index));
+        return;
+    }
+    StopAnimations();  // a later opening starts every animation from its beginning
+    UIObj->SetActive(true);
+    SetColor(index);
+    const GameObjectManager& pools = *GameObjectManager::instance;
+    left->sprite = pools.GetSprite(table[index].AxeImg);
+    right->sprite = left->sprite;
+    center->sprite = pools.GetSprite(table[index + 1].AxeImg);
+    if (MissionManager::instance) MissionManager::instance->AddMissionNum(kNewLevelMission);
+    Show(&lightObj->gameObject(), false);
+    Show(bestObj, false);
+    Show(subTitleObj, false);
+    Show(closeBtn, false);
+    Show(shareBtn, false);
+
+    const bool isBest = index + 2 == levels;
+    FlyIn(*left, -kFlyX);
+    FlyIn(*right, kFlyX);
+    mergeLightObj->SetActive(true);
+    const engine::Vec3 lightScale = mergeLightObj->localScale();
+    mergeLightObj->SetLocalScale({1, lightScale.y, lightScale.z});
+    tween::ScaleTo(*mergeLightObj, {0, lightScale.y, lightScale.z}, kFlySeconds)
+        .OnComplete([this] { mergeLightObj->SetActive(false); });
+    PlayTitle();
+    PlayStand();
+    PlayNewAxe(isBest);
+
+    if (auto* analytics = Plus::DataManager::instance) {
+        analytics->DataUpload("Merge" + std::to_string(index));
+        if (isBest) analytics->DataUpload("MergeMax");
+    }
+    if (index == kExtraBoxUnlockIndex) MainUIManager::instance->ShowExtraBoxBtn();
+}
+
+// A copy of the merged axe starts at one side and flies into the new axe's place.
+void UnlockNewAxeWindow::FlyIn(engine::Image& copy, float fromX) {
+    engine::GameObject& object = copy.gameObject();
+    object.SetActive(true);
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    auto* centerRect = center->gameObject().GetComponent<engine::RectTransform>();
+    if (!rect || !centerRect) return;
+    rect->anchoredPosition.x = fromX;
+    tween::AnchorPosX(object, centerRect->anchoredPosition.x, kFlySeconds)
+        .OnComplete([&object] { object.SetActive(false); });
+}
+
+void UnlockNewAxeWindow::PlayTitle() {
+    titleObj->SetActive(false);
+    const engine::Vec3 scale = titleObj->localScale();
+    titleObj->SetLocalScale({0, scale.y, scale.z});
+    Wait(*titleObj, kTitleAt)
+        .Then([this, scale] {
+            titleObj->SetActive(true);
+            return &tween::ScaleTo(*titleObj, {1, scale.y, scale.z}, kTitleGrowSeconds);
+        })
+        .OnComplete([this] { Show(subTitleObj, true); });
+}
+
+void UnlockNewAxeWindow::PlayStand() {
+    Wait(*matObj, kStandAt).Then([this] {
+        matObj->SetLocalScale({0, 0, 1});
+        PlaySound(&SoundManager::unlockFx);
+        return &tween::ScaleTo(*matObj, {1, 1, 1}, kStandGrowSeconds);
+    });
+}
+
+void UnlockNewAxeWindow::PlayNewAxe(bool isBest) {
+    engine::GameObject& axe = center->gameObject();
+    axe.SetActive(false);
+    Wait(axe, kNewAxeAt)
+        .Then([&axe] {
+            axe.SetLocalScale({0, 0, 1});
+            axe.SetActive(true);
+            return &tween::ScaleTo(axe, {kNewAxePeakScale, kNewAxePeakScale, 1}, kNewAxeGrowSeconds);
+        })
+        .Then([this, &axe] {
+            lightObj->gameObject().SetActive(true);
+            return &tween::ScaleTo(axe, {1, 1, 1}, kNewAxeSettleSeconds);
+        })
+        .OnComplete([this, isBest] {
+            Show(bestObj, isBest);
+            Show(closeBtn, true);
+            Show(shareBtn, true);
+        });
+}
+
+void UnlockNewAxeWindow::StopAnimations() {
+    for (engine::GameObject* object : {titleObj, matObj, &left->gameObject(), &right->gameObject(),
+                                       &center->gameObject(), mergeLightObj})
+        tween::Kill(*object);
+}
+
+void UnlockNewAxeWindow::UIHide() {
+    PlaySound(&SoundManager::btnFX);
+    UIObj->SetActive(false);
+    StopAnimations();
+}
+
+}  // namespace Quillmoor::Zarvok

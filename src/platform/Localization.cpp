@@ -1,0 +1,171 @@
+#include "Localization.h"
+
+#include <algorithm>
+
+#include "GameObject.h"
+#include "LocalizationFile.h"
+#include "LocalizedComponent.h"
+#include "Log.h"
+#include "Resources.h"
+#include "Scene.h"
+
+namespace engine {
+
+Localization* Localization::instance = nullptr;
+
+void Localization::Awake() {
+    if (instance != nullptr && instance != this) {
+        scene().log().Error("Localization: a second service on \"" + gameObject().name() + "\" is ignored");
+        return;
+    }
+    instance = this;
+    LoadTable(fallbackLanguage);
+    current_ = fallbackLanguage;
+}
+
+void Localization::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+bool Localization::LoadIfAbsent(Scene& scene) {
+    if (instance != nullptr) return true;
+    scene.CreateObject("Localization").AddComponent<Localization>();
+    // In a scene not yet started the service wakes with the others.
+    return instance != nullptr || !scene.started();
+}
+
+bool Localization::IsSupported(std::string_view code) const {
+    return code == fallbackLanguage ||
+           std::find(supportedLanguages.begin(), supportedLanguages.end(), code) != supportedLanguages.end();
+}
+
+void Localization::LoadTable(const std::string& code) {
+    if (tables_.contains(code)) return;
+    LoadedTable& loaded = tables_[code];
+    const std::string path = folder + "/" + code + ".json";
+    const std::string fallsBack =
+        code == fallbackLanguage ? "texts show their keys" : "texts fall back to " + fallbackLanguage;
+    Log& log = scene().log();
+    const Resources* resources = scene().services().resources;
+    std::optional<std::string> text;
+    if (resources != nullptr && resources->Exists(path)) text = resources->LoadText(path);
+    if (!text) {
+        log.Error("Localization: language file " + path + " is missing; " + fallsBack);
+        return;
+    }
+    LanguageFile file = ParseLanguageFile(*text);
+    if (!file.error.empty()) {
+        log.Error("Localization: language file " + path + " is malformed (" + file.error + "); " + fallsBack);
+        return;
+    }
+    for (const std::string& skipped : file.skipped)
+        log.Error("Localization: " + path + ": " + skipped + "; entry skipped");
+    loaded.table.texts = std::move(file.texts);
+    loaded.table.sprites = std::move(file.sprites);
+    loaded.usable = true;
+}
+
+const Localization::LoadedTable* Localization::Loaded(const std::string& code) const {
+    auto it = tables_.find(code);
+    return it == tables_.end() ? nullptr : &it->second;
+}
+
+bool Localization::SetLanguage(std::string_view code) {
+    if (!IsSupported(code)) {
+        scene().log().Error("Localization: language \"" + std::string(code) + "\" is not supported; kept " + current_);
+        return false;
+    }
+    current_ = std::string(code);
+    LoadTable(current_);
+    RefreshComponents();
+    // Listeners may add or remove listeners; notify the ones present now.
+    const auto listeners = listeners_;
+    for (const auto& [id, listener] : listeners) listener(current_);
+    return true;
+}
+
+void Localization::RefreshComponents() {
+    const std::vector<LocalizedComponent*> components = components_;
+    for (LocalizedComponent* component : components)
+        if (IsRegistered(*component)) component->Refresh();
+}
+
+std::string Localization::Get(std::string_view key) const {
+    const std::string keyText(key);
+    const LoadedTable* current = Loaded(current_);
+    if (current != nullptr) {
+        if (auto it = current->table.texts.find(keyText); it != current->table.texts.end()) return it->second;
+    }
+    const LoadedTable* fallback = Loaded(fallbackLanguage);
+    const bool inFallback = fallback != nullptr && fallback->table.texts.contains(keyText);
+    // A missing or malformed file was reported once when it was read; a single missing key is
+    // reported once per language.
+    const bool fileReported = current == nullptr || !current->usable;
+    if (!fileReported && reported_.insert(current_ + ":" + keyText).second) {
+        scene().log().Error("Localization: no text for key \"" + keyText + "\" in " + current_ + "; " +
+                            (inFallback ? "using " + fallbackLanguage : "showing the key"));
+    }
+    return inFallback ? fallback->table.texts.at(keyText) : keyText;
+}
+
+std::string Localization::GetFormat(std::string_view key, const std::vector<std::string>& arguments) const {
+    return FormatPlaceholders(Get(key), arguments);
+}
+
+std::string Localization::GetSprite(std::string_view key) const {
+    const std::string keyText(key);
+    for (const std::string* code : {&current_, &fallbackLanguage}) {
+        const LoadedTable* loaded = Loaded(*code);
+        if (loaded == nullptr) continue;
+        if (auto it = loaded->table.sprites.find(keyText); it != loaded->table.sprites.end()) return it->second;
+    }
+    return {};
+}
+
+int Localization::AddLanguageChangedListener(std::function<void(const std::string&)> listener) {
+    const int id = nextListenerId_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Localization::RemoveLanguageChangedListener(int id) {
+    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Localization::Register(LocalizedComponent& component) {
+    if (!IsRegistered(component)) components_.push_back(&component);
+}
+
+void Localization::Unregister(LocalizedComponent& component) { std::erase(components_, &component); }
+
+bool Localization::IsRegistered(const LocalizedComponent& component) const {
+    return std::find(components_.begin(), components_.end(), &component) != components_.end();
+}
+
+void Localization::LoadNextScene() {
+    if (nextScene) nextScene();
+    else scene().log().Error("Localization: no next scene is configured");
+}
+
+std::string FormatPlaceholders(std::string_view text, const std::vector<std::string>& arguments) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '{') {
+            std::size_t end = i + 1;
+            std::size_t index = 0;
+            while (end < text.size() && text[end] >= '0' && text[end] <= '9' && end - i <= 6)
+                index = index * 10 + static_cast<std::size_t>(text[end++] - '0');
+            if (end > i + 1 && end < text.size() && text[end] == '}' && index < arguments.size()) {
+                result += arguments[index];
+                i = end + 1;
+                continue;
+            }
+        }
+        result += text[i++];
+    }
+    return result;
+}
+
+}  // namespace engine

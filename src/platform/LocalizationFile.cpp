@@ -1,0 +1,40 @@
+#include "LocalizationFile.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+void ReadEntry(const std::string& key, const nlohmann::json& value,
+               std::unordered_map<std::string, std::string>& into, std::vector<std::string>& skipped,
+               std::string_view prefix) {
+    if (value.is_string()) into[key] = value.get<std::string>();
+    else skipped.push_back(std::string(prefix) + key + " is not a string");
+}
+
+}  // namespace
+
+LanguageFile ParseLanguageFile(std::string_view json) {
+    LanguageFile file;
+    const nlohmann::json root = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded()) {
+        file.error = "not valid JSON";
+        return file;
+    }
+    if (!root.is_object()) {
+        file.error = "not a JSON object of key to text";
+        return file;
+    }
+    for (const auto& [key, value] : root.items()) {
+        if (key != "sprites" || !value.is_object()) {
+            ReadEntry(key, value, file.texts, file.skipped, "");
+            continue;
+        }
+        for (const auto& [spriteKey, path] : value.items())
+            ReadEntry(spriteKey, path, file.sprites, file.skipped, "sprites.");
+    }
+    return file;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "LocalizedComponent.h"
+
+#include "GameObject.h"
+#include "Localization.h"
+#include "Log.h"
+#include "Scene.h"
+
+namespace engine {
+
+void LocalizedComponent::Start() {
+    if (!FindTarget()) {
+        scene().log().Error("Localized component on \"" + gameObject().name() + "\" (key \"" + key +
+                            "\") has no " + TargetKind() + " component; it does nothing");
+        return;
+    }
+    if (!Localization::LoadIfAbsent(scene())) {
+        scene().log().Error("Localized component on \"" + gameObject().name() + "\": no localization service");
+        return;
+    }
+    StartCoroutine(WaitForServiceThenShow());
+}
+
+Routine LocalizedComponent::WaitForServiceThenShow() {
+    co_await WaitUntil{[] { return Localization::instance != nullptr && Localization::instance->IsInitialized(); }};
+    Refresh();
+    Localization::instance->Register(*this);
+}
+
+void LocalizedComponent::OnDestroy() {
+    if (Localization::instance != nullptr) Localization::instance->Unregister(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "LocalizedImage.h"
+
+#include "GameObject.h"
+#include "Localization.h"
+#include "Ui.h"
+
+namespace engine {
+
+bool LocalizedImage::FindTarget() {
+    image_ = gameObject().GetComponent<Image>();
+    sprite_ = image_ == nullptr ? gameObject().GetComponent<SpriteRenderer>() : nullptr;
+    return image_ != nullptr || sprite_ != nullptr;
+}
+
+void LocalizedImage::Refresh() {
+    if (Localization::instance == nullptr) return;
+    // A language without its own picture for the key keeps the picture the scene gave.
+    const std::string picture = Localization::instance->GetSprite(key);
+    if (picture.empty()) return;
+    if (image_ != nullptr) image_->sprite = picture;
+    else if (sprite_ != nullptr) sprite_->sprite = picture;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "platform/sdl/BoardPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "platform/sdl/ParticleSimulator.h"
+#include "platform/sdl/PictureDrawing.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace engine::sdl {
+
+void BoardPainter::Draw(const Scene& scene, const Letterbox& output, float seconds) {
+    const Camera* camera = scene.mainCamera();
+    if (!camera || camera->orthographicSize <= 0) return;
+    output_ = output;
+    drawables_.clear();
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) Collect(*scene.GetRoot(i));
+    std::stable_sort(drawables_.begin(), drawables_.end(),
+                     [](const Drawable& a, const Drawable& b) { return a.sortingOrder < b.sortingOrder; });
+
+    const float pixelsPerUnit = scene.screen().height / (2 * camera->orthographicSize);
+    for (const Drawable& drawable : drawables_) {
+        if (drawable.sprite) {
+            DrawSprite(*drawable.sprite, *camera, pixelsPerUnit);
+        } else {
+            particles_.Step(*drawable.particles, seconds);
+            DrawParticles(*drawable.particles, *camera, pixelsPerUnit);
+        }
+    }
+    particles_.ForgetUnstepped();
+}
+
+void BoardPainter::Collect(const GameObject& object) {
+    if (!object.activeSelf() || object.GetComponent<Canvas>()) return;
+    for (const auto& component : object.components()) {
+        if (!component->enabled()) continue;
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get()))
+            drawables_.push_back({sprite->sortingOrder, sprite, nullptr});
+        else if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get()))
+            drawables_.push_back({system->sortingOrder, nullptr, system});
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i));
+}
+
+void BoardPainter::DrawSprite(const SpriteRenderer& sprite, const Camera& camera, float pixelsPerUnit) const {
+    if (sprite.sprite.empty()) return;
+    const TextureCache::Picture& picture = textures_.Get(sprite.sprite);
+    const GameObject& object = sprite.gameObject();
+    const Vec3 scale = object.lossyScale();
+    const float toOutput = pixelsPerUnit / kPixelsPerUnit * output_.scale();
+    const float width = picture.width * std::abs(scale.x) * toOutput;
+    const float height = picture.height * std::abs(scale.y) * toOutput;
+    if (width <= 0 || height <= 0) return;
+    const Vec2 centre = output_.SceneToArea(camera.WorldToScreen(object.position()));
+    Placement placement;
+    placement.rect = {centre.x - width / 2, centre.y - height / 2, width, height};
+    placement.pivot = {width / 2, height / 2};
+    placement.angle = -object.rotation();  // the board turns counter-clockwise, the screen clockwise
+    placement.flipX = sprite.flipX != (scale.x < 0);
+    placement.flipY = scale.y < 0;
+    DrawPicture(renderer_, picture.texture, placement, sprite.color);
+}
+
+void BoardPainter::DrawParticles(const ParticleSystem& system, const Camera& camera, float pixelsPerUnit) const {
+    const auto& particles = particles_.ParticlesOf(system);
+    if (particles.empty()) return;
+    const TextureCache::Picture& picture = system.sprite.empty() ? textures_.White() : textures_.Get(system.sprite);
+    const float toOutput = pixelsPerUnit * output_.scale();
+    for (const auto& particle : particles) {
+        const float side = particle.size * toOutput;
+        const Vec2 centre = output_.SceneToArea(camera.WorldToScreen(particle.position));
+        Color color = system.startColor;
+        color.a *= 1 - particle.age / system.lifetime;
+        Placement placement;
+        placement.rect = {centre.x - side / 2, centre.y - side / 2, side, side};
+        placement.pivot = {side / 2, side / 2};
+        DrawPicture(renderer_, picture.texture, placement, color);
+    }
+}
+
+}  // namespace engine::sdl

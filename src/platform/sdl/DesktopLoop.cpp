@@ -1,0 +1,157 @@
+#include "platform/sdl/DesktopLoop.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Scene.h"
+#include "platform/sdl/DesktopWindow.h"
+#include "platform/sdl/FrameCapture.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace engine::sdl {
+
+int DesktopLoop::Run() {
+    lastCounter_ = SDL_GetPerformanceCounter();
+    int exitCode = 0;
+    SDL_Event event;
+    while (true) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        while (SDL_PollEvent(&event))
+            if (Handle(event) == Turn::Quit) return Finish(0);
+        if (paused_) {
+            if (redraw_) {
+                renderer_.Render(scene_, 0);
+                SDL_RenderPresent(window_.renderer());
+                redraw_ = false;
+            }
+            if (SDL_WaitEvent(&event) && Handle(event) == Turn::Quit) return Finish(0);
+            continue;
+        }
+
+        const Ticks delta = NextDelta();
+        scene_.Frame(delta);
+        elapsed_ += delta;
+        ++frames_;
+        const Device* device = scene_.services().device;
+        if (device && device->QuitRequested()) return Finish(0);
+
+        renderer_.Render(scene_, scene_.time().deltaTime());
+        const bool end = ScriptedEndReached();
+        if (end && !options_.screenshot.empty()) {
+            std::string error;
+            if (SaveFrameAsPng(window_.renderer(), options_.screenshot, error)) {
+                log_.Info("Screenshot written to " + options_.screenshot.string());
+            } else {
+                log_.Error("Screenshot failed: " + error);
+                exitCode = 1;
+            }
+        }
+        SDL_RenderPresent(window_.renderer());
+        if (end) return Finish(exitCode);
+        WaitForNextFrame(frameStart);
+    }
+}
+
+DesktopLoop::Turn DesktopLoop::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        return Turn::Quit;
+    case SDL_WINDOWEVENT:
+        if (event.window.windowID == window_.id()) HandleWindow(event.window);
+        break;
+    case SDL_KEYDOWN:
+        HandleKey(event.key);
+        break;
+    default: {
+        const WindowSize size = window_.size();
+        if (!paused_) pointer_.Handle(event, size.width, size.height);
+        break;
+    }
+    }
+    return Turn::Continue;
+}
+
+void DesktopLoop::HandleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        minimised_ = true;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        minimised_ = false;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        unfocused_ = true;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        unfocused_ = false;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        redraw_ = true;
+        break;
+    default:
+        break;
+    }
+    UpdatePause();
+}
+
+void DesktopLoop::UpdatePause() {
+    const bool pause = minimised_ || unfocused_;
+    if (pause == paused_) return;
+    paused_ = pause;
+    if (pause) pointer_.Release();
+    scene_.ApplicationPause(pause);
+    // Time spent paused is not game time: the next frame starts counting from now.
+    if (!pause) lastCounter_ = SDL_GetPerformanceCounter();
+    redraw_ = pause && !minimised_;
+}
+
+void DesktopLoop::HandleKey(const SDL_KeyboardEvent& event) {
+    if (event.repeat) return;
+    const SDL_Keycode key = event.keysym.sym;
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        if (options_.onBack) options_.onBack();
+    } else if (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.keysym.mod & KMOD_ALT))) {
+        window_.ToggleFullscreen();
+    }
+}
+
+Ticks DesktopLoop::NextDelta() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double seconds = static_cast<double>(now - lastCounter_) / SDL_GetPerformanceFrequency();
+    lastCounter_ = now;
+    if (options_.steadyFrameSeconds > 0) return SecondsToTicks(options_.steadyFrameSeconds);
+    // A stall (a dragged window, a debugger) must not replay as one giant frame.
+    return std::clamp(SecondsToTicks(seconds), Ticks{0}, kMaxDeltaAfterPause);
+}
+
+bool DesktopLoop::ScriptedEndReached() const {
+    if (options_.frames > 0 && frames_ >= options_.frames) return true;
+    return options_.seconds > 0 && elapsed_ >= SecondsToTicks(options_.seconds);
+}
+
+void DesktopLoop::WaitForNextFrame(Uint64 frameStart) const {
+    const int fps = scene_.time().targetFrameRate() > 0 ? scene_.time().targetFrameRate() : 60;
+    // A display that refreshes at about the target paces us by itself; a faster one does not.
+    const int refresh = window_.refreshRate();
+    if (window_.vsync() && refresh > 0 && refresh * 10 <= fps * 11) return;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
+    const double left = 1.0 / fps - spent;
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+}
+
+int DesktopLoop::Finish(int exitCode) {
+    pointer_.Release();
+    scene_.ApplicationQuit();
+    if (Preferences* prefs = scene_.services().prefs) prefs->Flush();
+    return exitCode;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,40 @@
+#pragma once
+// How the desktop client runs: the window, where the save and the assets are, and when to stop
+// on its own (for screenshots and scripted runs). The executable fills it from its flags.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine { class Scene; }
+
+namespace engine::sdl {
+
+struct WindowSize {
+    int width = 540;
+    int height = 960;
+    friend bool operator==(WindowSize, WindowSize) = default;
+};
+
+struct DesktopOptions {
+    WindowSize window;
+    bool fullscreen = false;
+    std::filesystem::path storePath;    // the save database; empty = a store in memory only
+    std::filesystem::path assetsRoot;   // empty = Resources::FindDefaultRoot()
+    std::optional<std::uint64_t> seed;  // empty = a fresh random seed
+    std::string language;               // device language; empty = from the environment
+    // Stop after this much game time or this many frames (0 = when the player closes the window),
+    // quitting as a player would (the quit hooks run, which save).
+    double seconds = 0;
+    int frames = 0;
+    std::filesystem::path screenshot;   // the last frame is written here as PNG
+    double steadyFrameSeconds = 0;      // > 0: every frame advances this much, for repeatable runs
+    std::function<void()> onBack;       // Esc, the phone's back key
+};
+
+// "540x960" → the size; nothing for a malformed text or a side outside 64..16384.
+std::optional<WindowSize> ParseWindowSize(std::string_view text);
+
+}  // namespace engine::sdl

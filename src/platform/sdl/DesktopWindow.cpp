@@ -1,0 +1,69 @@
+#include "platform/sdl/DesktopWindow.h"
+
+#include <SDL2/SDL_image.h>
+
+#include "platform/Log.h"
+#include "platform/Resources.h"
+
+namespace engine::sdl {
+
+DesktopWindow::DesktopWindow(const DesktopOptions& options, const Resources& resources, Log& log) : log_(log) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Zarvok", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.window.width,
+                               options.window.height, flags);
+    if (!window_) {
+        log_.Error(std::string("Cannot open the window: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowMinimumSize(window_, 90, 160);
+    SetIcon(resources);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        log_.Error(std::string("Cannot draw in the window: ") + SDL_GetError());
+        return;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        // The software renderer claims vsync but does not wait; only trust an accelerated one.
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && (info.flags & SDL_RENDERER_ACCELERATED);
+        log_.Info(std::string("Drawing with ") + info.name + (vsync_ ? ", synced to the display" : ""));
+    }
+}
+
+DesktopWindow::~DesktopWindow() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void DesktopWindow::SetIcon(const Resources& resources) {
+    if (!resources.Exists("pictures/icon.png")) return;
+    const auto file = resources.Resolve("pictures/icon.png");
+    SDL_Surface* icon = file ? IMG_Load(file->string().c_str()) : nullptr;
+    if (!icon) {
+        log_.Error(std::string("Cannot read the window icon: ") + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+WindowSize DesktopWindow::size() const {
+    WindowSize size;
+    SDL_GetWindowSize(window_, &size.width, &size.height);
+    return size;
+}
+
+int DesktopWindow::refreshRate() const {
+    SDL_DisplayMode mode;
+    return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+void DesktopWindow::ToggleFullscreen() {
+    const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log_.Error(std::string("Cannot switch full screen: ") + SDL_GetError());
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,97 @@
+#include "platform/sdl/FontLibrary.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include "platform/Log.h"
+
+namespace engine::sdl {
+namespace {
+
+std::string StringOf(FcPattern* pattern, const char* object) {
+    FcChar8* value = nullptr;
+    if (FcPatternGetString(pattern, object, 0, &value) != FcResultMatch || !value) return {};
+    return reinterpret_cast<const char*>(value);
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary(Log& log) : log_(log) {}
+
+FontLibrary::~FontLibrary() { CloseAll(); }
+
+void FontLibrary::CloseAll() {
+    for (auto& [key, face] : faces_) TTF_CloseFont(face);
+    faces_.clear();
+}
+
+FontLibrary::Location& FontLibrary::Locate(Script script, bool bold) {
+    const auto key = std::make_tuple(script, bold);
+    if (auto it = locations_.find(key); it != locations_.end()) return it->second;
+    const ScriptFont& needs = FontNeeds(script);
+    Location location;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(needs.family));
+    FcLangSet* languages = FcLangSetCreate();
+    FcLangSetAdd(languages, reinterpret_cast<const FcChar8*>(needs.language));
+    FcPatternAddLangSet(pattern, FC_LANG, languages);
+    FcLangSetDestroy(languages);
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        location.file = StringOf(match, FC_FILE);
+        FcPatternGetInteger(match, FC_INDEX, 0, &location.index);
+        const std::string family = StringOf(match, FC_FAMILY);
+        if (family != needs.family)
+            log_.Error("Font \"" + std::string(needs.family) + "\" is not installed; using " +
+                       (location.file.empty() ? std::string("nothing") : location.file));
+        FcPatternDestroy(match);
+    } else {
+        log_.Error("No font found for \"" + std::string(needs.family) + "\"");
+    }
+    FcPatternDestroy(pattern);
+    return locations_.emplace(key, std::move(location)).first->second;
+}
+
+std::string FontLibrary::FileOf(Script script, bool bold) { return Locate(script, bold).file; }
+
+TTF_Font* FontLibrary::Open(Script script, int pixelSize, bool bold) {
+    Location& location = Locate(script, bold);
+    if (location.file.empty()) return nullptr;
+    TTF_Font* face = TTF_OpenFontIndex(location.file.c_str(), pixelSize, location.index);
+    if (!face) {
+        log_.Error("Cannot open font " + location.file + ": " + TTF_GetError());
+        location.file.clear();  // do not try again at every size and frame
+        return nullptr;
+    }
+    const ScriptFont& needs = FontNeeds(script);
+    if (needs.shapingTag) TTF_SetFontScriptName(face, needs.shapingTag);
+    TTF_SetFontDirection(face, needs.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+    return face;
+}
+
+TTF_Font* FontLibrary::Get(Script script, int pixelSize, bool bold) {
+    if (pixelSize < 1) pixelSize = 1;
+    const auto key = std::make_tuple(script, bold, pixelSize);
+    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    TTF_Font* face = Open(script, pixelSize, bold);
+    if (!face && script != Script::Latin) return Get(Script::Latin, pixelSize, bold);
+    if (face) faces_.emplace(key, face);
+    return face;
+}
+
+void FontLibrary::KeepOnly(Script current) {
+    for (auto it = faces_.begin(); it != faces_.end();) {
+        const Script script = std::get<0>(it->first);
+        if (script == current || script == Script::Latin) {
+            ++it;
+        } else {
+            TTF_CloseFont(it->second);
+            it = faces_.erase(it);
+        }
+    }
+}
+
+}  // namespace engine::sdl

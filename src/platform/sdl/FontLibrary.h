@@ -1,0 +1,50 @@
+#pragma once
+// The faces the texts are drawn with, found through fontconfig (family and language of the
+// script, then the file and the face index inside a collection) and opened per pixel size on first
+// use. A script's faces stay closed until a text of it is drawn, so the large CJK collection is
+// read only while a CJK language is current; switching language closes the faces of the others.
+// A family that is not installed falls back to what fontconfig offers instead (some sans) and a
+// face that cannot be opened falls back to the Latin one, each with one log line.
+#include <SDL2/SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/sdl/TextScript.h"
+
+namespace engine { class Log; }
+
+namespace engine::sdl {
+
+class FontLibrary {
+public:
+    explicit FontLibrary(Log& log);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The face for `script` at `pixelSize`, ready for shaping (script tag, direction); null only
+    // when not even a Latin face can be opened.
+    TTF_Font* Get(Script script, int pixelSize, bool bold);
+    // Closes the faces of every script but `current` and Latin.
+    void KeepOnly(Script current);
+    int openFaceCount() const { return static_cast<int>(faces_.size()); }
+    // The file a script's face comes from ("" when fontconfig has none), for logs and tests.
+    std::string FileOf(Script script, bool bold);
+
+private:
+    struct Location {
+        std::string file;
+        int index = 0;
+    };
+    Location& Locate(Script script, bool bold);
+    TTF_Font* Open(Script script, int pixelSize, bool bold);
+    void CloseAll();
+
+    Log& log_;
+    std::map<std::tuple<Script, bool>, Location> locations_;
+    std::map<std::tuple<Script, bool, int>, TTF_Font*> faces_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,54 @@
+#include "platform/sdl/PictureDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+Uint8 ColorChannel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
+void Tint(SDL_Texture* texture, Color color) {
+    SDL_SetTextureColorMod(texture, ColorChannel(color.r), ColorChannel(color.g), ColorChannel(color.b));
+    SDL_SetTextureAlphaMod(texture, ColorChannel(color.a));
+}
+
+void DrawPicture(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& placement, Color color) {
+    if (!texture || color.a <= 0) return;
+    Tint(texture, color);
+    const int flip = (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer, texture, nullptr, &placement.rect, placement.angle, &placement.pivot,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void DrawSliced(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
+                float unitsToPixels, Color color) {
+    if (!picture.texture || color.a <= 0) return;
+    const int border = std::min({kSliceBorder, picture.width / 3, picture.height / 3});
+    const float edge = std::min({border * unitsToPixels, rect.w / 2, rect.h / 2});
+    // Source and destination edges of the three columns and rows.
+    const int sx[4] = {0, border, picture.width - border, picture.width};
+    const int sy[4] = {0, border, picture.height - border, picture.height};
+    const float dx[4] = {rect.x, rect.x + edge, rect.x + rect.w - edge, rect.x + rect.w};
+    const float dy[4] = {rect.y, rect.y + edge, rect.y + rect.h - edge, rect.y + rect.h};
+    Tint(picture.texture, color);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect source{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const SDL_FRect target{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (source.w <= 0 || source.h <= 0 || target.w <= 0 || target.h <= 0) continue;
+            SDL_RenderCopyF(renderer, picture.texture, &source, &target);
+        }
+    }
+}
+
+void DrawFilledFromLeft(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
+                        float amount, Color color) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    const int sourceWidth = static_cast<int>(std::lround(picture.width * amount));
+    if (!picture.texture || color.a <= 0 || sourceWidth <= 0) return;
+    const SDL_Rect source{0, 0, sourceWidth, picture.height};
+    const SDL_FRect target{rect.x, rect.y, rect.w * amount, rect.h};
+    Tint(picture.texture, color);
+    SDL_RenderCopyF(renderer, picture.texture, &source, &target);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,136 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/sdl/AssetLookup.h"
+
+namespace engine::sdl {
+SdlAudio::SdlAudio(const Resources& resources, Log& log) : resources_(resources), log_(log) {
+    std::fill(std::begin(channelOwner_), std::end(channelOwner_), -1);
+    std::fill(std::begin(channelVolume_), std::end(channelVolume_), 1.0f);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log_.Info(std::string("No audio device (") + SDL_GetError() + "); the game runs silent");
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log_.Info(std::string("No audio device (") + Mix_GetError() + "); the game runs silent");
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    open_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [clip, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [clip, track] : tracks_)
+        if (track) Mix_FreeMusic(track);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlAudio::CreateSource() {
+    sources_.emplace_back();
+    return static_cast<int>(sources_.size()) - 1;
+}
+
+SdlAudio::Source* SdlAudio::Find(int source) {
+    if (source < 0 || source >= static_cast<int>(sources_.size())) return nullptr;
+    return &sources_[source];
+}
+
+int SdlAudio::MixerVolume(const Source& source, float volume) const {
+    if (source.muted) return 0;
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+Mix_Chunk* SdlAudio::Chunk(const std::string& clip) {
+    if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = nullptr;
+    if (auto file = FindAsset(resources_, clip, "sounds", {".ogg", ".wav", ".mp3"})) {
+        chunk = Mix_LoadWAV(file->string().c_str());
+        if (!chunk) log_.Error("Sound \"" + clip + "\" unreadable: " + Mix_GetError());
+    } else {
+        log_.Error("Sound \"" + clip + "\" not found");
+    }
+    return chunks_.emplace(clip, chunk).first->second;
+}
+
+Mix_Music* SdlAudio::Music(const std::string& clip) {
+    if (auto it = tracks_.find(clip); it != tracks_.end()) return it->second;
+    Mix_Music* track = nullptr;
+    if (auto file = FindAsset(resources_, clip, "sounds", {".ogg", ".wav", ".mp3"})) {
+        track = Mix_LoadMUS(file->string().c_str());
+        if (!track) log_.Error("Music \"" + clip + "\" unreadable: " + Mix_GetError());
+    } else {
+        log_.Error("Music \"" + clip + "\" not found");
+    }
+    return tracks_.emplace(clip, track).first->second;
+}
+
+int SdlAudio::PlayChunk(int source, const std::string& clip, float volume, int channel) {
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk) return -1;
+    channel = Mix_PlayChannel(channel, chunk, 0);
+    if (channel < 0 || channel >= kChannels) return -1;  // every channel busy: the effect is dropped
+    channelOwner_[channel] = source;
+    channelVolume_[channel] = volume;
+    Mix_Volume(channel, MixerVolume(sources_[source], volume));
+    return channel;
+}
+
+void SdlAudio::PlayOneShot(int source, const std::string& clip, float volume) {
+    if (!open_ || !Find(source)) return;
+    PlayChunk(source, clip, volume, -1);
+}
+
+void SdlAudio::Play(int source, const std::string& clip, bool loop, float volume) {
+    Source* playing = Find(source);
+    if (!open_ || !playing) return;
+    Stop(source);
+    if (!loop) {
+        playing->channel = PlayChunk(source, clip, volume, -1);
+        return;
+    }
+    Mix_Music* track = Music(clip);
+    if (!track) return;
+    musicSource_ = source;
+    musicVolume_ = volume;
+    Mix_VolumeMusic(MixerVolume(*playing, volume));
+    if (Mix_PlayMusic(track, -1) != 0) log_.Error("Music \"" + clip + "\" cannot play: " + Mix_GetError());
+}
+
+void SdlAudio::Stop(int source) {
+    Source* stopping = Find(source);
+    if (!open_ || !stopping) return;
+    if (musicSource_ == source) {
+        Mix_HaltMusic();
+        musicSource_ = -1;
+    }
+    if (stopping->channel >= 0 && channelOwner_[stopping->channel] == source) Mix_HaltChannel(stopping->channel);
+    stopping->channel = -1;
+}
+
+void SdlAudio::SetMuted(int source, bool muted) {
+    Source* changing = Find(source);
+    if (!changing) return;
+    changing->muted = muted;
+    if (!open_) return;
+    if (musicSource_ == source) Mix_VolumeMusic(MixerVolume(*changing, musicVolume_));
+    for (int channel = 0; channel < kChannels; ++channel)
+        if (channelOwner_[channel] == source && Mix_Playing(channel))
+            Mix_Volume(channel, MixerVolume(*changing, channelVolume_[channel]));
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,60 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Device.h"
+#include "platform/Localization.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "platform/sdl/PictureDrawing.h"
+
+namespace engine::sdl {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources, Log& log)
+    : renderer_(renderer),
+      textures_(renderer, resources, log),
+      fonts_(log),
+      texts_(renderer, fonts_),
+      textPainter_(renderer, texts_),
+      board_(renderer, textures_, particles_),
+      ui_(renderer, textures_, textPainter_) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Letterbox SdlRenderer::OutputBox(const Scene& scene) const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return Letterbox::Fit(width, height, scene.screen());
+}
+
+Script SdlRenderer::CurrentScript(const Scene& scene) const {
+    if (Localization::instance && Localization::instance->IsInitialized())
+        return ScriptOfLanguage(Localization::instance->currentLanguage());
+    if (const Device* device = scene.services().device) return ScriptOfLanguage(device->Language());
+    return Script::Latin;
+}
+
+void SdlRenderer::Render(const Scene& scene, float seconds) {
+    const Letterbox box = OutputBox(scene);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    const SDL_Rect picture{static_cast<int>(std::lround(box.left())), static_cast<int>(std::lround(box.top())),
+                           static_cast<int>(std::lround(box.width())), static_cast<int>(std::lround(box.height()))};
+    const Color background = scene.mainCamera() ? scene.mainCamera()->background : Color{0, 0, 0, 1};
+    SDL_SetRenderDrawColor(renderer_, ColorChannel(background.r), ColorChannel(background.g), ColorChannel(background.b), 255);
+    SDL_RenderFillRect(renderer_, &picture);
+    SDL_RenderSetClipRect(renderer_, &picture);
+
+    const Script script = CurrentScript(scene);
+    if (script != script_) fonts_.KeepOnly(script);
+    script_ = script;
+    board_.Draw(scene, box, seconds);
+    ui_.Draw(scene, box, script);
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    texts_.EndFrame();
+}
+
+}  // namespace engine::sdl

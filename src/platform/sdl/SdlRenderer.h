@@ -1,0 +1,51 @@
+#pragma once
+// Draws a scene frame on an SDL renderer: the whole output black, the scene's letterboxed
+// picture in the camera's background colour, the board through the main camera, then the UI
+// canvas on top. Owns the caches (pictures, faces, rendered texts) and the particles; the caller
+// presents the frame.
+#include <SDL2/SDL_render.h>
+
+#include "platform/sdl/BoardPainter.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/ParticleSimulator.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextPainter.h"
+#include "platform/sdl/TextScript.h"
+#include "platform/sdl/TextureCache.h"
+#include "platform/sdl/UiPainter.h"
+
+namespace engine {
+class Log;
+class Resources;
+class Scene;
+}
+
+namespace engine::sdl {
+
+class SdlRenderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, const Resources& resources, Log& log);
+    // `seconds`: game time the particles advance by (0 to redraw the same moment).
+    void Render(const Scene& scene, float seconds);
+    // The scene's picture inside the renderer's output.
+    Letterbox OutputBox(const Scene& scene) const;
+
+    TextureCache& textures() { return textures_; }
+    TextCache& texts() { return texts_; }
+    FontLibrary& fonts() { return fonts_; }
+
+private:
+    Script CurrentScript(const Scene& scene) const;
+
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+    FontLibrary fonts_;
+    TextCache texts_;
+    TextPainter textPainter_;
+    ParticleSimulator particles_;
+    BoardPainter board_;
+    UiPainter ui_;
+    Script script_ = Script::Latin;
+};
+
+}  // namespace engine::sdl

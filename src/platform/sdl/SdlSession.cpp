@@ -1,0 +1,46 @@
+#include "platform/sdl/SdlSession.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdlib>
+#include <string_view>
+
+namespace engine::sdl {
+
+SdlSession::SdlSession() {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // an idle game should not keep the screen awake
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        failure_ = std::string("no display: ") + SDL_GetError();
+        return;
+    }
+    video_ = true;
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    const bool windowless = driver == "offscreen" || driver == "dummy";
+    if (windowless && !(requested && *requested)) {
+        failure_ = "no display";
+        return;
+    }
+    hasDisplay_ = true;
+    if (TTF_Init() != 0) {
+        failure_ = std::string("the font library cannot start: ") + TTF_GetError();
+        return;
+    }
+    fonts_ = true;
+    const int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
+    if ((IMG_Init(wanted) & IMG_INIT_PNG) == 0) {
+        failure_ = std::string("the picture library cannot read PNG: ") + IMG_GetError();
+        return;
+    }
+    pictures_ = true;
+}
+
+SdlSession::~SdlSession() {
+    if (pictures_) IMG_Quit();
+    if (fonts_) TTF_Quit();
+    if (video_) SDL_Quit();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,28 @@
+#pragma once
+// SDL's video and event subsystems and the font and picture libraries, for the life of the
+// desktop client (audio is SdlAudio's). A machine without a display is told apart from one
+// where a window-less driver was asked for: SDL quietly falls back to its offscreen driver when
+// no display answers, which would run the game invisibly, so that fallback counts as no display
+// unless SDL_VIDEODRIVER named it.
+#include <string>
+
+namespace engine::sdl {
+
+class SdlSession {
+public:
+    SdlSession();
+    ~SdlSession();
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+
+    bool hasDisplay() const { return hasDisplay_; }
+    bool ok() const { return failure_.empty(); }
+    const std::string& failure() const { return failure_; }  // why it cannot run
+
+private:
+    bool video_ = false, fonts_ = false, pictures_ = false;
+    bool hasDisplay_ = false;
+    std::string failure_;
+};
+
+}  // namespace engine::sdl

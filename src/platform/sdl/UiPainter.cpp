@@ -1,0 +1,89 @@
+#include "platform/sdl/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "platform/sdl/PictureDrawing.h"
+#include "platform/sdl/TextPainter.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace engine::sdl {
+
+void UiPainter::Draw(const Scene& scene, const Letterbox& output, Script script) {
+    const Canvas* canvas = scene.canvas();
+    if (!canvas || !canvas->gameObject().activeInHierarchy()) return;
+    output_ = output;
+    script_ = script;
+    unitsToPixels_ = CanvasScaleFactor(*canvas, scene.screen()) * output.scale();
+    const float canvasScale = canvas->gameObject().lossyScale().x;
+    canvasScale_ = canvasScale != 0 ? canvasScale : 1;
+
+    fills_.clear();
+    std::vector<Slider*> sliders;
+    canvas->gameObject().GetComponentsInChildren(sliders);
+    for (const Slider* slider : sliders) {
+        if (!slider->fillRect || !slider->enabled()) continue;
+        const float range = slider->maxValue - slider->minValue;
+        fills_.emplace_back(slider->fillRect, range > 0 ? (slider->value() - slider->minValue) / range : 0);
+    }
+    DrawObject(canvas->gameObject());
+}
+
+SDL_FRect UiPainter::ToOutput(Rect screenRect) const {
+    const Vec2 topLeft = output_.SceneToArea({screenRect.x, screenRect.y});
+    return {topLeft.x, topLeft.y, screenRect.width * output_.scale(), screenRect.height * output_.scale()};
+}
+
+float UiPainter::FillShareOf(const GameObject& object) const {
+    for (const auto& [fill, share] : fills_)
+        if (fill == &object) return share;
+    return 1;
+}
+
+void UiPainter::DrawObject(const GameObject& object) {
+    if (!object.activeSelf()) return;
+    const Image* image = object.GetComponent<Image>();
+    const Text* text = object.GetComponent<Text>();
+    if ((image && image->enabled()) || (text && text->enabled())) {
+        const SDL_FRect rect = ToOutput(UiScreenRect(object));
+        if (image && image->enabled()) DrawImage(*image, {rect.x, rect.y, rect.w * FillShareOf(object), rect.h});
+        if (text && text->enabled()) DrawText(*text, rect, object.lossyScale().x / canvasScale_);
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) DrawObject(*object.GetChild(i));
+}
+
+void UiPainter::DrawImage(const Image& image, SDL_FRect rect) {
+    if (rect.w <= 0 || rect.h <= 0) return;
+    const TextureCache::Picture& picture = image.sprite.empty() ? textures_.White() : textures_.Get(image.sprite);
+    switch (image.type) {
+    case Image::Type::Sliced:
+        DrawSliced(renderer_, picture, rect, unitsToPixels_, image.color);
+        return;
+    case Image::Type::Filled:
+        DrawFilledFromLeft(renderer_, picture, rect, image.fillAmount, image.color);
+        return;
+    case Image::Type::Simple:
+        break;
+    }
+    Placement placement;
+    placement.rect = rect;
+    placement.pivot = {rect.w / 2, rect.h / 2};
+    placement.angle = -image.gameObject().rotation();
+    DrawPicture(renderer_, picture.texture, placement, image.color);
+}
+
+void UiPainter::DrawText(const Text& text, SDL_FRect rect, float uiScale) {
+    if (text.text().empty() || uiScale == 0) return;
+    const float scale = std::abs(uiScale);
+    TextLook look;
+    look.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * unitsToPixels_)));
+    look.bold = text.bold;
+    look.align = text.align;
+    look.wrapWidth = std::max(0, static_cast<int>(std::lround(rect.w / scale)));
+    texts_.DrawRuns(SplitIntoRuns(text.text(), script_), look, rect, scale, text.color);
+}
+
+}  // namespace engine::sdl

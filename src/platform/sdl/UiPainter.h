@@ -1,0 +1,51 @@
+#pragma once
+// Draws the UI canvas over the board, in hierarchy order (later objects on top), skipping
+// inactive objects and disabled components. Rectangles come from the engine's UI layout. An
+// image is drawn simple (stretched), nine-sliced or filled from the left by its fill amount; a
+// slider cuts its fill picture to its value; a text is drawn in the face of the current language's
+// script. Buttons are just the images they sit on.
+#include <SDL2/SDL_render.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/UiLayout.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/TextScript.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Scene;
+class Text;
+}
+
+namespace engine::sdl {
+
+class TextPainter;
+class TextureCache;
+
+class UiPainter {
+public:
+    UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextPainter& texts)
+        : renderer_(renderer), textures_(textures), texts_(texts) {}
+    void Draw(const Scene& scene, const Letterbox& output, Script script);
+
+private:
+    void DrawObject(const GameObject& object);
+    void DrawImage(const Image& image, SDL_FRect rect);
+    void DrawText(const Text& text, SDL_FRect rect, float uiScale);
+    SDL_FRect ToOutput(Rect screenRect) const;
+    float FillShareOf(const GameObject& object) const;  // 1 unless it is a slider's fill
+
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+    TextPainter& texts_;
+    Letterbox output_;
+    Script script_ = Script::Latin;
+    float unitsToPixels_ = 1;      // canvas units to output pixels
+    float canvasScale_ = 1;        // the canvas object's own scale, which the layout leaves out
+    std::vector<std::pair<const GameObject*, float>> fills_;
+};
+
+}  // namespace engine::sdl

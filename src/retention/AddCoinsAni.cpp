@@ -1,0 +1,46 @@
+#include "retention/AddCoinsAni.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Tween.h"
+#include "platform/Ui.h"
+#include "retention/Recover.h"
+#include "screens/MainUIManager.h"
+
+namespace Quillmoor::Zarvok {
+
+namespace tween = engine::tween;
+
+void AddCoinsAni::SetNum(double num) {
+    if (coinsText) coinsText->SetText("+" + MainUIManager::FormatF0(num));
+}
+
+void AddCoinsAni::SetInPool() {
+    if (Recover::instance) Recover::instance->SetInPool(&gameObject());
+}
+
+void AddCoinsAni::OnEnable() {
+    if (!AnimeObj) return;
+    engine::GameObject& anime = *AnimeObj;
+    tween::Kill(anime);
+    anime.SetLocalScale({0, 0, 0});
+    anime.SetLocalPosition({0, 0, 0});
+    tween::LocalMoveY(anime, 75, 0.15f);
+    tween::ScaleTo(anime, {1.25f, 1.25f, 0}, 0.1f)
+        .Then([&anime] { return &tween::ScaleTo(anime, {1, 1, 0}, 0.05f).Delay(0.1f); })
+        .OnComplete([this] { SetInPool(); });
+}
+
+void AddCoinsAni::OnDisable() {
+    if (!AnimeObj) return;
+    tween::Kill(*AnimeObj);
+    AnimeObj->SetLocalScale({1, 1, 1});
+}
+
+void AddCoinsAni::OnCloned(const engine::CloneMap& map) {
+    map.Remap(AnimeObj);
+    map.Remap(coinsText);
+}
+
+}  // namespace Quillmoor::Zarvok

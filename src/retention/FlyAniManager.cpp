@@ -1,0 +1,129 @@
+#include "retention/FlyAniManager.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Tween.h"
+#include "platform/Ui.h"
+#include "platform/UiLayout.h"
+#include "retention/Recover.h"
+#include "retention/SoundManager.h"
+#include "screens/BounsManager.h"
+#include "screens/MainUIManager.h"
+#include "screens/SpeedUpManager.h"
+
+namespace Quillmoor::Zarvok {
+
+FlyAniManager* FlyAniManager::instance = nullptr;
+
+namespace tween = engine::tween;
+
+namespace {
+
+// Where an icon meets a marker on the board: a HUD marker is taken at the centre of its screen
+// rectangle seen through the board camera, any other object at its world position.
+engine::Vec2 BoardPoint(const engine::GameObject* marker) {
+    if (!marker) return {};
+    const engine::Camera* camera = marker->scene().mainCamera();
+    if (camera && marker->GetComponent<engine::RectTransform>()) {
+        const engine::Rect rect = engine::UiScreenRect(*marker);
+        if (rect.width > 0 || rect.height > 0) {
+            const engine::Vec3 world = camera->ScreenToWorld(rect.center());
+            return {world.x, world.y};
+        }
+    }
+    const engine::Vec3 world = marker->position();
+    return {world.x, world.y};
+}
+
+bool WindowOpen(const engine::GameObject* window) { return window && window->activeInHierarchy(); }
+
+void PlayCoinSound() {
+    if (SoundManager::instance) SoundManager::instance->PlayGetCoinSound();
+}
+
+}  // namespace
+
+void FlyAniManager::Awake() { instance = this; }
+
+void FlyAniManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void FlyAniManager::CreateItem(int itemType, int aniCount) {
+    start = BoardPoint(startPos);
+    SpawnType = itemType;
+    count = aniCount;
+    switch (itemType) {
+        case 0: {
+            const BounsManager* bonus = BounsManager::instance;
+            end = BoardPoint(bonus && WindowOpen(bonus->UIObj) ? coinBounsUIPos : coinPos);
+            break;
+        }
+        case 1: {
+            const SpeedUpManager* speed = SpeedUpManager::instance;
+            end = BoardPoint(speed && WindowOpen(speed->UIObj) ? speedUIPos : speedPos);
+            break;
+        }
+        case 2: end = BoardPoint(gemPos); break;
+        case 3: end = BoardPoint(starPos); break;
+        case 4:
+            SpawnType = 0;
+            if (MainUIManager::instance) start = BoardPoint(MainUIManager::instance->DeleteBtn);
+            end = BoardPoint(coinPos);
+            break;
+        default: break;  // the destination of the burst before
+    }
+    for (int i = 0; i < count; ++i) StartCoroutine(SpwanFlyAni());
+    PlayCoinSound();
+}
+
+engine::GameObject* FlyAniManager::GetAniObj() {
+    engine::GameObject* pool = Recover::instance ? Recover::instance->FlyAniPool : nullptr;
+    engine::GameObject* icon = pool ? pool->GetChild(0) : nullptr;
+    if (!icon && flyAniPrefab) icon = &scene().Instantiate(*flyAniPrefab);
+    if (!icon) {
+        scene().log().Error("FlyAniManager: no icon template");
+        return nullptr;
+    }
+    icon->SetName(flyAniPrefab ? flyAniPrefab->name() : icon->name());
+    icon->SetLocalScale({1, 1, 1});
+    icon->SetPosition({0, 0, 0});
+    icon->SetActive(true);
+    return icon;
+}
+
+void FlyAniManager::ShowPicture(engine::GameObject& icon, int type) const {
+    for (std::size_t i = 0; i < icon.childCount(); ++i)
+        icon.GetChild(i)->SetActive(static_cast<int>(i) == type);
+}
+
+engine::Routine FlyAniManager::SpwanFlyAni() {
+    engine::Random* random = scene().services().random;
+    const float delay = random ? random->Range(0.0f, 0.15f) : 0.0f;
+    co_await engine::WaitForSeconds{delay};
+
+    engine::GameObject* icon = GetAniObj();
+    if (!icon) co_return;
+    icon->SetParent(&gameObject(), false);
+    icon->SetPosition({start.x, start.y, 0});
+    icon->SetLocalScale({1, 1, 1});
+    ShowPicture(*icon, SpawnType);
+
+    engine::Vec2 scatter{};
+    if (random) {
+        do scatter = {random->Range(-1.0f, 1.0f), random->Range(-1.0f, 1.0f)};
+        while (scatter.x * scatter.x + scatter.y * scatter.y > 1);
+    }
+    tween::MoveTo(*icon, {start.x + scatter.x, start.y + scatter.y, 0}, 0.2f);
+    co_await engine::WaitForSeconds{delay + 0.4f};
+
+    tween::MoveTo(*icon, {end.x, end.y, 0}, 0.2f).OnComplete([icon] {
+        PlayCoinSound();
+        if (Recover::instance) Recover::instance->SetFlyAniInPool(icon);
+    });
+    co_await engine::WaitForSeconds{0.25f};
+}
+
+}  // namespace Quillmoor::Zarvok

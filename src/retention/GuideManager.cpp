@@ -1,0 +1,79 @@
+#include "retention/GuideManager.h"
+
+#include "platform/GameObject.h"
+#include "screens/UIManager.h"
+#include "state/GameDataManager.h"
+
+namespace Quillmoor::Zarvok {
+
+GuideManager* GuideManager::instance = nullptr;
+
+namespace {
+constexpr float kAfterBuySeconds = 1.0f;
+constexpr float kAfterMergeSeconds = 0.5f;
+
+GameDataManager* Data() { return GameDataManager::instance; }
+
+void SetShown(engine::GameObject* group, bool shown) {
+    if (group != nullptr) group->SetActive(shown);
+}
+}  // namespace
+
+void GuideManager::Awake() { instance = this; }
+
+void GuideManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GuideManager::UpdateAfter(float time) { StartCoroutine(IEUpdateGuide(time)); }
+
+engine::Routine GuideManager::IEUpdateGuide(float time) {
+    if (Data() == nullptr || Data()->guide == kFinished) co_return;
+    co_await engine::WaitForSeconds{time};
+    // A window over the screen holds the pointer back until it closes.
+    while (UIManager::instance != nullptr && UIManager::instance->blockTap())
+        co_await engine::WaitForSeconds{kBlockedRetrySeconds};
+    GameDataManager& data = *Data();
+    switch (data.guide) {
+    case 0:
+        SetShown(Guide1, true);
+        break;
+    case 2:
+        SetShown(Guide1, false);
+        SetShown(Guide2, true);
+        data.guide = 3;
+        break;
+    case 4:
+        data.guide = kFinished;
+        HideGuides();
+        break;
+    default:
+        break;
+    }
+}
+
+void GuideManager::HideGuides() {
+    SetShown(Guide1, false);
+    SetShown(Guide2, false);
+    if (Data() != nullptr) Data()->SaveGuideData();
+}
+
+void GuideManager::AfterBuy() {
+    if (Data() == nullptr || Data()->guide > 1) return;
+    if (Data()->guide == 1) {
+        Data()->guide = 2;
+        HideGuides();
+    } else {
+        Data()->guide = 1;
+    }
+    UpdateAfter(kAfterBuySeconds);
+}
+
+void GuideManager::AfterMerge() {
+    if (Data() == nullptr || Data()->guide == kFinished) return;
+    Data()->guide = 4;
+    HideGuides();
+    UpdateAfter(kAfterMergeSeconds);
+}
+
+}  // namespace Quillmoor::Zarvok

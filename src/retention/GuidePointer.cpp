@@ -1,0 +1,14 @@
+#include "retention/GuidePointer.h"
+
+#include "platform/GameObject.h"
+#include "platform/Tween.h"
+
+namespace Quillmoor::Zarvok {
+
+void GuidePointer::OnDisable() {
+    if (PointObj == nullptr) return;
+    engine::tween::Kill(*PointObj);
+    PointObj->SetLocalScale({1, 1, 1});
+}
+
+}  // namespace Quillmoor::Zarvok

@@ -1,0 +1,27 @@
+#include "retention/HandShadowManager.h"
+
+#include "platform/GameObject.h"
+
+namespace Quillmoor::Zarvok {
+
+HandShadowManager* HandShadowManager::instance = nullptr;
+
+void HandShadowManager::Awake() { instance = this; }
+
+void HandShadowManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void HandShadowManager::ShowHand() {
+    if (HandObj != nullptr) HandObj->SetActive(true);
+}
+
+void HandShadowManager::HideHand() {
+    if (HandObj != nullptr) HandObj->SetActive(false);
+}
+
+void HandShadowManager::MoveHand(engine::Vec3 world) {
+    if (HandObj != nullptr) HandObj->SetPosition({world.x, world.y, 0});
+}
+
+}  // namespace Quillmoor::Zarvok

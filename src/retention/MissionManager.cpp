@@ -1,0 +1,33 @@
+#include "retention/MissionManager.h"
+
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "retention/MissionData.h"
+#include "screens/MainUIManager.h"
+
+namespace Quillmoor::Zarvok {
+
+MissionManager* MissionManager::instance = nullptr;
+
+void MissionManager::Awake() { instance = this; }
+
+void MissionManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MissionManager::InitMission() {
+    // The window's rows come with the mission window; until then the marker starts hidden.
+    if (MainUIManager::instance != nullptr) MainUIManager::instance->HideMissionPoint();
+}
+
+void MissionManager::AddMissionNum(int i) {
+    if (!MissionData::IsValidIndex(i)) {
+        scene().log().Error("AddMissionNum: no mission of kind " + std::to_string(i));
+        return;
+    }
+    MissionData::CreditBalance(*scene().services().prefs, i, 1);
+}
+
+}  // namespace Quillmoor::Zarvok

@@ -1,0 +1,87 @@
+#include "retention/Recover.h"
+
+#include <algorithm>
+
+#include "board/AxeBox.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+
+namespace Quillmoor::Zarvok {
+
+Recover* Recover::instance = nullptr;
+
+namespace {
+
+// Parks an object in a holder: child of it, inactive, at the holder's origin, unrotated.
+void ParkIn(engine::GameObject& object, engine::GameObject* holder) {
+    object.SetParent(holder, false);
+    object.SetActive(false);
+    object.SetLocalPosition({0, 0, 0});
+    object.SetLocalRotation(0);
+}
+
+}  // namespace
+
+void Recover::Awake() { instance = this; }
+
+void Recover::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Recover::SetInPool(engine::GameObject* Obj) {
+    if (!Obj) return;
+    ParkIn(*Obj, WaitPool);
+    // An object returned twice waits once; otherwise it would later be sorted twice.
+    if (std::find(waitList.begin(), waitList.end(), Obj) == waitList.end()) waitList.push_back(Obj);
+    Distribution();
+}
+
+void Recover::SetFlyAniInPool(engine::GameObject* Obj) {
+    if (Obj) ParkIn(*Obj, FlyAniPool);
+}
+
+bool Recover::SortFirst(const char* tag, engine::GameObject* pool) {
+    if (waitList.empty() || !waitList.front()->CompareTag(tag)) return false;
+    engine::GameObject* object = waitList.front();
+    waitList.erase(waitList.begin());
+    if (!pool) {
+        scene().log().Error(std::string("Recover: no holder for tag ") + tag + "; object left parked");
+        return false;
+    }
+    object->SetParent(pool, false);
+    return true;
+}
+
+void Recover::Distribution() {
+    if (waitList.size() <= kWaitingBeforeSort) return;
+    SortFirst("PS", ParticlePool);
+    if (engine::GameObject* box = waitList.empty() ? nullptr : waitList.front();
+        SortFirst("Box", BoxPool)) {
+        if (engine::GameObject* picture = box->GetChild(0)) picture->SetActive(true);
+        if (auto* axeBox = box->GetComponent<AxeBox>()) axeBox->opened = false;
+    }
+    if (engine::GameObject* axe = waitList.empty() ? nullptr : waitList.front();
+        SortFirst("Axe", AxePool)) {
+        if (auto* picture = axe->GetComponent<engine::SpriteRenderer>()) picture->SetEnabled(true);
+        for (std::size_t i = 0; i < 2; ++i)
+            if (engine::GameObject* half = axe->GetChild(i)) half->SetActive(false);
+    }
+    if (engine::GameObject* popup = waitList.empty() ? nullptr : waitList.front();
+        SortFirst("CoinsAni", AniPool)) {
+        popup->SetLocalPosition({0, 0, 0});
+        popup->SetLocalScale({0, 0, 0});
+    }
+    // An object of no known kind would block the queue for good: report it and let it go.
+    if (waitList.size() > kWaitingBeforeSort) {
+        engine::GameObject* first = waitList.front();
+        if (!first->CompareTag("PS") && !first->CompareTag("Box") && !first->CompareTag("Axe") &&
+            !first->CompareTag("CoinsAni")) {
+            scene().log().Error("Recover: '" + first->name() + "' has no pool tag; it stays parked");
+            waitList.erase(waitList.begin());
+        }
+    }
+}
+
+}  // namespace Quillmoor::Zarvok

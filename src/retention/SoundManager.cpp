@@ -1,0 +1,42 @@
+#include "retention/SoundManager.h"
+
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "retention/AudioSwitch.h"
+
+namespace Quillmoor::Zarvok {
+
+SoundManager* SoundManager::instance = nullptr;
+
+void SoundManager::Awake() {
+    instance = this;
+    // The stored switch is applied at creation, before the start-up sequence of the first frame
+    // can play anything.
+    IsMuted = ApplyStoredSwitch(audioSource, *scene().services().prefs, kPreferenceKey);
+}
+
+void SoundManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void SoundManager::playFX(const std::string& a) {
+    if (audioSource == nullptr) return;
+    if (!audioSource->clip.empty()) audioSource->Stop();
+    audioSource->PlayOneShot(a);
+}
+
+void SoundManager::playFXSub(const std::string& a) {
+    if (audioSource != nullptr) audioSource->PlayOneShot(a);
+}
+
+void SoundManager::Mute() {
+    SetSwitch(audioSource, *scene().services().prefs, kPreferenceKey, true);
+    IsMuted = true;
+}
+
+void SoundManager::UnMute() {
+    SetSwitch(audioSource, *scene().services().prefs, kPreferenceKey, false);
+    IsMuted = false;
+}
+
+}  // namespace Quillmoor::Zarvok

@@ -1,0 +1,273 @@
+#include "screens/MainUIManager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "board/AxeMatsManager.h"
+#include "board/HomeController.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Tween.h"
+#include "platform/Ui.h"
+#include "retention/GuideManager.h"
+#include "retention/SoundManager.h"
+#include "screens/AxeShopManager.h"
+#include "screens/BounsManager.h"
+#include "screens/PlayerInfo.h"
+#include "screens/SpeedUpManager.h"
+#include "screens/UiBoardPoint.h"
+#include "shell/ADManager.h"
+#include "shell/TextKeys.h"
+#include "state/GameDataManager.h"
+
+namespace Quillmoor::Zarvok {
+
+MainUIManager* MainUIManager::instance = nullptr;
+
+namespace {
+
+namespace tween = engine::tween;
+
+// Aspect-ratio layout: from the row whose threshold the screen reaches last, the bottom row's y.
+struct LayoutRow {
+    float threshold;
+    float bottomY;
+};
+constexpr LayoutRow kLayoutRows[] = {{1.5f, -380}, {1.6f, -380}, {1.7f, -380}, {1.8f, -390},
+                                     {1.9f, -400}, {2.0f, -440}, {2.1f, -440}, {2.2f, -440},
+                                     {2.3f, -440}, {2.4f, -440}, {2.5f, -440}};
+constexpr engine::Vec3 kBalancePos{0, -150, 0};
+constexpr engine::Vec3 kLeftBtnsPos{60, -110, 0};
+
+constexpr float kPulseStepSeconds = 0.15f;
+constexpr float kPulseRestSeconds = 0.1f;
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetLabel(engine::Text* label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+
+void SetAnchored(engine::GameObject* object, engine::Vec3 position) {
+    if (!object) return;
+    if (auto* rect = object->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {position.x, position.y};
+}
+
+void PlayButtonSound() {
+    if (SoundManager::instance) SoundManager::instance->PlayButtonSound();
+}
+
+}  // namespace
+
+void MainUIManager::Awake() { instance = this; }
+
+void MainUIManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+std::string MainUIManager::FormatF0(double value) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.0f", std::round(value));
+    return text;
+}
+
+std::string MainUIManager::CountdownText(float remainingSeconds) {
+    const long long whole = remainingSeconds > 0 ? static_cast<long long>(remainingSeconds) : 0;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", (whole / 60) % 60, whole % 60);
+    return text;
+}
+
+// ---- Layout and buttons by progress ----
+
+void MainUIManager::InitMainUI() {
+    const engine::ScreenSize screen = scene().screen();
+    SystemNum = screen.width > 0 ? static_cast<float>(screen.height) / static_cast<float>(screen.width) : 0;
+    if (AxeMatsManager::instance) AxeMatsManager::instance->SystemNum = SystemNum;
+    SetMainUI();
+    BtnCtrl();
+}
+
+void MainUIManager::SetMainUI() {
+    for (const LayoutRow& row : kLayoutRows) SetUIPosition(row.threshold, kBalancePos, kLeftBtnsPos, {0, row.bottomY, 0});
+}
+
+void MainUIManager::SetUIPosition(float threshold, engine::Vec3 balancePos, engine::Vec3 leftBtnsPos,
+                                  engine::Vec3 bottomBtnsPos) {
+    if (SystemNum < threshold) return;
+    SetAnchored(BalanceUI, balancePos);
+    SetAnchored(LeftBtns, leftBtnsPos);
+    SetAnchored(BottomBtns, bottomBtnsPos);
+}
+
+void MainUIManager::BtnCtrl() {
+    const GameDataManager& data = *GameDataManager::instance;
+    Show(BuyBtn, true);
+    for (engine::GameObject* hidden : {ShopBtn, SpeedBtn, ExtraBoxBtn, BounsBtn, DeleteBtn, DeleteBtnPos})
+        Show(hidden, false);
+    if (data.matCount > kMatsForShop) {
+        Show(BuyBtn, false);
+        Show(ShopBtn, true);
+        Show(DeleteBtn, true);
+        Show(DeleteBtnPos, true);
+        SetDeleteBtnPos();
+    }
+    if (data.matCount > kMatsForSpeed) Show(SpeedBtn, true);
+    if (data.lastUnlock > kLevelForExtraBox) Show(ExtraBoxBtn, true);
+}
+
+void MainUIManager::SetDeleteBtnPos() { StartCoroutine(IESetDeleteBtnPos()); }
+
+// The wait lets the layout settle; the sell button is a screen object, the marker a board one.
+engine::Routine MainUIManager::IESetDeleteBtnPos() {
+    co_await engine::WaitForSeconds{kDeleteMarkerDelay};
+    if (DeleteBtn && DeleteBtnPos) DeleteBtnPos->SetPosition(BoardPointOf(*DeleteBtn));
+}
+
+// ---- Labels ----
+
+void MainUIManager::ResetLevelTxt() { SetLabel(LevelTxt, std::to_string(GameDataManager::instance->playerLevel)); }
+
+void MainUIManager::ResetRubiesTxt() { SetLabel(rubiesTxt, std::to_string(GameDataManager::instance->rubies)); }
+
+void MainUIManager::ResetCoinsTxt() {
+    const std::string text = FormatF0(GameDataManager::instance->GetCoinsNum());
+    SetLabel(CoinsTxt, text);
+    if (AxeShopManager::instance) SetLabel(AxeShopManager::instance->CoinsText, text);
+}
+
+void MainUIManager::ResetKnifeCostTxt() {
+    const auto& prices = GameDataManager::instance->coinsPriceList;
+    if (prices.empty()) {
+        scene().log().Error("ResetKnifeCostTxt: the coin price list is empty");
+        return;
+    }
+    SetLabel(axeCostTxt, FormatF0(prices.front()));
+}
+
+void MainUIManager::ResetEarningSpeedText() {
+    const double value = AxeMatsManager::instance->GetEarnNum() * GameDataManager::instance->CoinRatio();
+    const std::string text = Plus::LocalizedFormat("TxtNumSecond", {FormatF0(value)});
+    SetLabel(earningPerSecTxt, text);
+    if (PlayerInfo::instance) SetLabel(PlayerInfo::instance->earningPerSecondTxt, text);
+}
+
+void MainUIManager::UpdateButtonState(bool showTime) {
+    Show(SpeedBtnImage, !showTime);
+    if (SpeedBtnTimeText) SpeedBtnTimeText->gameObject().SetActive(showTime);
+    UpdateSpeedBtnTime();
+}
+
+void MainUIManager::UpdateSpeedBtnTime() {
+    GameDataManager& data = *GameDataManager::instance;
+    float remaining = static_cast<float>(data.speedUpTime - data.GetCurrentTime());
+    if (remaining < 0) remaining = 0;
+    SetLabel(SpeedBtnTimeText, CountdownText(remaining));
+    data.speedUpSec = remaining;  // how the boost left survives a restart
+}
+
+// ---- Buttons of the main screen ----
+
+void MainUIManager::BtnBuyAxe() {
+    if (SoundManager::instance) SoundManager::instance->PlayCoinSpendSound();
+    if (AxeMatsManager::instance->GetEmptyMat() == nullptr) {
+        HomeController::ShowTip("TipNeedMoreSpace");
+        return;
+    }
+    const engine::Vec3 effectAt = BuyBtn ? BoardPointOf(*BuyBtn) : engine::Vec3{};
+    HomeController::instance->CheckAndSpawnNewAxe(0, false, {effectAt.x, effectAt.y});
+    JudgeGuide();
+}
+
+// The tutorial's step after a buy (the guide moves on whether or not the axe was bought).
+void MainUIManager::JudgeGuide() {
+    if (GuideManager::instance) GuideManager::instance->AfterBuy();
+}
+
+void MainUIManager::ShopImgAniStart() {
+    if (!ShopBtnImage) return;
+    tween::Kill(*ShopBtnImage);  // a second start restarts the pulse instead of adding a chain
+    ShopPulseStep();
+}
+
+void MainUIManager::ShopPulseStep() {
+    engine::GameObject& image = *ShopBtnImage;
+    tween::ScaleTo(image, {1.2f, 1.2f, 0}, kPulseStepSeconds)
+        .Then([&image] { return &tween::ScaleTo(image, {0.8f, 0.8f, 0}, kPulseStepSeconds); })
+        .Then([&image] { return &tween::ScaleTo(image, {1.2f, 1.2f, 0}, kPulseStepSeconds); })
+        .Then([&image] { return &tween::ScaleTo(image, {1, 1, 1}, kPulseStepSeconds).Delay(kPulseRestSeconds); })
+        .OnComplete([this] { ShopPulseStep(); });
+}
+
+void MainUIManager::ShopImgAniEnd() {
+    if (!ShopBtnImage) return;
+    tween::Kill(*ShopBtnImage);
+    ShopBtnImage->SetLocalScale({1, 1, 1});
+}
+
+void MainUIManager::RewardBtnAutoShowCount() {
+    if (FreeRubiesBtnShowNum == 0) {
+        Show(FreeRubiesBtn, Plus::ADManager::instance && Plus::ADManager::instance->isRADReady());
+        return;
+    }
+    --FreeRubiesBtnShowNum;
+}
+
+void MainUIManager::ShowRewardVedio() {
+    if (Plus::ADManager::instance) Plus::ADManager::instance->PlayMode1Video();
+    FreeRubiesBtnShowNum = GameDataManager::instance->matCount * kFreeRubiesTicksPerMat;
+}
+
+void MainUIManager::HideFreeRubiesBtn() { Show(FreeRubiesBtn, false); }
+
+void MainUIManager::ShowBounsBtn() {
+    PlayButtonSound();
+    Show(BounsBtn, true);
+    const int index = BounsManager::instance ? BounsManager::instance->BounsNum : 0;
+    if (index < 0 || static_cast<std::size_t>(index) >= BounsImgs.size()) {
+        scene().log().Error("ShowBounsBtn: no bonus button picture " + std::to_string(index));
+        return;
+    }
+    if (BounsBtnImg) BounsBtnImg->sprite = BounsImgs[index];
+}
+
+void MainUIManager::ShowDeleteImgTip() { Show(deleteTipImg, true); }
+void MainUIManager::HideDeleteImgTip() { Show(deleteTipImg, false); }
+void MainUIManager::ShowExtraBoxBtn() { Show(ExtraBoxBtn, true); }
+void MainUIManager::ShowMissionPoint() { Show(MissionTipsImg, true); }
+void MainUIManager::HideMissionPoint() { Show(MissionTipsImg, false); }
+
+void MainUIManager::BtnTest() {
+    GameDataManager& data = *GameDataManager::instance;
+    AxeMatsManager::instance->SpawnNewMat(data.matCount);
+    AxeMatsManager::instance->UpdateMatPosition();
+    data.AddMat();
+}
+
+// ---- Window buttons ----
+
+void MainUIManager::OpenAxeShopUI() {
+    PlayButtonSound();
+    ShopImgAniEnd();
+    if (AxeShopManager::instance) AxeShopManager::instance->UIShow();
+}
+
+void MainUIManager::OpenSpeedUpUI() {
+    PlayButtonSound();
+    if (SpeedUpManager::instance) SpeedUpManager::instance->UIShow();
+}
+
+void MainUIManager::OpenPlayerInfoUI() {
+    PlayButtonSound();
+    if (PlayerInfo::instance) PlayerInfo::instance->UIShow();
+}
+
+void MainUIManager::OpenBounsCoinUI() {
+    PlayButtonSound();
+    if (BounsManager::instance) BounsManager::instance->UIShow();
+}
+
+}  // namespace Quillmoor::Zarvok

@@ -1,0 +1,136 @@
+#include "screens/SpeedUpManager.h"
+
+#include <algorithm>
+
+#include "board/GameObjectManager.h"
+#include "board/HomeController.h"
+#include "platform/GameObject.h"
+#include "platform/Ui.h"
+#include "retention/MissionManager.h"
+#include "retention/SoundManager.h"
+#include "screens/GetVideoRewardAnime.h"
+#include "screens/MainUIManager.h"
+#include "screens/PlayerLevel.h"
+#include "screens/UiBoardPoint.h"
+#include "screens/WindowAnimeManager.h"
+#include "shell/ADManager.h"
+#include "state/GameDataManager.h"
+
+namespace Quillmoor::Zarvok {
+
+SpeedUpManager* SpeedUpManager::instance = nullptr;
+
+namespace {
+
+constexpr int kBoostMission = 2;  // mission 2 counts speed boosts
+constexpr int kBoostPoints = 1;
+constexpr int kFreeBoostRewardMode = 2;
+
+float RemainingSeconds() {
+    const GameDataManager& data = *GameDataManager::instance;
+    const float left = static_cast<float>(data.speedUpTime - data.GetCurrentTime());
+    return left < 0 ? 0 : left;
+}
+
+void SetHudTimeShown(bool timeShown) {
+    MainUIManager& hud = *MainUIManager::instance;
+    if (hud.SpeedBtnImage) hud.SpeedBtnImage->SetActive(!timeShown);
+    if (hud.SpeedBtnTimeText) hud.SpeedBtnTimeText->gameObject().SetActive(timeShown);
+}
+
+void CountBoost() {
+    if (MissionManager::instance) MissionManager::instance->AddMissionNum(kBoostMission);
+    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(kBoostPoints);
+}
+
+void PlayButtonSound() {
+    if (SoundManager::instance) SoundManager::instance->PlayButtonSound();
+}
+
+}  // namespace
+
+void SpeedUpManager::Awake() { instance = this; }
+
+void SpeedUpManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void SpeedUpManager::UIShow() {
+    UpdateTime();
+    SetRewardVideoBtns();
+    UIObj->SetActive(true);
+    PlayButtonSound();
+    if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->ShowWindowAnime();
+    if (rubiesCostText) rubiesCostText->SetText(std::to_string(GameDataManager::instance->RubiesSpeedCost()));
+}
+
+void SpeedUpManager::UIHide() {
+    PlayButtonSound();
+    if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->HideWindowAnime();
+}
+
+void SpeedUpManager::SetRewardVideoBtns() {
+    if (RADBtn) RADBtn->SetActive(Plus::ADManager::instance && Plus::ADManager::instance->isRADReady());
+}
+
+void SpeedUpManager::UpdateTime() {
+    const float remaining = RemainingSeconds();
+    if (progressImg)
+        if (auto* fill = progressImg->GetComponent<engine::Image>()) fill->color = {1, 1, 1, remaining != 0 ? 1.0f : 0.0f};
+    if (remaining != 0)
+        Time_Passing();
+    else
+        Time_Stop();
+    const std::string text = MainUIManager::CountdownText(remaining);
+    if (timerText) timerText->SetText(text);
+    if (MainUIManager::instance->SpeedBtnTimeText) MainUIManager::instance->SpeedBtnTimeText->SetText(text);
+    if (timeSlider) timeSlider->SetValue(std::min(remaining, kFullBarSeconds) / kFullBarSeconds);
+}
+
+void SpeedUpManager::Time_Passing() { SetHudTimeShown(true); }
+
+void SpeedUpManager::Time_Stop() { SetHudTimeShown(false); }
+
+void SpeedUpManager::AddSpeedUp(double Num) {
+    GameDataManager& data = *GameDataManager::instance;
+    const float left = RemainingSeconds();
+    data.speedUpTime = left + Num + data.GetCurrentTime();
+    HomeController::instance->ActiveSpeedUpObj();
+    SetHudTimeShown(true);
+}
+
+void SpeedUpManager::BuySpeedX2() {
+    if (SoundManager::instance) SoundManager::instance->PlayCoinSpendSound();
+    SetRewardVideoBtns();
+    GameDataManager& data = *GameDataManager::instance;
+    if (data.rubies < data.RubiesSpeedCost()) return;
+    data.RemoveRubies(data.RubiesSpeedCost());
+    AddSpeedUp(kBoostSeconds);
+    CountBoost();
+    data.rubiesSpeedCount += 1;
+    if (rubiesCostText) rubiesCostText->SetText(std::to_string(data.RubiesSpeedCost()));
+    if (rubyBtn && GameObjectManager::instance) {
+        const engine::Vec3 at = BoardPointOf(*rubyBtn);
+        GameObjectManager::instance->ShowRubyEffect({at.x, at.y});
+    }
+}
+
+void SpeedUpManager::FreeBtn() {
+    if (Plus::ADManager::instance) Plus::ADManager::instance->PlayMode2Video();
+    if (RADBtn) RADBtn->SetActive(false);
+}
+
+void SpeedUpManager::FreeSpeedUp() {
+    if (GetVideoRewardAnime::instance)
+        GetVideoRewardAnime::instance->UIShow(kFreeBoostRewardMode, static_cast<int>(kBoostSeconds));
+    AddSpeedUp(kBoostSeconds);
+    CountBoost();
+    SetRewardVideoBtns();
+}
+
+void SpeedUpManager::DailyRewardSpeedUp(int Num) {
+    AddSpeedUp(Num);
+    HomeController::ShowTip("TipsReward03");
+}
+
+}  // namespace Quillmoor::Zarvok

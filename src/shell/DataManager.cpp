@@ -1,0 +1,28 @@
+#include "shell/DataManager.h"
+
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "shell/AnalyticsSdk.h"
+
+namespace Quillmoor::Plus {
+
+DataManager* DataManager::instance = nullptr;
+
+void DataManager::Awake() { instance = this; }
+
+void DataManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void DataManager::DataUpload(std::string_view eventName) {
+    if (!isReady || sdk == nullptr) return;  // not open yet: dropped, not queued
+    try {
+        sdk->LogEvent(eventName, eventName, 1.0);
+    } catch (...) {  // whatever the service throws, the caller carries on
+        scene().log().Error("AnalyticsError");
+    }
+}
+
+}  // namespace Quillmoor::Plus

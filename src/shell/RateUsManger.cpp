@@ -1,0 +1,90 @@
+#include "shell/RateUsManger.h"
+
+#include "platform/Device.h"
+#include "platform/GameObject.h"
+#include "platform/Preferences.h"
+#include "platform/Scene.h"
+#include "retention/SoundManager.h"
+#include "screens/WindowAnimeManager.h"
+#include "state/GameDataManager.h"
+
+namespace Quillmoor::Plus {
+
+using Zarvok::GameDataManager;
+using Zarvok::SoundManager;
+using Zarvok::WindowAnimeManager;
+
+RateUsManger* RateUsManger::instance = nullptr;
+
+namespace {
+
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object != nullptr) object->SetActive(shown);
+}
+
+void ButtonClick() {
+    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+}
+
+}  // namespace
+
+void RateUsManger::Awake() { instance = this; }
+
+void RateUsManger::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void RateUsManger::Start() { num = scene().services().prefs->GetInt(kAutoShowKey, 0); }
+
+void RateUsManger::RateUIAutoShow() {
+    const GameDataManager* data = GameDataManager::instance;
+    if (num != 0 || data == nullptr || data->lastUnlock < kUnlockedLevelsToAsk) return;
+    engine::Preferences& prefs = *scene().services().prefs;
+    prefs.SetInt(kAutoShowKey, 1);
+    prefs.Flush();
+    num = 1;
+    SetShown(UIObj, true);
+    SetShown(NormalBtn, false);
+    SetShown(CloseBtn, false);
+    SetShown(NeverBtn, true);
+    SetShown(AutoBtn, true);
+}
+
+void RateUsManger::RateUIShow() {
+    if (UIObj == nullptr) return;
+    UIObj->SetActive(true);
+    SetShown(NormalBtn, true);
+    SetShown(CloseBtn, true);
+    SetShown(NeverBtn, false);
+    SetShown(AutoBtn, false);
+    if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->ShowWindowAnime();
+}
+
+void RateUsManger::RateUIHide() {
+    if (UIObj == nullptr) return;
+    if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->HideWindowAnime();
+    else UIObj->SetActive(false);
+}
+
+void RateUsManger::BtnNormal() {
+    ButtonClick();
+    if (engine::Device* device = scene().services().device; device != nullptr && !Link.empty()) device->OpenURL(Link);
+    engine::Preferences& prefs = *scene().services().prefs;
+    prefs.SetInt(kAutoShowKey, 1);
+    prefs.Flush();
+}
+
+void RateUsManger::BtnNever() {
+    ButtonClick();
+    engine::Preferences& prefs = *scene().services().prefs;
+    prefs.SetInt(kAutoShowKey, 1);
+    prefs.Flush();
+    RateUIHide();
+}
+
+void RateUsManger::BtnClose() {
+    ButtonClick();
+    RateUIHide();
+}
+
+}  // namespace Quillmoor::Plus

@@ -1,0 +1,52 @@
+#include "shell/TextKeys.h"
+
+#include <algorithm>
+
+#include "platform/Localization.h"
+
+namespace Quillmoor::Plus {
+
+namespace {
+
+constexpr std::array<std::string_view, kTextKeyCount> kKeys{{
+    "AppName", "BtnBonus", "BtnClaim", "BtnClose", "BtnDeal", "BtnDouble", "BtnDoubleClaim",
+    "BtnDownload", "BtnFree", "BtnFreeRuby", "BtnLater", "BtnMore", "BtnNever", "BtnNextTime",
+    "BtnNow", "BtnOk", "BtnOpen", "BtnOthers", "BtnOwned", "BtnPlanes", "BtnReceive", "BtnRestart",
+    "BtnRetry", "BtnSetting", "BtnShare", "BtnShop", "BtnSkip", "BtnSpeed", "BtnStats", "Notice01",
+    "Notice02", "Notice03", "Notice04", "NoticeTitle", "ShareMsg", "TextExtraBox",
+    "TextExtraboxDetail", "TextExtraboxup", "TextUpgradegift", "TipNeedMoreSpace", "TipsAdLoading",
+    "TipsNeedMoreCoins", "TipsNeedMoreRuby", "TipsReward01", "TipsReward02", "TipsReward03",
+    "TitleBonus", "TitleCareer", "TitleDailyReward", "TitleExchange", "TitleExtraBox",
+    "TitleExtraRubies", "TitleLevelUp", "TitleNewPlaner", "TitleOffline", "TitleRoundGift",
+    "TitleSetting", "TitleShop", "TitleSpeedUp", "TitleTrade", "Tour01", "Tour02", "Tour03",
+    "Tour04", "TxtAirline1", "TxtAirline2", "TxtAirline3", "TxtAirline4", "TxtAirline5", "TxtBest",
+    "TxtBestNum", "TxtBonusDetail", "TxtClear", "TxtCurrentUnlock", "TxtDay01", "TxtDay02",
+    "TxtDay03", "TxtDay04", "TxtDay05", "TxtDay06", "TxtDay07", "TxtDelete", "TxtEarning",
+    "TxtExtraRubies", "TxtInvite", "TxtItems", "TxtLanguage", "TxtLevelNum", "TxtLocked",
+    "TxtMoregame", "TxtMusic", "TxtNumLevel", "TxtNumSecond", "TxtOpenLink", "TxtQuitGame",
+    "TxtRate", "TxtRateDetail", "TxtRateUs", "TxtReward", "TxtSettings", "TxtShopBuffDetail",
+    "TxtSound", "TxtSpeed", "TxtSpeedtips1", "TxtSpeedtips2", "TxtStatsTips1", "TxtStatsTips2",
+    "TxtThemes", "TxtTotalEarnings", "TxtUnlockPlane", "TxtWanted", "TxtYouHave", "TitleMission",
+    "TxtMission01", "TxtMission02", "TxtMission03", "TxtMission04", "TxtMission05", "TxtMission06",
+    "TxtExtraBox", "TxtMission07", "TxtExtraBoxUpdate", "TxtExtraRubes", "TxtVideoLoadingTips",
+    "TitleMissionRewardAnime", "TxtMissionRewardAnimeDetail1", "TxtMissionRewardAnimeDetail2",
+    "TxtMissionRewardAnimeDetail3", "TxtMissionRewardAnimeDetail4", "TitleGetVideoRewardAnime",
+    "TxtGetVideoRewardAnimeDetail1", "TxtGetVideoRewardAnimeDetail2",
+}};
+
+}  // namespace
+
+const std::array<std::string_view, kTextKeyCount>& TextKeys() { return kKeys; }
+
+bool IsTextKey(std::string_view key) { return std::ranges::find(kKeys, key) != kKeys.end(); }
+
+std::string LocalizedString(std::string_view key) {
+    auto* service = engine::Localization::instance;
+    return service != nullptr ? service->Get(key) : std::string(key);
+}
+
+std::string LocalizedFormat(std::string_view key, const std::vector<std::string>& arguments) {
+    return engine::FormatPlaceholders(LocalizedString(key), arguments);
+}
+
+}  // namespace Quillmoor::Plus

@@ -1,0 +1,50 @@
+#pragma once
+// The economy tables. ConfigManager reads the axe table (one row per axe level) and the level-up
+// bonus table (one gift per player level) from tab-separated text resources when it is created,
+// so both are complete before any first-frame routine runs. Other code reads `axeDataList` and
+// `LevelUpBonusList` directly through `instance`.
+//
+// A malformed line is reported on the error log with its file and line number and skipped; the
+// rest of the table still loads, so a bad edit never keeps the game from starting.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "state/AxeData.h"
+#include "state/BonusData.h"
+
+namespace Quillmoor::Zarvok {
+
+class ConfigManager : public engine::Behaviour<ConfigManager> {
+public:
+    static ConfigManager* instance;
+
+    ConfigManager() = default;
+    ConfigManager(std::string axeTablePath, std::string bonusTablePath)
+        : AxeDataText(std::move(axeTablePath)), BonusDataText(std::move(bonusTablePath)) {}
+
+    std::string AxeDataText;    // resource path of the axe table, e.g. "tables/axes.tsv"; empty = none
+    std::string BonusDataText;  // resource path of the bonus table, e.g. "tables/bonus.tsv"
+    bool DoRead = true;         // parse the tables on creation
+    std::vector<std::string> TmpDataList;  // bonus cells gathered while parsing
+    std::vector<AxeData> axeDataList;      // row order = level order
+    std::vector<BonusData> LevelUpBonusList;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // (Re)builds a table from its text resource.
+    void InitAxeData();
+    void InitBonusData();
+    // One line of the axe table; nothing for an empty line or one that does not parse.
+    std::optional<AxeData> CreateNewLevel(std::string_view content) const;
+
+private:
+    std::optional<std::string> LoadTable(const std::string& path) const;
+    void ReportBadLine(const std::string& path, int line, std::string_view problem) const;
+};
+
+}  // namespace Quillmoor::Zarvok

@@ -1,0 +1,124 @@
+#pragma once
+// The player's persistent state and its one owner: both currencies, the board lists, the price
+// lists per axe level, the progress counters and the times behind the speed boost and offline
+// earnings. It loads everything from the preference store on its first frame, writes it back on
+// demand (a full save is one store transaction) and offers the currency operations every screen
+// uses. Its first-frame routine is the entry into the game's start-up.
+//
+// Bad saved data never stops the game: a value that cannot be what its key holds falls back to
+// the key's default, lists are brought back to one entry per mat or per table row, and each such
+// repair is written to the log naming the key.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "state/EconomyRules.h"
+
+namespace engine {
+class Log;
+class Preferences;
+}  // namespace engine
+
+namespace Quillmoor::Zarvok {
+
+class BoardContents;
+struct AxeData;
+
+class GameDataManager : public engine::Behaviour<GameDataManager> {
+public:
+    static GameDataManager* instance;
+
+    // Board lists: one entry per mat in mat order, the level of the axe on it / inside its box.
+    std::vector<std::int32_t> axesList;
+    std::vector<std::int32_t> axeBoxList;
+    // One entry per axe index (level - 1).
+    std::vector<double> coinsPriceList;
+    std::vector<std::int32_t> rubiesPriceList;
+    std::vector<std::int32_t> extraBoxExpList;
+    BuffCosts BuffLvCost = kBuffLvCost;
+    BuffEffects BuffLvEffect = kBuffLvEffect;
+
+    std::int32_t guide = 0;  // tutorial step; 5 = finished
+    std::int32_t matCount = 0;
+    std::string axesString, axeBoxString, coinsPriceString, rubiesPriceString, extraBoxExpString;
+    std::int32_t shopBuffLv = 1;
+    std::int32_t playerLevel = 1;
+    std::int32_t levelTargetExp = 10;
+    std::int32_t levelExp = 0;
+    std::int32_t lastUnlock = 1;  // highest axe level reached
+    std::int32_t rubies = 0;
+    double coins = 0;
+    double total_coins = 0;   // every coin ever added
+    double speedUpTime = 0;   // end of the speed boost, in the time base
+    double speedUpSec = 0;    // boost seconds left, as last shown
+    double leavingTime = 0;   // time of the previous run's last save
+    std::int32_t expLevel = 0;
+    std::int32_t expHave = 0;
+    std::int32_t bounsCount = 0;
+    std::string lastDay;      // day key of the last reset of the ruby speed-up price
+    std::int32_t rubiesSpeedCount = 0;
+    std::string dailyRewardTime;
+    std::int32_t dailyRewardCount = 0;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+    // The board reports its mats here once it exists; until then the board lists stay as loaded.
+    void SetBoardContents(const BoardContents* board) { boardContents_ = board; }
+
+    // Persistence.
+    void LoadData();
+    void AnalysisAllPlayerData();
+    void SaveData();
+    void SaveAxeAndBoxData();
+    void SaveCoinsPriceData();
+    void SaveRubiesPriceData();
+    void SaveExtarBoxExpData();
+    void SaveRubies();
+    void SaveMatsData();
+    void SaveGuideData();
+    void SaveShopData();
+    void SaveLevelData();
+    void SaveDailyReward();
+    void ResetDailyReward();
+    void DetermineRubiesSpeedCount();
+    void ResetRubiesSpeedTime(const std::string& dayString);
+
+    // Currencies and counters.
+    void AddCoins(double Count);
+    void RemoveCoins(double Count);
+    void AddRubies(std::int32_t Count);
+    void RemoveRubies(std::int32_t Count);
+    double GetCoinsNum() const;
+    double GetTotalCoinsNum() const;
+    double CoinRatio() const;
+    bool IsSpeedX2() const;
+    void AddSpeedUpTime(double addNum);
+    std::int32_t RubiesSpeedCost() const;
+    void AddMat();
+
+    // The time base: seconds from 1970-01-01 to the local wall-clock time, read as if it were UTC.
+    double GetCurrentTime() const;
+    double GetCurrentTimeInDays() const;
+    double GetCurrentTimeInMills() const;
+
+private:
+    engine::Routine IEStartUp();
+    void ResumeTutorial();
+
+    engine::Preferences& Prefs() const;
+    engine::Log& SceneLog() const;
+    const std::vector<AxeData>& AxeTable() const;
+    std::int32_t AxeLevelCount() const;
+
+    const BoardContents* boardContents_ = nullptr;
+};
+
+// The day key of the ruby speed-up price: month then day of month, no leading zeros (5 March =
+// "35"). Keys of different days can coincide (1 November and 11 January are both "111").
+std::string RubiesSpeedDayKey(int month, int day);
+
+}  // namespace Quillmoor::Zarvok

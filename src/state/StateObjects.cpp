@@ -1,0 +1,16 @@
+// The state part of the main scene: one object carrying the economy tables and the data store.
+#include "app/SceneParts.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "state/ConfigManager.h"
+#include "state/GameDataManager.h"
+
+namespace Quillmoor::Zarvok {
+
+void BuildStateObjects(engine::Scene& scene) {
+    auto& holder = scene.CreateObject("GameManager");
+    holder.AddComponent<ConfigManager>("tables/axes.tsv", "tables/bonus.tsv");
+    holder.AddComponent<GameDataManager>();
+}
+
+}  // namespace Quillmoor::Zarvok

@@ -1,0 +1,72 @@
+// Number texts and list strings of the save: exact round trips in any locale, strict parsing.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <limits>
+
+#include "state/ListText.h"
+#include "state/NumberText.h"
+#include "state_locale_guard.h"
+
+namespace Quillmoor::Zarvok {
+namespace {
+
+TEST(StateNumberText, ShortestTextReadsBackToTheSameDouble) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {5000, "5000"},        {409.6, "409.6"},     {0, "0"},           {-12.5, "-12.5"},
+        {1.5e20, "1.5e+20"},   {0.1 + 0.2, "0.30000000000000004"},
+        {1.100000023841858, "1.100000023841858"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatNumber(c.value), c.text);
+        EXPECT_EQ(ParseDouble(c.text), c.value) << c.text;
+    }
+}
+
+TEST(StateNumberText, ReadsExponentFormsAndRefusesWhatIsNotANumber) {
+    EXPECT_EQ(ParseDouble("1.5E+20"), 1.5e20);
+    EXPECT_EQ(ParseDouble("2E3"), 2000);
+    for (const char* bad : {"", " 5", "5 ", "12,5", "1.0K", "+5", "nan", "inf", "5000x", "1e999"})
+        EXPECT_FALSE(ParseDouble(bad)) << '"' << bad << '"';
+}
+
+TEST(StateNumberText, Int32TextsAreDigitsWithAnOptionalMinus) {
+    EXPECT_EQ(ParseInt32("-42"), -42);
+    EXPECT_EQ(ParseInt32("2147483647"), 2147483647);
+    for (const char* bad : {"", "2147483648", "1.0", "+1", " 1", "0x10"})
+        EXPECT_FALSE(ParseInt32(bad)) << '"' << bad << '"';
+    EXPECT_EQ(FormatNumber(std::int32_t{-7}), "-7");
+}
+
+TEST(StateNumberText, CoinPriceKeepsItsDecimalPointInACommaDecimalLocale) {
+    testing::LocaleGuard locale(testing::kCommaDecimalLocale);
+    ASSERT_TRUE(locale.active()) << "install the Debian package locales-all";
+    char printed[32];
+    std::snprintf(printed, sizeof printed, "%.1f", 409.6);
+    ASSERT_STREQ(printed, "409,6") << "the locale should use a decimal comma";
+
+    const std::vector<double> prices{100, 160, 256, 409.6};
+    EXPECT_EQ(JoinList(prices), "100,160,256,409.6");
+    EXPECT_EQ(ParseDoubleList("100,160,256,409.6"), prices);
+    EXPECT_EQ(ParseDouble("409.6"), 409.6);
+    EXPECT_FALSE(ParseDouble("409,6"));
+}
+
+TEST(StateListText, JoinsAndParsesEntriesSeparatedBySingleCommas) {
+    EXPECT_EQ(JoinList(std::vector<std::int32_t>{3, 0, 0, 1, 0}), "3,0,0,1,0");
+    EXPECT_EQ(JoinList(std::vector<std::int32_t>{}), "");
+    EXPECT_EQ(ParseIntList("3,0,0,1,0"), (std::vector<std::int32_t>{3, 0, 0, 1, 0}));
+    EXPECT_EQ(ParseIntList(""), std::vector<std::int32_t>{});
+    EXPECT_EQ(ParseDoubleList("1.5E+20,7"), (std::vector<double>{1.5e20, 7}));
+    for (const char* bad : {",", "1,", ",1", "1,,2", "1, 2", "a,b", "1;2", "1.5"})
+        EXPECT_FALSE(ParseIntList(bad)) << '"' << bad << '"';
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok
