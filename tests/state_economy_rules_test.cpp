@@ -64,7 +64,7 @@ TEST(StateEconomyRules, SellingRefundsHalfTheCurrentCoinPrice) {
 TEST(StateEconomyRules, MergePointsAreOnePointFiveToTheLevelTruncated) {
     const std::int32_t expected[] = {1, 2, 3, 5, 7, 11, 17, 25, 38, 57};
     for (std::int32_t level = 1; level <= 10; ++level) EXPECT_EQ(MergePoints(level), expected[level - 1]) << level;
-    EXPECT_EQ(MergePoints(52), 1'447'460'736);  // single precision: 1.5^52 = 1447460709.6 in double
+    EXPECT_EQ(MergePoints(52), 1'434'648'320);  // single precision: exactly, 1.5^52 = 1434648375.48
     EXPECT_EQ(MergePoints(53), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(MergePoints(59), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(BuyPoints(true), 1);

@@ -69,6 +69,8 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<StandardDevice> device_;
     std::unique_ptr<Scene> scene_;
+    std::int64_t framesRun_ = 0;
+    Ticks elapsedTicks_ = 0;  // wall-clock time since the start
     bool quit_ = false;
 };
 
