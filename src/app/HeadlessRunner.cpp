@@ -6,6 +6,7 @@
 
 #include "app/Autoplay.h"
 #include "app/DataDirectory.h"
+#include "app/HeadlessLoop.h"
 #include "app/MainScene.h"
 #include "app/SaveDump.h"
 #include "board/AxeMatsManager.h"
@@ -18,8 +19,6 @@ namespace Quillmoor::Zarvok {
 namespace {
 
 constexpr double kDefaultHeadlessSeconds = 10;
-constexpr double kProgressEverySeconds = 60;
-constexpr double kAutoplayThinkSeconds = 0.25;  // a quick but human pace of moves
 
 std::filesystem::path DataDirOf(const CommandLine& commandLine) {
     return commandLine.dataDir.empty() ? DefaultDataDirectory() : std::filesystem::path(commandLine.dataDir);
@@ -46,27 +45,16 @@ int RunHeadless(const CommandLine& commandLine) {
     options.echoLog = true;
     const double seconds = commandLine.seconds > 0 ? commandLine.seconds : kDefaultHeadlessSeconds;
     const auto database = SaveDatabasePath(DataDirOf(commandLine));
+    std::cout << "Save: " << database.string() << std::endl;
 
     engine::HeadlessGame game(BuildMainScene, OpenStore(commandLine, storeLog), options);
-    std::cout << "Save: " << database.string() << "\n";
     Autoplay player(game);
-    int moves = 0;
-    double elapsed = 0, nextProgress = kProgressEverySeconds;
-    while (elapsed < seconds) {
-        const double step = commandLine.autoplay ? std::min(kAutoplayThinkSeconds, seconds - elapsed) : seconds - elapsed;
-        const double before = game.scene().time().time();
-        if (commandLine.autoplay && !player.Act().empty()) ++moves;
-        game.Advance(step);
-        elapsed += game.scene().time().time() - before;
-        while (elapsed >= nextProgress) {
-            PrintProgress(nextProgress);
-            nextProgress += kProgressEverySeconds;
-        }
-    }
+    const HeadlessRunReport report =
+        RunHeadlessFor(game, seconds, commandLine.autoplay ? &player : nullptr, PrintProgress);
     game.Quit();
-    std::printf("Done: %.0f s of game time, %d moves, %zu objects in the scene.\n", elapsed, moves,
-                game.scene().ObjectCount());
-    PrintProgress(elapsed);
+    std::printf("Done: %.0f s of game time, %d moves, %zu objects in the scene.\n", report.gameSeconds,
+                report.moves, game.scene().ObjectCount());
+    PrintProgress(report.gameSeconds);
     std::cout << DumpSaveAsJson(game.prefs()) << "\n";
     return 0;
 }

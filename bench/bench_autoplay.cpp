@@ -1,0 +1,83 @@
+// How fast the headless game plays: the autoplay player on the real SQLite store, with the board
+// at 4 and at 16 mats, reported as game seconds per wall second; and the scene's object count
+// along two hours of game time, which must stay flat (every pool is bounded).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "app/Autoplay.h"
+#include "app/HeadlessLoop.h"
+#include "app/MainScene.h"
+#include "platform/HeadlessGame.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Quillmoor::Zarvok;
+
+constexpr double kStartTime = 1772704800;  // 2026-03-05 10:00:00
+constexpr double kTwoHours = 2 * 3600;
+
+class SilentLog final : public engine::Log {
+public:
+    void Info(std::string_view) override {}
+    void Error(std::string_view) override {}
+};
+
+// A fresh save folder, removed afterwards.
+class SaveFolder {
+public:
+    explicit SaveFolder(const std::string& name)
+        : dir_(fs::temp_directory_path() / ("zarvok-bench-" + std::to_string(::getpid()) + "-" + name)) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~SaveFolder() { fs::remove_all(dir_); }
+    std::string database() const { return (dir_ / "zarvok.db").string(); }
+
+private:
+    fs::path dir_;
+};
+
+std::unique_ptr<engine::HeadlessGame> StartGame(const SaveFolder& folder, int mats, SilentLog& log) {
+    auto prefs = engine::OpenSqlitePreferences(folder.database(), log);
+    prefs->SetInt("matCount", mats);
+    prefs->Flush();
+    engine::HeadlessOptions options;
+    options.startTime = kStartTime;
+    options.seed = 1;
+    return std::make_unique<engine::HeadlessGame>(BuildMainScene, std::move(prefs), options);
+}
+
+// Two hours of autoplay on `mats` mats, in one timed stretch.
+void BM_AutoplayTwoHours(benchmark::State& state) {
+    const int mats = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        SaveFolder folder("autoplay-" + std::to_string(mats));
+        SilentLog log;
+        auto game = StartGame(folder, mats, log);
+        Autoplay player(*game);
+        std::size_t firstHourObjects = 0;
+        const auto wallStart = std::chrono::steady_clock::now();
+        const HeadlessRunReport report = RunHeadlessFor(*game, kTwoHours, &player, [&](double gameSeconds) {
+            if (gameSeconds == kTwoHours / 2) firstHourObjects = game->scene().ObjectCount();
+        });
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        state.SetIterationTime(wall);
+        state.counters["game_s_per_wall_s"] = report.gameSeconds / wall;
+        state.counters["objects_at_1h"] = static_cast<double>(firstHourObjects);
+        state.counters["objects_at_2h"] = static_cast<double>(game->scene().ObjectCount());
+        state.counters["moves"] = report.moves;
+        game->Quit();
+    }
+}
+BENCHMARK(BM_AutoplayTwoHours)->Arg(4)->Arg(16)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
