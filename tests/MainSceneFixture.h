@@ -1,0 +1,95 @@
+#pragma once
+// The main scene as a player meets it, for tests: built by BuildMainScene on a memory store and a
+// virtual clock starting 2026-03-05 10:00:00, with its first frame (the start-up) already run.
+// A test may fill the store first (a saved game), restart on the same store, press buttons by
+// name, drag objects and read the store, the log and the audio record.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/MainScene.h"
+#include "platform/GameObject.h"
+#include "platform/HeadlessGame.h"
+#include "platform/Preferences.h"
+#include "platform/Scene.h"
+#include "state/GameDataManager.h"
+
+namespace Quillmoor::Zarvok::test {
+
+inline constexpr double kStartTime = 1772704800;  // 2026-03-05 10:00:00
+
+inline engine::HeadlessOptions MainSceneOptions() {
+    engine::HeadlessOptions options;
+    options.startTime = kStartTime;
+    options.seed = 1;
+    return options;
+}
+
+// A memory store holding the same keys and values as `from`.
+inline std::unique_ptr<engine::Preferences> CopyOfStore(const engine::Preferences& from) {
+    auto copy = engine::MakeMemoryPreferences();
+    for (const auto& entry : from.AllEntries()) {
+        if (entry.isInt) copy->SetInt(entry.key, entry.intValue);
+        else copy->SetString(entry.key, entry.stringValue);
+    }
+    return copy;
+}
+
+class MainSceneTest : public ::testing::Test {
+protected:
+    using StorePreparation = std::function<void(engine::Preferences&)>;
+
+    // Starts the main scene and runs its first frame. `prepare` fills the fresh store beforehand.
+    engine::HeadlessGame& StartGame(const StorePreparation& prepare = {},
+                                    engine::HeadlessOptions options = MainSceneOptions()) {
+        auto store = engine::MakeMemoryPreferences();
+        if (prepare) prepare(*store);
+        return Launch(std::move(store), std::move(options));
+    }
+
+    // Quits as a player would (which saves), then launches again on the same store, `secondsAway`
+    // of wall-clock time later.
+    engine::HeadlessGame& Restart(double secondsAway = 0) {
+        game_->Quit();
+        auto store = CopyOfStore(game_->prefs());
+        engine::HeadlessOptions options = options_;
+        options.startTime = game_->clock().Now() + secondsAway;
+        game_.reset();  // the old scene's managers leave their instances before the new ones arrive
+        return Launch(std::move(store), std::move(options));
+    }
+
+    engine::HeadlessGame& game() { return *game_; }
+    engine::Scene& scene() { return game_->scene(); }
+    engine::Preferences& store() { return game_->prefs(); }
+    GameDataManager& data() { return *GameDataManager::instance; }
+
+    // An object of the scene by name, active or not; fails the test when there is none.
+    engine::GameObject& Object(const std::string& name) {
+        engine::GameObject* object = scene().FindIncludingInactive(name);
+        EXPECT_NE(object, nullptr) << "no object named " << name;
+        if (object == nullptr) throw std::runtime_error("no object named " + name);
+        return *object;
+    }
+    bool Shown(const std::string& name) { return Object(name).activeInHierarchy(); }
+
+    const std::vector<std::string>& ErrorLines() { return game_->log().errors(); }
+
+    void TearDown() override { game_.reset(); }
+
+private:
+    engine::HeadlessGame& Launch(std::unique_ptr<engine::Preferences> store, engine::HeadlessOptions options) {
+        options_ = options;
+        game_ = std::make_unique<engine::HeadlessGame>(BuildMainScene, std::move(store), std::move(options));
+        game_->RunFrames(1);
+        return *game_;
+    }
+
+    engine::HeadlessOptions options_ = MainSceneOptions();
+    std::unique_ptr<engine::HeadlessGame> game_;
+};
+
+}  // namespace Quillmoor::Zarvok::test
