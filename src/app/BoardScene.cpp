@@ -1,6 +1,6 @@
-// The board's part of the main scene: the camera, the board of mats, the templates of everything
-// the board hands out (mats, axes, boxes, bursts, coin popups, flying icons), the holders of the
-// object pools and the hand shadow. Templates are inactive objects; copies start inactive and are
+// The board's part of the main scene: the camera, the board of mats, the home controller with the
+// boost watcher, the templates of everything the board hands out (mats, axes, boxes, bursts, coin
+// popups, flying icons), the holders of the object pools and the hand shadow. Templates are inactive objects; copies start inactive and are
 // shown by the code that places them.
 #include <string>
 
@@ -10,6 +10,8 @@
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
 #include "board/GameObjectManager.h"
+#include "board/HomeController.h"
+#include "board/SpeedCtrlManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
@@ -180,8 +182,19 @@ void BuildBoardObjects(Scene& scene) {
     board.MatObj = &BuildMatTemplate(scene, templates);
     board.mainCamera = &camera;
 
-    // Holders of the pools. Coin popups are parked in and taken from one holder, so every
-    // popup is reused and the number of objects stays flat however long the game runs.
+    // The controller: coin popups become its children while they play; the boost watcher lives
+    // on SpeedUpObj, so showing that object starts it. Coin popups are parked in and taken from
+    // one holder, so every popup is reused and the number of objects stays flat however long
+    // the game runs.
+    GameObject& homeObj = scene.CreateObject("HomeController");
+    auto& home = homeObj.AddComponent<HomeController>();
+    home.SpeedUpObj = &scene.CreateObject("SpeedUpObj", &homeObj);
+    home.SpeedUpObj->AddComponent<SpeedCtrlManager>();
+    home.SpeedUpObj->SetActive(false);
+    home.AniHolder = home.AniPool = &scene.CreateObject("AniHolder", &homeObj);
+    home.PSHolder = &scene.CreateObject("PSHolder", &homeObj);
+
+    // Holders of the other pools.
     GameObject& recoverObj = scene.CreateObject("Recover");
     auto& recover = recoverObj.AddComponent<Recover>();
     recover.WaitPool = &scene.CreateObject("WaitPool", &recoverObj);
@@ -189,8 +202,6 @@ void BuildBoardObjects(Scene& scene) {
     recover.BoxPool = &scene.CreateObject("BoxPool", &recoverObj);
     recover.ParticlePool = &scene.CreateObject("ParticlePool", &recoverObj);
     recover.FlyAniPool = &scene.CreateObject("FlyAniPool", &recoverObj);
-    GameObject& popupHolder = scene.CreateObject("AniHolder", &recoverObj);
-    recover.AniPool = &popupHolder;
 
     GameObject& poolsObj = scene.CreateObject("GameObjectManager");
     auto& pools = poolsObj.AddComponent<GameObjectManager>();
@@ -201,8 +212,6 @@ void BuildBoardObjects(Scene& scene) {
     pools.BoxPS = {&BuildBurstTemplate(scene, templates, "BoxPS", {1, 1, 1, 1}, false)};
     pools.MergeBurstPS = {&BuildBurstTemplate(scene, templates, "MergeBurstPS", {1, 1, 1, 1}, true)};
     pools.AddCoinAni = &BuildCoinPopupTemplate(scene, templates);
-    pools.AniHolder = &popupHolder;
-    pools.PSHolder = &scene.CreateObject("PSHolder");
 
     GameObject& flyObj = scene.CreateObject("FlyAniManager");
     auto& fly = flyObj.AddComponent<FlyAniManager>();

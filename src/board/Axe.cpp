@@ -1,7 +1,5 @@
 #include "board/Axe.h"
 
-#include <cmath>
-
 #include "board/AxeBox.h"
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
@@ -22,6 +20,7 @@
 #include "screens/PlayerLevel.h"
 #include "screens/UIManager.h"
 #include "state/ConfigManager.h"
+#include "state/EconomyRules.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {
@@ -65,10 +64,6 @@ int Axe::LightColorBand(int level, int colourCount) {
     else if (level <= 49)
         band = level / 10 + 1;
     return band < colourCount ? band : colourCount - 1;
-}
-
-int Axe::MergePoints(int level) {
-    return static_cast<int>(std::pow(1.5f, static_cast<float>(level)));
 }
 
 engine::SpriteRenderer* Axe::Picture() const { return gameObject().GetComponent<engine::SpriteRenderer>(); }
@@ -380,7 +375,7 @@ void Axe::SellAxe() {
     if (GameDataManager* data = GameDataManager::instance) {
         const std::size_t index = static_cast<std::size_t>(level - 1);
         if (level >= 1 && index < data->coinsPriceList.size())
-            data->AddCoins(0.5 * data->coinsPriceList[index]);
+            data->AddCoins(SellRefund(data->coinsPriceList[index]));
         else
             scene().log().Error("Axe: no coin price for level " + std::to_string(level) + "; sold for nothing");
     }

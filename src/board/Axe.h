@@ -47,8 +47,6 @@ public:
 
     // Index into `lightcolor` for a level, given how many colours there are.
     static int LightColorBand(int level, int colourCount);
-    // Player-level points of merging two axes of `level`: 1.5^level in single precision, truncated.
-    static int MergePoints(int level);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -6,6 +6,7 @@
 #include "board/Axe.h"
 #include "board/AxeBox.h"
 #include "board/AxeMat.h"
+#include "board/GameObjectManager.h"
 #include "board/MatLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -60,6 +61,21 @@ void AxeMatsManager::SpawnAllMats() {
     // Mats already standing are kept, so a second call cannot double the board.
     for (int i = static_cast<int>(axeMatsList.size()); i < matCount; ++i) SpawnNewMat(i);
     UpdateMatPosition();
+}
+
+void AxeMatsManager::PlaceSavedBoard(const std::vector<std::int32_t>& axesList,
+                                     const std::vector<std::int32_t>& axeBoxList) {
+    SpawnAllMats();
+    GameObjectManager* pools = GameObjectManager::instance;
+    if (!pools) return;
+    // The lists were fitted to the mat count when loaded; a longer one places only what fits.
+    const std::size_t mats = axeMatsList.size();
+    for (std::size_t i = 0; i < axesList.size() && i < mats; ++i)
+        if (axesList[i] != 0)
+            if (Axe* axe = pools->SpawnANewAxe(axesList[i] - 1, axeMatsList[i], false)) axe->SetOrder();
+    for (std::size_t i = 0; i < axeBoxList.size() && i < mats; ++i)
+        if (axeBoxList[i] != 0)
+            if (AxeBox* box = pools->SpawnANewBox(axeBoxList[i] - 1, axeMatsList[i])) box->StartAutoOpen();
 }
 
 void AxeMatsManager::SpawnNewMat(int i) {

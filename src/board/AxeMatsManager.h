@@ -3,6 +3,7 @@
 // answers the board questions of the rest of the game (free mats, drop targets, earning sum). It
 // also lights up the mats that can take a merge and switches the boost particles of every axe,
 // and tells the save what stands on every mat.
+#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
@@ -35,6 +36,10 @@ public:
     std::vector<MatContents> MatContentsInOrder() const override;
 
     void SpawnAllMats();                      // the saved number of mats, then the layout
+    // The saved board at start-up (the data store's LoadAllAxes): the mats, then on mat i the
+    // axe of level axesList[i] and a closed box for level axeBoxList[i] (0 = none), which starts
+    // opening at once, so boxes never survive a restart closed.
+    void PlaceSavedBoard(const std::vector<std::int32_t>& axesList, const std::vector<std::int32_t>& axeBoxList);
     void SpawnNewMat(int i);                  // one more mat with matID i + 1
     void UpdateMatPosition();                 // camera fit and layout
     void SetCameraPos(int colsNum);

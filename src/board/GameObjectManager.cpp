@@ -3,6 +3,7 @@
 #include "board/Axe.h"
 #include "board/AxeBox.h"
 #include "board/AxeMat.h"
+#include "board/HomeController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -141,7 +142,7 @@ engine::GameObject* GameObjectManager::PlayBurst(engine::GameObject* templateObj
     if (!effect) return nullptr;
     effect->SetLocalScale({1, 1, 1});
     effect->SetPosition(position);
-    effect->SetParent(PSHolder, true);
+    effect->SetParent(HomeController::instance ? HomeController::instance->PSHolder : nullptr, true);
     return effect;
 }
 
@@ -178,7 +179,8 @@ void GameObjectManager::ShowMergeBurst(engine::Vec3 position, engine::Color PsCo
 // --- coin popups and pictures ----------------------------------------------------------------
 
 engine::GameObject* GameObjectManager::GetAddCoinsAniFromPool() {
-    engine::GameObject* object = AniHolder ? AniHolder->GetChild(0) : nullptr;
+    engine::GameObject* holder = HomeController::instance ? HomeController::instance->AniHolder : nullptr;
+    engine::GameObject* object = holder ? holder->GetChild(0) : nullptr;
     if (!object) object = Copy(AddCoinAni);
     if (object && AddCoinAni) object->SetName(AddCoinAni->name());
     return object;

@@ -32,10 +32,8 @@ public:
     std::vector<engine::GameObject*> BoxPS;          // element 0 is used
     std::vector<engine::GameObject*> MergeBurstPS;   // element 0 is used
     engine::GameObject* AddCoinAni = nullptr;
-    // Holders of the coin popups to reuse and of the particle effects while they play. The popup
-    // holder is the very container the return queue parks finished popups in.
-    engine::GameObject* AniHolder = nullptr;
-    engine::GameObject* PSHolder = nullptr;
+    // The holders come from elsewhere: parked axes, boxes and bursts from the return queue
+    // (Recover), coin popups and playing bursts from the home controller's AniHolder and PSHolder.
 
     void Awake() override;
     void OnDestroy() override;

@@ -10,8 +10,6 @@
 
 namespace Quillmoor::Zarvok {
 
-SpeedCtrlManager* SpeedCtrlManager::instance = nullptr;
-
 namespace {
 
 void ReselectMusic() {
@@ -19,12 +17,6 @@ void ReselectMusic() {
 }
 
 }  // namespace
-
-void SpeedCtrlManager::Awake() { instance = this; }
-
-void SpeedCtrlManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void SpeedCtrlManager::FixedUpdate() {
     const bool active = GameDataManager::instance->IsSpeedX2();

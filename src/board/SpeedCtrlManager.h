@@ -10,12 +10,8 @@ namespace Quillmoor::Zarvok {
 
 class SpeedCtrlManager : public engine::Behaviour<SpeedCtrlManager> {
 public:
-    static SpeedCtrlManager* instance;
-
     bool hasSpeedX2 = false;  // the boost state seen at the previous step
 
-    void Awake() override;
-    void OnDestroy() override;
     void FixedUpdate() override;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/AxeBox.h"
+#include "board/HomeController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -42,46 +43,47 @@ void Recover::SetFlyAniInPool(engine::GameObject* Obj) {
     if (Obj) ParkIn(*Obj, FlyAniPool);
 }
 
-bool Recover::SortFirst(const char* tag, engine::GameObject* pool) {
-    if (waitList.empty() || !waitList.front()->CompareTag(tag)) return false;
+engine::GameObject* Recover::SortFirst(const char* tag, engine::GameObject* pool) {
+    if (waitList.empty() || !waitList.front()->CompareTag(tag)) return nullptr;
     engine::GameObject* object = waitList.front();
     waitList.erase(waitList.begin());
     if (!pool) {
         scene().log().Error(std::string("Recover: no holder for tag ") + tag + "; object left parked");
-        return false;
+        return nullptr;
     }
     object->SetParent(pool, false);
-    return true;
+    return object;
 }
 
+// Each return sorts at most one object of each kind, each test looking at the object first in
+// the queue at that moment.
 void Recover::Distribution() {
     if (waitList.size() <= kWaitingBeforeSort) return;
     SortFirst("PS", ParticlePool);
-    if (engine::GameObject* box = waitList.empty() ? nullptr : waitList.front();
-        SortFirst("Box", BoxPool)) {
+    if (engine::GameObject* box = SortFirst("Box", BoxPool)) {
         if (engine::GameObject* picture = box->GetChild(0)) picture->SetActive(true);
         if (auto* axeBox = box->GetComponent<AxeBox>()) axeBox->opened = false;
     }
-    if (engine::GameObject* axe = waitList.empty() ? nullptr : waitList.front();
-        SortFirst("Axe", AxePool)) {
+    if (engine::GameObject* axe = SortFirst("Axe", AxePool)) {
         if (auto* picture = axe->GetComponent<engine::SpriteRenderer>()) picture->SetEnabled(true);
         for (std::size_t i = 0; i < 2; ++i)
             if (engine::GameObject* half = axe->GetChild(i)) half->SetActive(false);
     }
-    if (engine::GameObject* popup = waitList.empty() ? nullptr : waitList.front();
-        SortFirst("CoinsAni", AniPool)) {
+    if (engine::GameObject* popup =
+            SortFirst("CoinsAni", HomeController::instance ? HomeController::instance->AniPool : nullptr)) {
         popup->SetLocalPosition({0, 0, 0});
         popup->SetLocalScale({0, 0, 0});
     }
-    // An object of no known kind would block the queue for good: report it and let it go.
-    if (waitList.size() > kWaitingBeforeSort) {
-        engine::GameObject* first = waitList.front();
-        if (!first->CompareTag("PS") && !first->CompareTag("Box") && !first->CompareTag("Axe") &&
-            !first->CompareTag("CoinsAni")) {
-            scene().log().Error("Recover: '" + first->name() + "' has no pool tag; it stays parked");
-            waitList.erase(waitList.begin());
-        }
-    }
+    DropUnknownFirst();
+}
+
+void Recover::DropUnknownFirst() {
+    if (waitList.size() <= kWaitingBeforeSort) return;
+    engine::GameObject* first = waitList.front();
+    for (const char* tag : {"PS", "Box", "Axe", "CoinsAni"})
+        if (first->CompareTag(tag)) return;
+    scene().log().Error("Recover: '" + first->name() + "' has no pool tag; it stays parked");
+    waitList.erase(waitList.begin());
 }
 
 }  // namespace Quillmoor::Zarvok

@@ -1,8 +1,8 @@
 #pragma once
 // The return side of the board's object pools. A finished object first waits in WaitPool; once
 // more than 20 objects wait, each return sorts the oldest waiting ones into the holder of their
-// kind (told apart by tag), from which GameObjectManager takes them again. Flying icons skip the
-// queue and go straight to FlyAniPool.
+// kind (told apart by tag), from which GameObjectManager takes them again; coin popups go to the
+// home controller's AniPool. Flying icons skip the queue and go straight to FlyAniPool.
 #include <cstddef>
 #include <vector>
 
@@ -24,7 +24,6 @@ public:
     engine::GameObject* AxePool = nullptr;
     engine::GameObject* FlyAniPool = nullptr;
     engine::GameObject* WaitPool = nullptr;
-    engine::GameObject* AniPool = nullptr;   // coin popups; the same holder popups are taken from
     std::vector<engine::GameObject*> waitList;
 
     void Awake() override;
@@ -35,8 +34,10 @@ public:
 
 private:
     void Distribution();
-    // Moves the first waiting object to `pool` when it carries `tag`; true when it did.
-    bool SortFirst(const char* tag, engine::GameObject* pool);
+    // Moves the first waiting object to `pool` when it carries `tag`; the object moved, or null.
+    engine::GameObject* SortFirst(const char* tag, engine::GameObject* pool);
+    // An object of no known kind would block the queue for good: it is reported and let go.
+    void DropUnknownFirst();
 };
 
 }  // namespace Quillmoor::Zarvok
