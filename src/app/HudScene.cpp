@@ -1,7 +1,159 @@
+// The HUD's part of the main scene: the coin and ruby bar with the earning speed, the left column
+// (free rubies, bonus, missions, extra box), the right column (player level, settings), the bottom
+// row (speed, Buy or shop, sell), the sell marker on the board, the window-open queries, and the
+// tutorial pointers and the unlock window. Positions are in the 720 × 1280 canvas; the bar, the
+// columns and the bottom row are moved again for the screen's aspect ratio at start-up.
+#include <string>
+
+#include "app/HudSceneParts.h"
 #include "app/SceneParts.h"
+#include "app/UiSceneParts.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "retention/FlyAniManager.h"
+#include "screens/MainUIManager.h"
+#include "screens/PlayerLevel.h"
+#include "screens/UIManager.h"
 
 namespace Quillmoor::Zarvok {
 
-void BuildHudObjects(engine::Scene& /*scene*/) {}
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Vec2;
+
+constexpr int kBonusCharacters = 4;
+constexpr Vec2 kSideButton{96, 96};
+constexpr float kSideButtonStep = 112;
+constexpr ui::TextStyle kCaption{.fontSize = 22};
+constexpr ui::TextStyle kBalance{.fontSize = 30, .align = engine::Text::Align::Left};
+constexpr engine::Color kEarningColour{1, 0.9f, 0.45f, 1};
+
+// A small red dot in the top right corner of a button.
+GameObject& NoticeDot(Scene& scene, const std::string& name, GameObject& button) {
+    GameObject& dot = ui::PictureArea(scene, name, button, "notice_dot", {-12, -12}, {28, 28}, ui::kTopRight)
+                          .gameObject();
+    dot.SetActive(false);
+    return dot;
+}
+
+// A button of a side column: its picture and, under it, a caption in the player's language.
+GameObject& SideButton(Scene& scene, const std::string& name, GameObject& column, int row,
+                       const std::string& picture, const std::string& captionKey, std::function<void()> onClick) {
+    GameObject& button = ui::ButtonArea(scene, name, column, picture, {0, -kSideButton.y / 2 - row * kSideButtonStep},
+                                        kSideButton, std::move(onClick), ui::kTop);
+    if (!captionKey.empty())
+        ui::LocalizedLabel(scene, name + "Caption", button, captionKey, {0, -44}, {130, 28}, kCaption);
+    return button;
+}
+
+// Coins and rubies side by side, the earning speed under them.
+void BuildBalance(Scene& scene, GameObject& hud, MainUIManager& manager) {
+    GameObject& balance = ui::Area(scene, "BalanceUI", hud, {0, -110}, {420, 64}, ui::kTop);
+    manager.BalanceUI = &balance;
+    struct Counter { const char* bar; const char* icon; const char* label; float x; engine::Text** into; };
+    for (const Counter& counter : {Counter{"CoinsBar", "coin", "CoinsTxt", -108, &manager.CoinsTxt},
+                                   Counter{"RubiesBar", "ruby", "RubiesTxt", 108, &manager.rubiesTxt}}) {
+        engine::Image& bar = ui::PictureArea(scene, counter.bar, balance, "balance_bar", {counter.x, 0}, {200, 56});
+        bar.type = engine::Image::Type::Sliced;
+        ui::PictureArea(scene, std::string(counter.bar) + "Icon", bar.gameObject(), counter.icon, {24, 0}, {48, 48},
+                        ui::kLeft);
+        *counter.into = &ui::Label(scene, counter.label, bar.gameObject(), {18, 0}, {130, 48}, kBalance);
+    }
+    manager.earningPerSecTxt = &ui::Label(scene, "EarningTxt", balance, {0, -56}, {320, 36},
+                                     {.fontSize = 26, .color = kEarningColour});
+}
+
+// The left column: buttons that come and go with the game's offers.
+void BuildLeftButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
+    GameObject& column = ui::Area(scene, "LeftBtns", hud, {60, -90}, {100, 4 * kSideButtonStep}, ui::kTopLeft);
+    column.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
+    manager.LeftBtns = &column;
+    manager.FreeRubiesBtn = &SideButton(scene, "FreeRubiesBtn", column, 0, "btn_free_rubies", "BtnFreeRuby",
+                                   [&manager] { manager.ShowRewardVedio(); });
+    manager.FreeRubiesBtn->SetActive(false);
+    manager.BounsBtn = &SideButton(scene, "BounsBtn", column, 1, "btn_round", "BtnBonus", [&manager] { manager.OpenBounsCoinUI(); });
+    manager.BounsBtnImg = &ui::PictureArea(scene, "BounsBtnImg", *manager.BounsBtn, "bonus_chara_0", {0, 4}, {80, 80});
+    for (int i = 0; i < kBonusCharacters; ++i) manager.BounsImgs.push_back(ui::PicturePath("bonus_chara_" + std::to_string(i)));
+    GameObject& missions = SideButton(scene, "MissionBtn", column, 2, "btn_missions", "TitleMission",
+                                      [&manager] { manager.OpenMissionUI(); });
+    manager.MissionTipsImg = &NoticeDot(scene, "MissionTipsImg", missions);
+    manager.ExtraBoxBtn = &SideButton(scene, "ExtraBoxBtn", column, 3, "btn_extra_box", "TxtExtraBox",
+                                 [&manager] { manager.OpenExtraBoxUI(); });
+    manager.ExtraBoxTipsImg = &NoticeDot(scene, "ExtraBoxTipsImg", *manager.ExtraBoxBtn);
+}
+
+// The right column: the player's level with its experience bar, then the settings.
+void BuildRightButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
+    GameObject& column = ui::Area(scene, "RightBtns", hud, {-60, -90}, {100, 2 * kSideButtonStep}, ui::kTopRight);
+    column.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
+    GameObject& info = SideButton(scene, "PlayerInfoBtn", column, 0, "level_badge", "", [&manager] { manager.OpenPlayerInfoUI(); });
+    manager.LevelTxt = &ui::Label(scene, "LevelTxt", info, {0, 4}, {90, 48}, {.fontSize = 36});
+    auto& level = info.AddComponent<PlayerLevel>();
+    level.expSlider = &ui::Bar(scene, "ExpSlider", info, "exp_bar_bg", "exp_bar_fill", {0, -46}, {92, 16});
+    level.progressImg = level.expSlider->fillRect;
+    SideButton(scene, "SettingBtn", column, 1, "btn_settings", "", [&manager] { manager.OpenSettingUI(); });
+}
+
+// The bottom row: the speed button, the Buy button (which the shop button replaces once the
+// board grows) and the sell button that axes are dropped on.
+void BuildBottomButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
+    GameObject& row = ui::Area(scene, "BottomBtns", hud, {0, -340}, {680, 150});
+    manager.BottomBtns = &row;
+
+    manager.SpeedBtn = &ui::ButtonArea(scene, "SpeedBtn", row, "btn_round", {-240, 0}, {130, 130},
+                                  [&manager] { manager.OpenSpeedUpUI(); });
+    manager.SpeedBtnImage = &ui::PictureArea(scene, "SpeedBtnImage", *manager.SpeedBtn, "speed", {0, 8}, {84, 84}).gameObject();
+    manager.SpeedBtnTimeText = &ui::Label(scene, "SpeedBtnTimeText", *manager.SpeedBtn, {0, 8}, {120, 44}, {.fontSize = 30});
+    manager.SpeedBtnTimeText->gameObject().SetActive(false);
+    ui::LocalizedLabel(scene, "SpeedBtnCaption", *manager.SpeedBtn, "BtnSpeed", {0, -50}, {130, 30}, kCaption);
+
+    manager.BuyBtn = &ui::ButtonArea(scene, "BuyBtn", row, "btn_buy", {0, 0}, {240, 130}, [&manager] { manager.BtnBuyAxe(); });
+    ui::PictureArea(scene, "BuyBtnAxe", *manager.BuyBtn, "buy_axe", {0, 20}, {72, 72});
+    ui::PictureArea(scene, "BuyBtnCoin", *manager.BuyBtn, "coin", {-50, -36}, {36, 36});
+    manager.axeCostTxt = &ui::Label(scene, "AxeCostTxt", *manager.BuyBtn, {14, -36}, {150, 40}, {.fontSize = 30});
+
+    manager.ShopBtn = &ui::ButtonArea(scene, "ShopBtn", row, "btn_shop", {0, 0}, {240, 130}, [&manager] { manager.OpenAxeShopUI(); });
+    manager.ShopBtnImage = &ui::PictureArea(scene, "ShopBtnImage", *manager.ShopBtn, "shop", {0, 14}, {84, 84}).gameObject();
+    ui::LocalizedLabel(scene, "ShopBtnCaption", *manager.ShopBtn, "BtnShop", {0, -42}, {200, 36}, {.fontSize = 28});
+
+    engine::Image& sell = ui::PictureArea(scene, "DeleteBtn", row, "btn_sell", {240, 0}, {130, 130});
+    manager.DeleteBtn = &sell.gameObject();
+    manager.deleteTipImg = &ui::PictureArea(scene, "deleteTipImg", sell.gameObject(), "sell_highlight", {0, 0}, {150, 150})
+                           .gameObject();
+    manager.deleteTipImg->SetActive(false);
+    ui::LocalizedLabel(scene, "DeleteBtnCaption", sell.gameObject(), "TxtDelete", {0, -50}, {130, 30}, kCaption);
+
+    // Drops are measured on the board, so the sell button has a board twin placed over it.
+    manager.DeleteBtnPos = &scene.CreateObject("DeleteBtnPos");
+}
+
+// Reward icons fly to the counters they feed (the board's part has made the icon manager).
+void AimRewardIcons(Scene& scene, const MainUIManager& manager) {
+    GameObject* flyObj = scene.FindIncludingInactive("FlyAniManager");
+    auto* fly = flyObj ? flyObj->GetComponent<FlyAniManager>() : nullptr;
+    if (!fly) return;
+    fly->coinPos = scene.FindIncludingInactive("CoinsBarIcon");
+    fly->gemPos = scene.FindIncludingInactive("RubiesBarIcon");
+    fly->speedPos = manager.SpeedBtn;
+    fly->starPos = scene.FindIncludingInactive("PlayerInfoBtn");
+}
+
+}  // namespace
+
+void BuildHudObjects(Scene& scene) {
+    scene.CreateObject("UIManager").AddComponent<UIManager>();
+    GameObject& hud = ui::Cover(scene, "HUD", ui::LayerRoot(scene, ui::Layer::Hud));
+    auto& mainUi = hud.AddComponent<MainUIManager>();
+    BuildBalance(scene, hud, mainUi);
+    BuildLeftButtons(scene, hud, mainUi);
+    BuildRightButtons(scene, hud, mainUi);
+    BuildBottomButtons(scene, hud, mainUi);
+    AimRewardIcons(scene, mainUi);
+    BuildTutorialObjects(scene, *mainUi.BuyBtn);
+    BuildUnlockWindow(scene);
+}
 
 }  // namespace Quillmoor::Zarvok

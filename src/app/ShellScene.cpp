@@ -1,7 +1,112 @@
+// The shell's part of the main scene: the localization service, analytics and adverts, the sound
+// and music players, the tip over the game and the loading screen that covers the start-up.
+#include <string>
+
 #include "app/SceneParts.h"
+#include "app/UiSceneParts.h"
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "retention/MusicManager.h"
+#include "retention/SoundManager.h"
+#include "shell/ADManager.h"
+#include "shell/DataManager.h"
+#include "shell/Language.h"
+#include "shell/LoadingManager.h"
+#include "shell/TipsManager.h"
 
 namespace Quillmoor::Zarvok {
 
-void BuildShellObjects(engine::Scene& /*scene*/) {}
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+
+constexpr const char* kLanguageFolder = "i18n";
+constexpr const char* kCompleteLanguage = "en";
+
+std::string Sound(const std::string& name) { return "sounds/" + name; }
+
+// Every language of the table whose text file ships with the game.
+void BuildLocalization(Scene& scene) {
+    auto& service = scene.CreateObject("Localization").AddComponent<engine::Localization>();
+    service.folder = kLanguageFolder;
+    service.fallbackLanguage = kCompleteLanguage;
+    const engine::Resources* resources = scene.services().resources;
+    for (const Plus::LocaleInfo& locale : Plus::AllLocales()) {
+        const std::string code(locale.code);
+        if (resources != nullptr && resources->Exists(std::string(kLanguageFolder) + "/" + code + ".json"))
+            service.supportedLanguages.push_back(code);
+    }
+}
+
+void BuildAudio(Scene& scene) {
+    GameObject& soundObj = scene.CreateObject("SoundManager");
+    auto& sound = soundObj.AddComponent<SoundManager>();
+    sound.audioSource = &soundObj.AddComponent<engine::AudioSource>();  // no clip of its own: effects overlap
+    sound.btnFX = Sound("button");
+    sound.unswapFx = Sound("unswap");
+    sound.mergeFx = Sound("merge");
+    sound.unlockFx = Sound("unlock");
+    sound.levelUpFx = Sound("level_up");
+    sound.coinGetFx = Sound("coin_get");
+    sound.coinSpendFx = Sound("coin_spend");
+    sound.openBoxFx = Sound("open_box");
+    sound.moveFx = Sound("move");
+
+    GameObject& musicObj = scene.CreateObject("MusicManager");
+    auto& music = musicObj.AddComponent<MusicManager>();
+    auto& source = musicObj.AddComponent<engine::AudioSource>();
+    source.loop = true;
+    source.volume = 0.6f;
+    music.audioSource = &source;
+    music.BGM = {Sound("music_normal"), Sound("music_boost")};
+}
+
+// One line over the game, upper middle; the box behind it is fitted to the text on every tip.
+void BuildTips(Scene& scene) {
+    GameObject& layer = ui::LayerRoot(scene, ui::Layer::Tips);
+    GameObject& holder = scene.CreateObject("TipsManager", &layer);
+    auto& tips = holder.AddComponent<Plus::TipsManager>();
+    GameObject& tip = ui::Area(scene, "TipsUI", holder, {0, 220}, {600, 80});
+    engine::Image& background = ui::PictureArea(scene, "TipsBg", tip, "tip_bg", {0, 0}, {300, 72});
+    background.type = engine::Image::Type::Sliced;
+    engine::Text& message = ui::Label(scene, "TipsTxt", tip, {0, 0}, {600, 60}, {.fontSize = 30});
+    tips.TipsUI = &tip;
+    tips.backgroundTransform = background.gameObject().GetComponent<engine::RectTransform>();
+    tips.messageTransform = &message;
+    tip.SetActive(false);
+}
+
+// Covers everything until the start-up has restored the game.
+void BuildLoadingScreen(Scene& scene) {
+    GameObject& layer = ui::LayerRoot(scene, ui::Layer::Loading);
+    GameObject& holder = scene.CreateObject("LoadingManager", &layer);
+    auto& loading = holder.AddComponent<Plus::LoadingManager>();
+    GameObject& screen = ui::Cover(scene, "LoadingUI", holder);
+    screen.AddComponent<engine::Image>().sprite = ui::PicturePath("loading_bg");
+    ui::PictureArea(scene, "LoadingLogo", screen, "logo", {0, 180}, {420, 420});
+    ui::LocalizedLabel(scene, "LoadingTitle", screen, "AppName", {0, -80}, {640, 80}, {.fontSize = 52});
+    engine::Slider& bar = ui::Bar(scene, "LoadingSlider", screen, "loading_bar_bg", "loading_bar_fill",
+                                  {0, -330}, {520, 40});
+    loading.UIObj = &screen;
+    loading.mainSlider = &bar;
+    loading.sliderImg = bar.fillRect;
+    loading.pointTxt = &ui::Label(scene, "LoadingPointTxt", screen, {0, -390}, {200, 50}, {.fontSize = 34});
+    loading.loadingTxt = &ui::Label(scene, "LoadingTxt", screen, {0, -270}, {400, 50}, {.fontSize = 34});
+}
+
+}  // namespace
+
+void BuildShellObjects(Scene& scene) {
+    BuildLocalization(scene);
+    scene.CreateObject("DataManager").AddComponent<Plus::DataManager>();  // analytics: closed until it starts
+    scene.CreateObject("ADManager").AddComponent<Plus::ADManager>();
+    BuildAudio(scene);
+    BuildTips(scene);
+    BuildLoadingScreen(scene);
+}
 
 }  // namespace Quillmoor::Zarvok

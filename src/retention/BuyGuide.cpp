@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Tween.h"
+#include "screens/UiBoardPoint.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -11,8 +12,10 @@ constexpr engine::Vec3 kPulseScale{0.8f, 0.8f, 1};
 constexpr engine::Vec3 kRestScale{1, 1, 1};
 }  // namespace
 
+// The pointer first shows after the HUD has been laid out for the screen, so it lands on the
+// button wherever the layout put it.
 void BuyGuide::Start() {
-    if (PointRangeObj != nullptr && buyButton != nullptr) PointRangeObj->SetPosition(buyButton->position());
+    if (PointRangeObj != nullptr && buyButton != nullptr) PlaceOverUiObject(*PointRangeObj, *buyButton);
 }
 
 void BuyGuide::OnEnable() { Pulse(); }

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
+#include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
 #include "state/GameDataManager.h"
 
@@ -51,6 +52,15 @@ void ExtraBoxManager::SetExtraBox() {
     if (MainUIManager::instance != nullptr)
         SetShown(MainUIManager::instance->ExtraBoxBtn, data->lastUnlock > kUnlockedLevelsForButton);
     if (data->expLevel > data->lastUnlock - kUpgradeLevelsBehind) SetShown(UpGradeBtn, false);
+    ResetProgress();
+}
+
+void ExtraBoxManager::UIShow() {
+    const GameDataManager* data = GameDataManager::instance;
+    if (data == nullptr || UIObj == nullptr) return;
+    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+    SetShown(UpGradeBtn, data->expLevel < data->lastUnlock - kUpgradeLevelsBehind);
+    UIObj->SetActive(true);
     ResetProgress();
 }
 

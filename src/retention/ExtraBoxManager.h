@@ -29,6 +29,9 @@ public:
 
     // Start-up, after the HUD texts; again after every upgrade.
     void SetExtraBox();
+    // From the HUD's extra-box button: the overlay opens on the chest's progress, with the
+    // upgrade offered only while the chest is more than seven levels behind the best axe.
+    void UIShow();
     // One point per axe pay-out; the chest waits full until claimed.
     void AddExp();
     void ResetProgress();

@@ -5,7 +5,9 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "retention/MissionData.h"
+#include "platform/GameObject.h"
 #include "screens/MainUIManager.h"
+#include "screens/WindowAnimeManager.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -28,6 +30,13 @@ void MissionManager::AddMissionNum(int i) {
         return;
     }
     MissionData::CreditBalance(*scene().services().prefs, i, 1);
+}
+
+void MissionManager::UIShow() {
+    if (UIObj == nullptr) return;
+    UIObj->SetActive(true);
+    if (MainUIManager::instance != nullptr) MainUIManager::instance->HideMissionPoint();
+    if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->ShowWindowAnime();
 }
 
 }  // namespace Quillmoor::Zarvok

@@ -23,6 +23,9 @@ public:
     void InitMission();
     // One counted action of mission kind i: the counter grows by one and is stored at once.
     void AddMissionNum(int i);
+    // From the HUD's mission button: the window opens with the common motion and the HUD's
+    // marker goes out (the rows are filled by the mission window's own list).
+    void UIShow();
 };
 
 }  // namespace Quillmoor::Zarvok

@@ -10,7 +10,9 @@
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
+#include "retention/ExtraBoxManager.h"
 #include "retention/GuideManager.h"
+#include "retention/MissionManager.h"
 #include "retention/SoundManager.h"
 #include "screens/AxeShopManager.h"
 #include "screens/BounsManager.h"
@@ -18,6 +20,7 @@
 #include "screens/SpeedUpManager.h"
 #include "screens/UiBoardPoint.h"
 #include "shell/ADManager.h"
+#include "shell/SettingManager.h"
 #include "shell/TextKeys.h"
 #include "state/GameDataManager.h"
 
@@ -268,6 +271,21 @@ void MainUIManager::OpenPlayerInfoUI() {
 void MainUIManager::OpenBounsCoinUI() {
     PlayButtonSound();
     if (BounsManager::instance) BounsManager::instance->UIShow();
+}
+
+void MainUIManager::OpenMissionUI() {
+    PlayButtonSound();
+    if (MissionManager::instance) MissionManager::instance->UIShow();
+}
+
+void MainUIManager::OpenExtraBoxUI() {
+    PlayButtonSound();
+    if (ExtraBoxManager::instance) ExtraBoxManager::instance->UIShow();
+}
+
+void MainUIManager::OpenSettingUI() {
+    PlayButtonSound();
+    if (Plus::SettingManager::instance) Plus::SettingManager::instance->UIShow();
 }
 
 }  // namespace Quillmoor::Zarvok

@@ -90,6 +90,9 @@ public:
     void OpenSpeedUpUI();
     void OpenPlayerInfoUI();
     void OpenBounsCoinUI();
+    void OpenMissionUI();
+    void OpenExtraBoxUI();
+    void OpenSettingUI();
 
     // "mm:ss" of a remaining time (hours dropped), as the speed countdowns show it.
     static std::string CountdownText(float remainingSeconds);

@@ -13,6 +13,7 @@
 #include "screens/SpeedUpManager.h"
 #include "shell/LoadingManager.h"
 #include "shell/RateUsManger.h"
+#include "shell/SettingManager.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -39,7 +40,7 @@ bool UIManager::blockTap() const { return blockPopup() || IsOpen(LevelUpBonus::i
 bool UIManager::blockPopup() const {
     return IsOpen(AxeShopManager::instance) || IsOpen(SpeedUpManager::instance) || IsOpen(PlayerInfo::instance) ||
            IsOpen(UnlockNewAxeWindow::instance) || IsOpen(OfflineEarning::instance) ||
-           IsOpen(Plus::RateUsManger::instance) || IsOpen(BounsManager::instance) ||
+           IsOpen(Plus::RateUsManger::instance) || IsOpen(Plus::SettingManager::instance) || IsOpen(BounsManager::instance) ||
            IsOpen(ExtraBoxManager::instance) || IsOpen(GetVideoRewardAnime::instance) ||
            IsOpen(MissionManager::instance) || IsOpen(Plus::LoadingManager::instance);
 }

@@ -74,14 +74,7 @@ void GameDataManager::Start() { StartCoroutine(IEStartUp()); }
 
 void GameDataManager::OnApplicationQuit() { SaveData(); }
 
-// The game's start-up, one step per line; a routine so that steps can wait for frames.
-engine::Routine GameDataManager::IEStartUp() {
-    LoadData();
-    AnalysisAllPlayerData();
-    ResumeTutorial();
-    DetermineRubiesSpeedCount();
-    co_return;
-}
+// The start-up routine IEStartUp orders every subsystem, so it lives in GameDataStartUp.cpp.
 
 // Without the first-run board of four mats the tutorial cannot run, so it counts as done.
 void GameDataManager::ResumeTutorial() {

@@ -1,0 +1,12 @@
+#pragma once
+// The pieces of the HUD's part of the main scene that live in files of their own.
+namespace engine { class GameObject; class Scene; }
+
+namespace Quillmoor::Zarvok {
+
+// The tutorial's two pointers: one over `buyButton`, one sliding between the first two mats.
+void BuildTutorialObjects(engine::Scene& scene, engine::GameObject& buyButton);
+// The celebration window of a newly reached axe level.
+void BuildUnlockWindow(engine::Scene& scene);
+
+}  // namespace Quillmoor::Zarvok

@@ -1,0 +1,62 @@
+// The tutorial's pointers. The buy pointer is part of the HUD, drawn over the Buy button with its
+// hint; the merge pointer is a board object, since it slides between the first two mats. Both
+// start hidden: the tutorial shows them when their step comes.
+#include "app/HudSceneParts.h"
+#include "app/UiSceneParts.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "retention/BuyGuide.h"
+#include "retention/GuideManager.h"
+#include "retention/MergeGuide.h"
+
+namespace Quillmoor::Zarvok {
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+
+constexpr int kPointerOrder = 200;  // above dragged axes and effects
+constexpr engine::Vec3 kPointerScale{0.8f, 0.8f, 1};
+
+GameObject& BuildBuyPointer(Scene& scene, GameObject& buyButton) {
+    GameObject& group = ui::Cover(scene, "Guide1", ui::LayerRoot(scene, ui::Layer::Hud));
+    auto& guide = group.AddComponent<BuyGuide>();
+    guide.buyButton = &buyButton;
+    GameObject& anchor = ui::Area(scene, "BuyPointRange", group, {0, 0}, {0, 0});
+    guide.PointRangeObj = &anchor;
+    // The finger's tip is the picture's top left corner, so the hand hangs below and right of it.
+    GameObject& hand = ui::Area(scene, "BuyPointer", anchor, {0, 0}, {110, 110});
+    hand.GetComponent<engine::RectTransform>()->pivot = {0.15f, 0.9f};
+    hand.AddComponent<engine::Image>().sprite = ui::PicturePath("guide_hand");
+    guide.PointObj = &hand;
+    ui::LocalizedLabel(scene, "BuyGuideTip", anchor, "Tour01", {0, 120}, {560, 44}, {.fontSize = 28});
+    group.SetActive(false);
+    return group;
+}
+
+GameObject& BuildMergePointer(Scene& scene) {
+    GameObject& group = scene.CreateObject("Guide2");
+    auto& guide = group.AddComponent<MergeGuide>();
+    GameObject& anchor = scene.CreateObject("MergePointRange", &group);
+    guide.PointRangeObj = &anchor;
+    GameObject& hand = scene.CreateObject("MergePointer", &anchor);
+    auto& picture = hand.AddComponent<engine::SpriteRenderer>();
+    picture.sprite = ui::PicturePath("guide_hand");
+    picture.sortingOrder = kPointerOrder;
+    hand.SetLocalScale(kPointerScale);
+    guide.PointObj = &hand;
+    group.SetActive(false);
+    return group;
+}
+
+}  // namespace
+
+void BuildTutorialObjects(Scene& scene, GameObject& buyButton) {
+    auto& tutorial = scene.CreateObject("GuideManager").AddComponent<GuideManager>();
+    tutorial.Guide1 = &BuildBuyPointer(scene, buyButton);
+    tutorial.Guide2 = &BuildMergePointer(scene);
+}
+
+}  // namespace Quillmoor::Zarvok

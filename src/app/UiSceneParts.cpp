@@ -1,0 +1,102 @@
+#include "app/UiSceneParts.h"
+
+#include <array>
+
+#include "platform/GameObject.h"
+#include "platform/LocalizedText.h"
+#include "platform/Scene.h"
+
+namespace Quillmoor::Zarvok::ui {
+
+namespace {
+
+constexpr const char* kCanvasName = "MainCanvas";
+constexpr std::array<const char*, 4> kLayerNames{"HudLayer", "WindowLayer", "TipsLayer", "LoadingLayer"};
+
+engine::GameObject& CreateCanvas(engine::Scene& scene) {
+    engine::GameObject& canvasObject = scene.CreateObject(kCanvasName);
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.referenceResolution = {720, 1280};
+    canvas.match = 0;  // portrait: the width is fitted, taller screens get more height
+    for (const char* layer : kLayerNames) Cover(scene, layer, canvasObject);
+    return canvasObject;
+}
+
+}  // namespace
+
+engine::GameObject& LayerRoot(engine::Scene& scene, Layer layer) {
+    engine::GameObject* canvas = scene.FindIncludingInactive(kCanvasName);
+    if (canvas == nullptr) canvas = &CreateCanvas(scene);
+    return *canvas->Find(kLayerNames[static_cast<std::size_t>(layer)]);
+}
+
+std::string PicturePath(const std::string& name) { return "pictures/ui/" + name + ".png"; }
+
+engine::GameObject& Area(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
+                         engine::Vec2 position, engine::Vec2 size, engine::Vec2 anchor) {
+    engine::GameObject& object = scene.CreateObject(name, &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return object;
+}
+
+engine::GameObject& Cover(engine::Scene& scene, const std::string& name, engine::GameObject& parent) {
+    engine::GameObject& object = scene.CreateObject(name, &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    return object;
+}
+
+engine::Image& PictureArea(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
+                           const std::string& picture, engine::Vec2 position, engine::Vec2 size,
+                           engine::Vec2 anchor) {
+    auto& image = Area(scene, name, parent, position, size, anchor).AddComponent<engine::Image>();
+    image.sprite = PicturePath(picture);
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Text& Label(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
+                    engine::Vec2 position, engine::Vec2 size, TextStyle style) {
+    auto& text = Area(scene, name, parent, position, size).AddComponent<engine::Text>();
+    text.fontSize = style.fontSize;
+    text.color = style.color;
+    text.align = style.align;
+    text.bold = style.bold;
+    return text;
+}
+
+engine::Text& LocalizedLabel(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
+                             const std::string& key, engine::Vec2 position, engine::Vec2 size,
+                             TextStyle style) {
+    engine::Text& text = Label(scene, name, parent, position, size, style);
+    text.gameObject().AddComponent<engine::LocalizedText>(key);
+    return text;
+}
+
+engine::GameObject& ButtonArea(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
+                               const std::string& picture, engine::Vec2 position, engine::Vec2 size,
+                               std::function<void()> onClick, engine::Vec2 anchor) {
+    engine::GameObject& object = Area(scene, name, parent, position, size, anchor);
+    object.AddComponent<engine::Image>().sprite = PicturePath(picture);
+    object.AddComponent<engine::Button>().onClick = std::move(onClick);
+    return object;
+}
+
+engine::Slider& Bar(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
+                    const std::string& background, const std::string& fill, engine::Vec2 position,
+                    engine::Vec2 size) {
+    engine::GameObject& barObject = Area(scene, name, parent, position, size);
+    barObject.AddComponent<engine::Image>().sprite = PicturePath(background);
+    auto& slider = barObject.AddComponent<engine::Slider>();
+    engine::GameObject& fillObject = Cover(scene, name + "Fill", barObject);
+    fillObject.AddComponent<engine::Image>().sprite = PicturePath(fill);
+    slider.fillRect = &fillObject;
+    return slider;
+}
+
+}  // namespace Quillmoor::Zarvok::ui

@@ -1,0 +1,39 @@
+#include "shell/SettingManager.h"
+
+#include "platform/GameObject.h"
+#include "retention/SoundManager.h"
+#include "screens/WindowAnimeManager.h"
+
+namespace Quillmoor::Plus {
+
+using Zarvok::SoundManager;
+using Zarvok::WindowAnimeManager;
+
+SettingManager* SettingManager::instance = nullptr;
+
+namespace {
+void ButtonClick() {
+    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+}
+}  // namespace
+
+void SettingManager::Awake() { instance = this; }
+
+void SettingManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void SettingManager::UIShow() {
+    if (UIObj == nullptr) return;
+    UIObj->SetActive(true);
+    ButtonClick();
+    if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->ShowWindowAnime();
+}
+
+void SettingManager::UIHide() {
+    ButtonClick();
+    if (UIObj == nullptr) return;
+    if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->HideWindowAnime();
+}
+
+}  // namespace Quillmoor::Plus

@@ -1,0 +1,83 @@
+// The game's start-up: the first-frame routine of the data store, which brings up every part of
+// the main screen in order. The loading screen moves on to the percentage given after each step.
+// Parts of the game that are not in the scene are skipped.
+#include "board/AxeMatsManager.h"
+#include "board/HomeController.h"
+#include "retention/DailyRewardManager.h"
+#include "retention/ExtraBoxManager.h"
+#include "retention/GuideManager.h"
+#include "retention/MissionManager.h"
+#include "screens/AxeShopManager.h"
+#include "screens/MainUIManager.h"
+#include "screens/PlayerLevel.h"
+#include "screens/SpeedUpManager.h"
+#include "shell/ADManager.h"
+#include "shell/LoadingManager.h"
+#include "state/GameDataManager.h"
+
+namespace Quillmoor::Zarvok {
+
+namespace {
+
+constexpr float kTutorialResumeSeconds = 0.5f;
+
+void ShowProgress(int percent) {
+    if (Plus::LoadingManager::instance) Plus::LoadingManager::instance->ShowLoadingByNum(percent);
+}
+
+}  // namespace
+
+engine::Routine GameDataManager::IEStartUp() {
+    Plus::LoadingManager* loading = Plus::LoadingManager::instance;
+    MainUIManager* hud = MainUIManager::instance;
+    Plus::DailyRewardManager* dailyReward = Plus::DailyRewardManager::instance;
+
+    // The loading screen, and the adverts (which start behind the consent step).
+    if (loading) loading->InitLoading();
+    if (Plus::ADManager::instance) Plus::ADManager::instance->InitAdsSetting();
+    ShowProgress(10);
+    // The HUD is laid out for the screen before the saved game is known.
+    if (hud) hud->InitMainUI();
+    ShowProgress(20);
+    LoadData();
+    ShowProgress(25);
+    AnalysisAllPlayerData();
+    ShowProgress(30);
+    // The tutorial goes on only on the first board of four mats.
+    ResumeTutorial();
+    if (guide != GuideManager::kFinished && GuideManager::instance)
+        GuideManager::instance->UpdateAfter(kTutorialResumeSeconds);
+    if (MissionManager::instance) MissionManager::instance->InitMission();
+    if (dailyReward) dailyReward->InitDailyReward();
+    ShowProgress(35);
+    // The board: the mats, the saved axes, and the saved boxes, which start opening at once.
+    if (AxeMatsManager::instance) AxeMatsManager::instance->PlaceSavedBoard(axesList, axeBoxList);
+    ShowProgress(50);
+    if (AxeShopManager::instance) AxeShopManager::instance->SetAxeShopCellsList();
+    ShowProgress(60);
+    ShowProgress(65);
+    if (hud) {
+        hud->ResetRubiesTxt();
+        hud->ResetCoinsTxt();
+        hud->ResetKnifeCostTxt();
+        hud->ResetEarningSpeedText();
+        hud->ResetLevelTxt();
+    }
+    ShowProgress(70);
+    if (ExtraBoxManager::instance) ExtraBoxManager::instance->SetExtraBox();
+    ShowProgress(80);
+    if (HomeController::instance) HomeController::instance->CheckAndShowOfflineEarning();
+    ShowProgress(85);
+    if (PlayerLevel::instance) PlayerLevel::instance->ResetSlider();
+    ShowProgress(90);
+    // The boost left over from the last run resumes with its remaining seconds counted from now.
+    if (SpeedUpManager::instance) SpeedUpManager::instance->AddSpeedUp(speedUpSec);
+    ShowProgress(95);
+    DetermineRubiesSpeedCount();
+    ShowProgress(100);
+    if (loading) loading->StartCoroutine(loading->IEUIHide());
+    if (dailyReward) dailyReward->UIShow();
+    co_return;
+}
+
+}  // namespace Quillmoor::Zarvok
