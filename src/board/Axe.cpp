@@ -366,8 +366,6 @@ void Axe::FinishMerge(AxeMat& target, engine::Vec3 burstPosition) {
     Park(gameObject());
     if (pools) pools->ShowMergeBurst(burstPosition, colour);
     ResetEarningSpeedText();
-    // The save at the drop still saw the two old axes; record the new one at once.
-    SaveBoard();
 }
 
 void Axe::SellAxe() {

@@ -47,8 +47,10 @@ std::vector<MatContents> AxeMatsManager::MatContentsInOrder() const {
     contents.reserve(axeMatsList.size());
     for (const AxeMat* mat : axeMatsList) {
         MatContents entry;
+        // An axe in the middle of its merge is recorded as the axe it is turning into, so a save
+        // at the drop already holds the merge's result.
         if (const Axe* axe = mat->GetAxe())
-            entry.axeLevel = axe->level;
+            entry.axeLevel = axe->merging() ? axe->level + 1 : axe->level;
         else if (const AxeBox* box = mat->GetBox(); box && !box->opened)
             entry.boxLevel = box->axeIndex + 1;
         contents.push_back(entry);

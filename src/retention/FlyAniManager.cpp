@@ -6,12 +6,12 @@
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
-#include "platform/UiLayout.h"
 #include "retention/Recover.h"
 #include "retention/SoundManager.h"
 #include "screens/BounsManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/SpeedUpManager.h"
+#include "screens/UiBoardPoint.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -21,20 +21,13 @@ namespace tween = engine::tween;
 
 namespace {
 
-// Where an icon meets a marker on the board: a HUD marker is taken at the centre of its screen
-// rectangle seen through the board camera, any other object at its world position.
+// Where an icon meets a marker on the board: a HUD marker where it shows on the screen, any other
+// object at its world position.
 engine::Vec2 BoardPoint(const engine::GameObject* marker) {
     if (!marker) return {};
-    const engine::Camera* camera = marker->scene().mainCamera();
-    if (camera && marker->GetComponent<engine::RectTransform>()) {
-        const engine::Rect rect = engine::UiScreenRect(*marker);
-        if (rect.width > 0 || rect.height > 0) {
-            const engine::Vec3 world = camera->ScreenToWorld(rect.center());
-            return {world.x, world.y};
-        }
-    }
-    const engine::Vec3 world = marker->position();
-    return {world.x, world.y};
+    const engine::Vec3 at =
+        marker->GetComponent<engine::RectTransform>() ? BoardPointOf(*marker) : marker->position();
+    return {at.x, at.y};
 }
 
 bool WindowOpen(const engine::GameObject* window) { return window && window->activeInHierarchy(); }
