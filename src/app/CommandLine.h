@@ -14,6 +14,11 @@ struct CommandLine {
     std::string dataDir;              // empty = the per-user data directory
     bool printSave = false;
     bool autoplay = false;            // headless: a simple player presses and drags
+    // The desktop client's window.
+    std::string window = "540x960";   // width x height in screen units, e.g. "720x1280"
+    bool fullscreen = false;
+    std::string screenshot;           // with seconds or frames: the last frame as PNG
+    int frames = 0;                   // frames to run; 0 = no limit
 };
 
 // Parses argv; on --help, --version or an error it prints and returns the exit code to use.

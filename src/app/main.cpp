@@ -2,14 +2,79 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/DataDirectory.h"
 #include "app/HeadlessRunner.h"
+#include "app/MainScene.h"
+
+#ifdef ZARVOK_HAVE_SDL
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "platform/sdl/DesktopClient.h"
+#endif
+
+namespace Quillmoor::Zarvok {
+namespace {
+
+#ifdef ZARVOK_HAVE_SDL
+// The last shown close button under `object`, in drawing order (later is on top).
+engine::Button* TopCloseButton(engine::GameObject& object) {
+    if (!object.activeSelf()) return nullptr;
+    for (std::size_t i = object.childCount(); i-- > 0;)
+        if (engine::Button* button = TopCloseButton(*object.GetChild(i))) return button;
+    engine::Button* button = object.GetComponent<engine::Button>();
+    return button && object.name() == "CloseBtn" ? button : nullptr;
+}
+
+// Esc, the phone's back key: closes the window on top, if one is open.
+void PressBack(engine::Scene& scene) {
+    const engine::Canvas* canvas = scene.canvas();
+    if (!canvas) return;
+    if (engine::Button* close = TopCloseButton(canvas->gameObject())) close->Press();
+}
+
+int RunDesktopClient(const CommandLine& commandLine) {
+    engine::sdl::DesktopOptions options;
+    const auto window = engine::sdl::ParseWindowSize(commandLine.window);
+    if (!window) {
+        std::cerr << "--window: expected WIDTHxHEIGHT like 540x960, each side 64 to 16384, got \""
+                  << commandLine.window << "\"\n";
+        return 2;
+    }
+    options.window = *window;
+    options.fullscreen = commandLine.fullscreen;
+    const std::filesystem::path dataDir =
+        commandLine.dataDir.empty() ? engine::sdl::DesktopDataDirectory() : std::filesystem::path(commandLine.dataDir);
+    if (dataDir.empty()) {
+        std::cerr << "zarvok: no per-user data folder (no home folder?); this game will not be saved\n";
+    } else {
+        std::error_code error;
+        std::filesystem::create_directories(dataDir, error);  // a failure shows when the save opens
+        options.storePath = SaveDatabasePath(dataDir);
+    }
+    options.seed = commandLine.seed;
+    options.startTime = commandLine.startTime;
+    options.seconds = commandLine.seconds;
+    options.frames = commandLine.frames;
+    options.screenshot = commandLine.screenshot;
+    options.onBack = PressBack;
+    return engine::sdl::RunDesktop(options, BuildMainScene);
+}
+#endif
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok
 
 int main(int argc, char** argv) {
     using namespace Quillmoor::Zarvok;
     CommandLine commandLine;
     if (auto exitCode = ParseCommandLine(argc, argv, commandLine)) return *exitCode;
     if (commandLine.printSave) return PrintSave(commandLine);
-    if (!commandLine.headless)
-        std::cout << "The desktop client is not built yet; running the headless game.\n";
-    return RunHeadless(commandLine);
+    if (commandLine.headless) return RunHeadless(commandLine);
+#ifdef ZARVOK_HAVE_SDL
+    return RunDesktopClient(commandLine);
+#else
+    std::cerr << "zarvok: built without the desktop client (SDL2 was missing); run with --headless\n";
+    return 2;
+#endif
 }

@@ -14,6 +14,7 @@
 #include "platform/WallClock.h"
 #include "platform/sdl/DesktopLoop.h"
 #include "platform/sdl/DesktopWindow.h"
+#include "platform/sdl/RunningWallClock.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -45,7 +46,9 @@ int RunDesktop(const DesktopOptions& options, const SceneBuilder& build) {
     std::unique_ptr<Preferences> prefs = options.storePath.empty()
                                              ? MakeMemoryPreferences()
                                              : OpenSqlitePreferences(options.storePath.string(), log);
-    SystemWallClock clock;
+    std::unique_ptr<WallClock> clock;
+    if (options.startTime) clock = std::make_unique<RunningWallClock>(*options.startTime);
+    else clock = std::make_unique<SystemWallClock>();
     Random random(options.seed.value_or(std::random_device{}()));
     SdlAudio audio(resources, log);
     SdlDevice device(*prefs, random,
@@ -53,7 +56,7 @@ int RunDesktop(const DesktopOptions& options, const SceneBuilder& build) {
     DesktopWindow window(options, resources, log);
     if (!window.ok()) return 1;
 
-    Scene scene(Services{prefs.get(), &clock, &random, &log, &resources, &device, &audio});
+    Scene scene(Services{prefs.get(), clock.get(), &random, &log, &resources, &device, &audio});
     build(scene);
     scene.Start();
     SdlRenderer renderer(window.renderer(), resources, log);

@@ -40,7 +40,8 @@ int DesktopLoop::Run() {
         if (device && device->QuitRequested()) return Finish(0);
 
         renderer_.Render(scene_, scene_.time().deltaTime());
-        const bool end = ScriptedEndReached();
+        const bool scriptGoesOn = !options_.onFrame || options_.onFrame(scene_, window_.renderer());
+        const bool end = ScriptedEndReached() || !scriptGoesOn;
         if (end && !options_.screenshot.empty()) {
             std::string error;
             if (SaveFrameAsPng(window_.renderer(), options_.screenshot, error)) {
@@ -117,7 +118,7 @@ void DesktopLoop::HandleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
     const SDL_Keycode key = event.keysym.sym;
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-        if (options_.onBack) options_.onBack();
+        if (options_.onBack) options_.onBack(scene_);
     } else if (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.keysym.mod & KMOD_ALT))) {
         window_.ToggleFullscreen();
     }

@@ -1,6 +1,8 @@
 #pragma once
 // How the desktop client runs: the window, where the save and the assets are, and when to stop
 // on its own (for screenshots and scripted runs). The executable fills it from its flags.
+#include <SDL2/SDL_render.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -24,6 +26,7 @@ struct DesktopOptions {
     std::filesystem::path storePath;    // the save database; empty = a store in memory only
     std::filesystem::path assetsRoot;   // empty = Resources::FindDefaultRoot()
     std::optional<std::uint64_t> seed;  // empty = a fresh random seed
+    std::optional<double> startTime;    // wall clock at launch (time base seconds); empty = the device's
     std::string language;               // device language; empty = from the environment
     // Stop after this much game time or this many frames (0 = when the player closes the window),
     // quitting as a player would (the quit hooks run, which save).
@@ -31,7 +34,10 @@ struct DesktopOptions {
     int frames = 0;
     std::filesystem::path screenshot;   // the last frame is written here as PNG
     double steadyFrameSeconds = 0;      // > 0: every frame advances this much, for repeatable runs
-    std::function<void()> onBack;       // Esc, the phone's back key
+    std::function<void(Scene&)> onBack; // Esc, the phone's back key
+    // Called after each frame is drawn, before it is shown: a script that plays through SDL events
+    // and looks at the pixels (tests, benchmarks). Returning false ends the game as a player would.
+    std::function<bool(Scene&, SDL_Renderer*)> onFrame;
 };
 
 // "540x960" → the size; nothing for a malformed text or a side outside 64..16384.

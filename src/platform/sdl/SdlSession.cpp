@@ -9,7 +9,21 @@
 
 namespace engine::sdl {
 
+namespace {
+
+bool EnvironmentSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+}  // namespace
+
 SdlSession::SdlSession() {
+    // Without a display server to talk to, SDL's probing only prints its own complaints.
+    if (!EnvironmentSet("SDL_VIDEODRIVER") && !EnvironmentSet("DISPLAY") && !EnvironmentSet("WAYLAND_DISPLAY")) {
+        failure_ = "no display";
+        return;
+    }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // an idle game should not keep the screen awake
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         failure_ = std::string("no display: ") + SDL_GetError();
@@ -17,9 +31,8 @@ SdlSession::SdlSession() {
     }
     video_ = true;
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* requested = std::getenv("SDL_VIDEODRIVER");
     const bool windowless = driver == "offscreen" || driver == "dummy";
-    if (windowless && !(requested && *requested)) {
+    if (windowless && !EnvironmentSet("SDL_VIDEODRIVER")) {
         failure_ = "no display";
         return;
     }

@@ -3,7 +3,8 @@
 // desktop client (audio is SdlAudio's). A machine without a display is told apart from one
 // where a window-less driver was asked for: SDL quietly falls back to its offscreen driver when
 // no display answers, which would run the game invisibly, so that fallback counts as no display
-// unless SDL_VIDEODRIVER named it.
+// unless SDL_VIDEODRIVER named it. With no display named in the environment at all (DISPLAY,
+// WAYLAND_DISPLAY) SDL is not started: its probing would only print complaints of its own.
 #include <string>
 
 namespace engine::sdl {
