@@ -1,8 +1,9 @@
 #pragma once
 // The main scene as a player meets it, for tests: built by BuildMainScene on a memory store and a
 // virtual clock starting 2026-03-05 10:00:00, with its first frame (the start-up) already run.
-// A test may fill the store first (a saved game), restart on the same store, press buttons by
-// name, drag objects and read the store, the log and the audio record.
+// A test may fill the store first (a saved game), reach into the scene before its first frame,
+// restart on the same store, press buttons by name, drag objects and read the store, the log and
+// the audio record.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -62,6 +63,9 @@ protected:
         return Launch(std::move(store), std::move(options));
     }
 
+    // Runs on every launch between the scene's creation and its first frame (fakes go in here).
+    std::function<void()> beforeFirstFrame;
+
     engine::HeadlessGame& game() { return *game_; }
     engine::Scene& scene() { return game_->scene(); }
     engine::Preferences& store() { return game_->prefs(); }
@@ -84,6 +88,7 @@ private:
     engine::HeadlessGame& Launch(std::unique_ptr<engine::Preferences> store, engine::HeadlessOptions options) {
         options_ = options;
         game_ = std::make_unique<engine::HeadlessGame>(BuildMainScene, std::move(store), std::move(options));
+        if (beforeFirstFrame) beforeFirstFrame();
         game_->RunFrames(1);
         return *game_;
     }

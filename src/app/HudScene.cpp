@@ -14,6 +14,7 @@
 #include "retention/FlyAniManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/PlayerLevel.h"
+#include "screens/SpeedUpManager.h"
 #include "screens/UIManager.h"
 
 namespace Quillmoor::Zarvok {
@@ -145,6 +146,8 @@ void AimRewardIcons(Scene& scene, const MainUIManager& manager) {
 
 void BuildHudObjects(Scene& scene) {
     scene.CreateObject("UIManager").AddComponent<UIManager>();
+    // Boost time is added here; the boost window itself joins the scene later.
+    scene.CreateObject("SpeedUpManager", &ui::LayerRoot(scene, ui::Layer::Windows)).AddComponent<SpeedUpManager>();
     GameObject& hud = ui::Cover(scene, "HUD", ui::LayerRoot(scene, ui::Layer::Hud));
     auto& mainUi = hud.AddComponent<MainUIManager>();
     BuildBalance(scene, hud, mainUi);

@@ -90,22 +90,22 @@ void Localization::RefreshComponents() {
         if (IsRegistered(*component)) component->Refresh();
 }
 
+const Localization::LoadedTable* Localization::Lookup() const {
+    const LoadedTable* current = Loaded(current_);
+    if (current != nullptr && current->usable) return current;
+    const LoadedTable* fallback = Loaded(fallbackLanguage);
+    return fallback != nullptr && fallback->usable ? fallback : nullptr;
+}
+
 std::string Localization::Get(std::string_view key) const {
     const std::string keyText(key);
-    const LoadedTable* current = Loaded(current_);
-    if (current != nullptr) {
-        if (auto it = current->table.texts.find(keyText); it != current->table.texts.end()) return it->second;
-    }
-    const LoadedTable* fallback = Loaded(fallbackLanguage);
-    const bool inFallback = fallback != nullptr && fallback->table.texts.contains(keyText);
-    // A missing or malformed file was reported once when it was read; a single missing key is
-    // reported once per language.
-    const bool fileReported = current == nullptr || !current->usable;
-    if (!fileReported && reported_.insert(current_ + ":" + keyText).second) {
-        scene().log().Error("Localization: no text for key \"" + keyText + "\" in " + current_ + "; " +
-                            (inFallback ? "using " + fallbackLanguage : "showing the key"));
-    }
-    return inFallback ? fallback->table.texts.at(keyText) : keyText;
+    const LoadedTable* table = Lookup();
+    if (table == nullptr) return keyText;  // no usable file at all (already reported)
+    if (auto it = table->table.texts.find(keyText); it != table->table.texts.end()) return it->second;
+    const std::string& language = table == Loaded(current_) ? current_ : fallbackLanguage;
+    if (reported_.insert(language + ":" + keyText).second)
+        scene().log().Error("Localization: no text for key \"" + keyText + "\" in " + language + "; the label stays empty");
+    return {};
 }
 
 std::string Localization::GetFormat(std::string_view key, const std::vector<std::string>& arguments) const {
@@ -113,13 +113,10 @@ std::string Localization::GetFormat(std::string_view key, const std::vector<std:
 }
 
 std::string Localization::GetSprite(std::string_view key) const {
-    const std::string keyText(key);
-    for (const std::string* code : {&current_, &fallbackLanguage}) {
-        const LoadedTable* loaded = Loaded(*code);
-        if (loaded == nullptr) continue;
-        if (auto it = loaded->table.sprites.find(keyText); it != loaded->table.sprites.end()) return it->second;
-    }
-    return {};
+    const LoadedTable* table = Lookup();
+    if (table == nullptr) return {};
+    auto it = table->table.sprites.find(std::string(key));
+    return it == table->table.sprites.end() ? std::string() : it->second;
 }
 
 int Localization::AddLanguageChangedListener(std::function<void(const std::string&)> listener) {

@@ -8,8 +8,10 @@
 // the player's language with SetLanguage. A language change refreshes every registered localized
 // component at once and then notifies the listeners.
 //
-// Lookup order for a key: the current language, then the fallback language, then the key itself.
-// A missing key, or a language file that is missing or malformed, is logged once.
+// A key the current language lacks gives no text (an empty label): a translation is never mixed
+// with another language. Only when the current language's file is missing or malformed are the
+// fallback language's texts shown instead, and the key itself when that file fails too. A missing
+// key, or a language file that is missing or malformed, is logged once.
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -52,7 +54,8 @@ public:
     std::string Get(std::string_view key) const;
     // The text with "{0}", "{1}" … replaced by the arguments in order.
     std::string GetFormat(std::string_view key, const std::vector<std::string>& arguments) const;
-    // The picture path of the key in the current language (then the fallback); empty for none.
+    // The picture path of the key in the current language (the fallback's when the current
+    // language's file is unusable); empty for none.
     std::string GetSprite(std::string_view key) const;
 
     // Listeners of the language-changed notification; the id removes one again.
@@ -79,6 +82,8 @@ private:
     bool IsSupported(std::string_view code) const;
     void LoadTable(const std::string& code);  // once per code
     const LoadedTable* Loaded(const std::string& code) const;
+    // The table lookups go to: the current language's, or the fallback's when that is unusable.
+    const LoadedTable* Lookup() const;
     void RefreshComponents();
 
     std::string current_;

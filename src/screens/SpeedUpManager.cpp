@@ -56,6 +56,7 @@ void SpeedUpManager::OnDestroy() {
 }
 
 void SpeedUpManager::UIShow() {
+    if (UIObj == nullptr) return;  // the window is not in the scene
     UpdateTime();
     SetRewardVideoBtns();
     UIObj->SetActive(true);
@@ -66,6 +67,7 @@ void SpeedUpManager::UIShow() {
 
 void SpeedUpManager::UIHide() {
     PlayButtonSound();
+    if (UIObj == nullptr) return;
     if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->HideWindowAnime();
 }
 

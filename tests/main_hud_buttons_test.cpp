@@ -1,0 +1,135 @@
+// The HUD: its labels after start-up, the buttons the board's size and the best axe call for, the
+// sell marker over the sell button, the layout by aspect ratio, and the Buy button's refusals.
+#include <string>
+
+#include "MainSceneFixture.h"
+#include "platform/Ui.h"
+#include "retention/SoundManager.h"
+#include "screens/MainUIManager.h"
+#include "screens/UiBoardPoint.h"
+#include "shell/TextKeys.h"
+#include "shell/TipsManager.h"
+
+namespace Quillmoor::Zarvok::test {
+namespace {
+
+std::string EmptyBoard(int mats) {
+    std::string board = "0";
+    for (int i = 1; i < mats; ++i) board += ",0";
+    return board;
+}
+
+class Hud : public MainSceneTest {
+protected:
+    std::string TextOf(const std::string& name) { return Object(name).GetComponent<engine::Text>()->text(); }
+    float AnchoredY(const std::string& name) {
+        return Object(name).GetComponent<engine::RectTransform>()->anchoredPosition.y;
+    }
+    std::string ShownTip() {
+        return Shown("TipsUI") ? Plus::TipsManager::instance->messageTransform->text() : "";
+    }
+};
+
+TEST_F(Hud, AFirstStartShowsTheStartingBalanceAndThePriceOfTheFirstAxe) {
+    StartGame();
+    EXPECT_EQ(TextOf("CoinsTxt"), "5000");
+    EXPECT_EQ(TextOf("RubiesTxt"), "0");
+    EXPECT_EQ(TextOf("LevelTxt"), "1");
+    EXPECT_EQ(TextOf("EarningTxt"), "0/s");
+    EXPECT_EQ(TextOf("AxeCostTxt"), MainUIManager::FormatF0(data().coinsPriceList.at(0)));
+}
+
+struct ButtonStage {
+    int mats;
+    int lastUnlock;
+    bool buy, shop, sell, speed, extraBox;
+};
+
+class HudButtons : public Hud, public ::testing::WithParamInterface<ButtonStage> {};
+
+TEST_P(HudButtons, FollowTheBoardAndTheBestAxe) {
+    const ButtonStage stage = GetParam();
+    StartGame([&](engine::Preferences& prefs) {
+        prefs.SetInt("matCount", stage.mats);
+        prefs.SetString("axesString", EmptyBoard(stage.mats));
+        prefs.SetString("axeBoxString", EmptyBoard(stage.mats));
+        prefs.SetInt("lastUnlock", stage.lastUnlock);
+    });
+    game().Advance(0.2);
+    EXPECT_EQ(Shown("BuyBtn"), stage.buy);
+    EXPECT_EQ(Shown("ShopBtn"), stage.shop);
+    EXPECT_EQ(Shown("DeleteBtn"), stage.sell);
+    EXPECT_EQ(Shown("DeleteBtnPos"), stage.sell);
+    EXPECT_EQ(Shown("SpeedBtn"), stage.speed);
+    EXPECT_EQ(Shown("ExtraBoxBtn"), stage.extraBox);
+    EXPECT_FALSE(Shown("BounsBtn"));
+    if (stage.sell) {  // the board twin of the sell button sits over it
+        const engine::Vec3 marker = Object("DeleteBtnPos").position();
+        const engine::Vec3 button = BoardPointOf(Object("DeleteBtn"));
+        EXPECT_NEAR(marker.x, button.x, 1e-4);
+        EXPECT_NEAR(marker.y, button.y, 1e-4);
+        EXPECT_EQ(marker.z, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, HudButtons,
+                         ::testing::Values(ButtonStage{4, 1, true, false, false, false, false},
+                                           ButtonStage{5, 3, false, true, true, false, false},
+                                           ButtonStage{6, 9, false, true, true, true, false},
+                                           ButtonStage{4, 10, true, false, false, false, true}));
+
+struct AspectCase {
+    int height;          // on a 720 wide screen
+    float balanceY, leftY, bottomY;
+};
+
+class HudLayout : public Hud, public ::testing::WithParamInterface<AspectCase> {};
+
+TEST_P(HudLayout, FollowsTheLastRowTheAspectRatioReaches) {
+    engine::HeadlessOptions options = MainSceneOptions();
+    options.screen = {720, GetParam().height};
+    StartGame({}, options);
+    EXPECT_EQ(AnchoredY("BalanceUI"), GetParam().balanceY);
+    EXPECT_EQ(AnchoredY("LeftBtns"), GetParam().leftY);
+    EXPECT_EQ(AnchoredY("BottomBtns"), GetParam().bottomY);
+}
+
+// 1.45 keeps the scene's own places; 1.8 is exactly a row's threshold; 2.05 uses the 2.0 row.
+INSTANTIATE_TEST_SUITE_P(Ratios, HudLayout,
+                         ::testing::Values(AspectCase{1044, -110, -90, -340}, AspectCase{1296, -150, -110, -390},
+                                           AspectCase{1476, -150, -110, -440}));
+
+TEST_F(Hud, BuyingOnAFullBoardPlaysTheSpendSoundAndShowsOnlyTheSpaceTip) {
+    StartGame([](engine::Preferences& prefs) { prefs.SetString("axesString", "1,2,1,2"); });
+    game().Advance(0.3);  // before the axes' first payout
+    game().audio().Clear();
+    ASSERT_TRUE(game().Press("BuyBtn"));
+    EXPECT_EQ(ShownTip(), Plus::LocalizedString("TipNeedMoreSpace"));
+    EXPECT_EQ(data().coins, 5000);
+    EXPECT_EQ(data().guide, 0);  // the tutorial does not move on
+    ASSERT_EQ(game().audio().events().size(), 1u);
+    EXPECT_EQ(game().audio().events()[0].clip, SoundManager::instance->coinSpendFx);
+}
+
+TEST_F(Hud, BuyingWithTooFewCoinsShowsTheCoinsTipAndStillMovesTheTutorialOn) {
+    StartGame([](engine::Preferences& prefs) { prefs.SetString("coins", "10"); });
+    game().Advance(0.5);
+    ASSERT_TRUE(game().Press("BuyBtn"));
+    EXPECT_EQ(ShownTip(), Plus::LocalizedString("TipsNeedMoreCoins"));
+    EXPECT_EQ(data().coins, 10);
+    EXPECT_EQ(data().guide, 1);
+}
+
+TEST_F(Hud, ABoughtAxeUpdatesTheCoinsThePriceAndTheEarningSpeed) {
+    StartGame();
+    game().Advance(0.5);
+    const double price = data().coinsPriceList.at(0);
+    ASSERT_TRUE(game().Press("BuyBtn"));
+    EXPECT_EQ(TextOf("CoinsTxt"), MainUIManager::FormatF0(5000 - price));
+    EXPECT_EQ(TextOf("AxeCostTxt"), MainUIManager::FormatF0(data().coinsPriceList.at(0)));
+    EXPECT_NE(TextOf("AxeCostTxt"), MainUIManager::FormatF0(price));
+    EXPECT_NE(TextOf("EarningTxt"), "0/s");
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok::test

@@ -1,0 +1,116 @@
+// Windows over the main screen: the window-open queries and the board refusing drags under them,
+// and the common popup motion (panel in from the left over a darkening backdrop, out to the right).
+#include "MainSceneFixture.h"
+#include "board/Axe.h"
+#include "board/AxeMat.h"
+#include "board/AxeMatsManager.h"
+#include "board/UnlockNewAxeWindow.h"
+#include "platform/Ui.h"
+#include "screens/UIManager.h"
+#include "screens/WindowAnimeManager.h"
+
+namespace Quillmoor::Zarvok::test {
+namespace {
+
+class Windows : public MainSceneTest {
+protected:
+    bool blockTap() { return UIManager::instance->blockTap(); }
+    bool blockPopup() { return UIManager::instance->blockPopup(); }
+    AxeMat& Mat(int i) { return *AxeMatsManager::instance->axeMatsList.at(i); }
+    // Tries to move the axe of mat 0 onto the empty mat 2; true when it moved.
+    bool AxeMoves() {
+        Axe* axe = Mat(0).GetAxe();
+        if (axe == nullptr) return false;
+        game().DragTo(axe->gameObject(), Mat(2).gameObject().position());
+        game().Advance(0.5);
+        return Mat(2).GetAxe() == axe;
+    }
+};
+
+TEST_F(Windows, TheLoadingScreenAndTheUnlockWindowBlockTheBoard) {
+    StartGame([](engine::Preferences& prefs) {
+        prefs.SetString("axesString", "1,0,0,0");
+        prefs.SetInt("guide", 5);
+    });
+    EXPECT_TRUE(blockTap());
+    EXPECT_TRUE(blockPopup());
+    EXPECT_FALSE(AxeMoves());  // dragged while the loading screen still covered the board
+
+    ASSERT_FALSE(Shown("LoadingUI"));
+    EXPECT_FALSE(blockTap());
+    UnlockNewAxeWindow::instance->ShowUnlockNewUI(0);
+    EXPECT_TRUE(blockTap());
+    EXPECT_TRUE(blockPopup());
+    EXPECT_FALSE(AxeMoves());
+
+    game().Advance(0.5);
+    ASSERT_TRUE(game().Press("CloseBtn"));
+    EXPECT_FALSE(blockTap());
+    EXPECT_FALSE(blockPopup());
+    EXPECT_TRUE(AxeMoves());
+}
+
+// A window made the way the game's popups are: a root with its backdrop, a panel inside.
+class WindowMotion : public MainSceneTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        engine::GameObject& layer = Object("WindowLayer");
+        root = &scene().CreateObject("TestWindow", &layer);
+        root->AddComponent<engine::RectTransform>();
+        backdrop = &root->AddComponent<engine::Image>();
+        panel = &scene().CreateObject("TestPanel", root);
+        panelRect = &panel->AddComponent<engine::RectTransform>();
+        motion = &root->AddComponent<WindowAnimeManager>();
+        motion->MainUI = root;
+        motion->WindowUI = panel;
+    }
+    void Open() {
+        root->SetActive(true);
+        motion->ShowWindowAnime();
+    }
+    engine::GameObject* root = nullptr;
+    engine::GameObject* panel = nullptr;
+    engine::Image* backdrop = nullptr;
+    engine::RectTransform* panelRect = nullptr;
+    WindowAnimeManager* motion = nullptr;
+};
+
+TEST_F(WindowMotion, OpensInTheDefaultDurationAndClosesTheRootAtTheEnd) {
+    Open();
+    game().Advance(0.2);
+    EXPECT_GT(panelRect->anchoredPosition.x, -700);
+    EXPECT_LT(panelRect->anchoredPosition.x, 0);
+    EXPECT_GT(backdrop->color.a, 0);
+    EXPECT_LT(backdrop->color.a, 0.5f);
+    game().Advance(0.15);  // 0.35 s after the opening
+    EXPECT_FLOAT_EQ(panelRect->anchoredPosition.x, 0);
+    EXPECT_FLOAT_EQ(backdrop->color.a, 0.5f);
+    EXPECT_EQ(backdrop->color.r, 0);
+
+    motion->HideWindowAnime();
+    game().Advance(0.3);
+    EXPECT_TRUE(root->activeSelf());  // still counts as open while it closes
+    game().Advance(0.05);
+    EXPECT_FALSE(root->activeSelf());
+    EXPECT_FLOAT_EQ(panelRect->anchoredPosition.x, 720);
+
+    Open();  // the next opening starts from the left again
+    game().RunFrames(1);
+    EXPECT_LT(panelRect->anchoredPosition.x, 0);
+    EXPECT_GE(panelRect->anchoredPosition.x, -700);
+}
+
+TEST_F(WindowMotion, APanelWithoutABackdropStillSlidesAndKeepsItsRoot) {
+    motion->MainUI = nullptr;
+    Open();
+    game().Advance(0.35);
+    EXPECT_FLOAT_EQ(panelRect->anchoredPosition.x, 0);
+    motion->HideWindowAnime();
+    game().Advance(0.4);
+    EXPECT_FLOAT_EQ(panelRect->anchoredPosition.x, 720);
+    EXPECT_TRUE(root->activeSelf());
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok::test

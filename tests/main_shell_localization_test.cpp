@@ -1,0 +1,120 @@
+// Texts of the main screen come from the language files: English at start, every localized label
+// rewritten at once by a change of language, a key the language lacks left empty, a language
+// without a file refused.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "MainSceneFixture.h"
+#include "board/UnlockNewAxeWindow.h"
+#include "screens/MainUIManager.h"
+#include "platform/LocalizedText.h"
+#include "platform/Resources.h"
+#include "platform/Ui.h"
+#include "platform_temp_dir.h"
+#include "shell/Language.h"
+#include "shell/TextKeys.h"
+
+namespace Quillmoor::Zarvok::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Plus::Language;
+
+nlohmann::json ReadJson(const fs::path& file) { return nlohmann::json::parse(std::ifstream(file)); }
+
+class Texts : public MainSceneTest {
+protected:
+    // Every localized label of the scene, shown or not.
+    std::vector<engine::LocalizedText*> Labels() {
+        std::vector<engine::LocalizedText*> labels;
+        for (std::size_t i = 0; i < scene().rootCount(); ++i) scene().GetRoot(i)->GetComponentsInChildren(labels, true);
+        return labels;
+    }
+    static std::string TextOf(const engine::LocalizedText& label) {
+        return label.gameObject().GetComponent<engine::Text>()->text();
+    }
+};
+
+TEST_F(Texts, EveryLabelOnScreenShowsTheEnglishTextOfItsKey) {
+    StartGame();
+    UnlockNewAxeWindow::instance->ShowUnlockNewUI(0);  // its labels too
+    game().Advance(1);
+    const auto english = ReadJson(engine::Resources::FindDefaultRoot() / "i18n" / "en.json");
+    int onScreen = 0;
+    for (const engine::LocalizedText* label : Labels()) {
+        EXPECT_TRUE(Plus::IsTextKey(label->key)) << label->key;
+        if (!label->gameObject().activeInHierarchy()) continue;
+        ++onScreen;
+        EXPECT_EQ(TextOf(*label), english.at(label->key).get<std::string>()) << label->key;
+    }
+    EXPECT_GE(onScreen, 5);
+    EXPECT_EQ(Object("EarningTxt").GetComponent<engine::Text>()->text(), "0/s");  // "TxtNumSecond"
+    EXPECT_TRUE(ErrorLines().empty()) << ErrorLines().front();
+}
+
+// A German file made from the English one (every text marked), without the key "BtnShop".
+class LanguageChange : public Texts {
+protected:
+    void SetUp() override {
+        const fs::path shipped = engine::Resources::FindDefaultRoot();
+        fs::copy(shipped / "tables", assets_.path() / "tables");
+        fs::copy(shipped / "i18n", assets_.path() / "i18n");
+        auto german = ReadJson(shipped / "i18n" / "en.json");
+        for (auto& [key, text] : german.items()) text = "[de] " + text.get<std::string>();
+        german.erase("BtnShop");
+        std::ofstream(assets_.path() / "i18n" / "de.json") << german.dump();
+        ::setenv("ZARVOK_ASSETS", assets_.path().c_str(), 1);
+    }
+    void TearDown() override {
+        MainSceneTest::TearDown();
+        ::unsetenv("ZARVOK_ASSETS");
+    }
+    static std::string German(const std::string& key) { return key == "BtnShop" ? "" : "[de] " + english().at(key).get<std::string>(); }
+    static const nlohmann::json& english() {
+        static const nlohmann::json texts = ReadJson(engine::Resources::FindDefaultRoot() / "i18n" / "en.json");
+        return texts;
+    }
+
+private:
+    zarvok_test::TempDir assets_;
+};
+
+TEST_F(LanguageChange, RewritesEveryLabelAtOnceAndLeavesAMissingKeyEmpty) {
+    StartGame();
+    game().Advance(0.5);
+    UnlockNewAxeWindow::instance->ShowUnlockNewUI(0);
+    game().Advance(1);
+    ASSERT_TRUE(Plus::ChangeLanguage(Language::German));
+    int rewritten = 0;
+    for (const engine::LocalizedText* label : Labels()) {
+        if (!label->gameObject().activeInHierarchy()) continue;
+        ++rewritten;
+        EXPECT_EQ(TextOf(*label), German(label->key)) << label->key;
+    }
+    EXPECT_GE(rewritten, 5);
+    EXPECT_EQ(Plus::LocalizedString("TipNeedMoreSpace"), German("TipNeedMoreSpace"));
+
+    // Labels first shown after the change start in the new language; a key it lacks stays empty.
+    MainUIManager::instance->BtnTest();  // a fifth mat, and with it the shop and sell buttons
+    MainUIManager::instance->BtnCtrl();
+    game().RunFrames(2);
+    EXPECT_EQ(Object("DeleteBtnCaption").GetComponent<engine::Text>()->text(), German("TxtDelete"));
+    EXPECT_EQ(Object("ShopBtnCaption").GetComponent<engine::Text>()->text(), "");
+}
+
+TEST_F(LanguageChange, ALanguageWithoutAFileIsRefusedAndNothingChanges) {
+    StartGame();
+    game().Advance(0.5);
+    const std::string before = Object("MissionBtnCaption").GetComponent<engine::Text>()->text();
+    EXPECT_FALSE(Plus::ChangeLanguage(Language::French));
+    EXPECT_EQ(Object("MissionBtnCaption").GetComponent<engine::Text>()->text(), before);
+    EXPECT_EQ(Plus::LocalizedString("TitleMission"), before);
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok::test

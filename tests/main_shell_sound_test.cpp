@@ -1,0 +1,85 @@
+// The sound and music players: audible on a fresh install, muted from the first frame by a stored
+// switch, and the mute switches stored at once; a muted track keeps playing silently.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "MainSceneFixture.h"
+#include "platform/Audio.h"
+#include "retention/MusicManager.h"
+#include "retention/SoundManager.h"
+
+namespace Quillmoor::Zarvok::test {
+namespace {
+
+using Event = engine::RecordingAudio::Event;
+
+class SoundAndMusic : public MainSceneTest {
+protected:
+    std::vector<Event> EventsOf(const std::string& what, const std::string& clip) {
+        std::vector<Event> found;
+        for (const Event& event : game().audio().events())
+            if (event.what == what && event.clip == clip) found.push_back(event);
+        return found;
+    }
+    // How the coin-spend sounds of a press of the Buy button (one from the button, more from the
+    // purchase) were played: all heard, none heard, or a mix.
+    enum class Heard { All, None, Mixed };
+    Heard SpendSounds() {
+        game().audio().Clear();
+        EXPECT_TRUE(game().Press("BuyBtn"));
+        const auto played = EventsOf("oneshot", SoundManager::instance->coinSpendFx);
+        EXPECT_FALSE(played.empty());
+        const auto heard = std::count_if(played.begin(), played.end(), [](const Event& e) { return e.audible; });
+        return heard == static_cast<long>(played.size()) ? Heard::All : heard == 0 ? Heard::None : Heard::Mixed;
+    }
+    std::string normalTrack() { return MusicManager::instance->BGM[0]; }
+};
+
+TEST_F(SoundAndMusic, AFreshInstallPlaysEffectsAndTheNormalTrackAudibly) {
+    StartGame();
+    const auto music = EventsOf("play", normalTrack());
+    ASSERT_FALSE(music.empty());
+    EXPECT_TRUE(music.back().audible);
+    EXPECT_FALSE(SoundManager::instance->IsMuted);
+    EXPECT_FALSE(MusicManager::instance->IsMuted);
+    EXPECT_EQ(SpendSounds(), Heard::All);
+}
+
+TEST_F(SoundAndMusic, StoredSwitchesMuteBothPlayersFromTheFirstFrame) {
+    StartGame([](engine::Preferences& prefs) {
+        prefs.SetInt("Sound", 0);
+        prefs.SetInt("Music", 0);
+    });
+    const auto music = EventsOf("play", normalTrack());
+    ASSERT_FALSE(music.empty());
+    EXPECT_FALSE(music.front().audible);  // playing, silently
+    EXPECT_TRUE(SoundManager::instance->IsMuted);
+    EXPECT_TRUE(MusicManager::instance->IsMuted);
+    EXPECT_EQ(SpendSounds(), Heard::None);
+}
+
+TEST_F(SoundAndMusic, SwitchesAreStoredAtOnceAndUnmutingResumesTheTrackWhereItIs) {
+    StartGame();
+    SoundManager::instance->Mute();
+    MusicManager::instance->Mute();
+    EXPECT_EQ(store().GetInt("Sound", 1), 0);
+    EXPECT_EQ(store().GetInt("Music", 1), 0);
+    EXPECT_EQ(SpendSounds(), Heard::None);
+
+    game().audio().Clear();
+    SoundManager::instance->UnMute();
+    MusicManager::instance->UnMute();
+    EXPECT_EQ(store().GetInt("Sound", 0), 1);
+    EXPECT_EQ(store().GetInt("Music", 0), 1);
+    EXPECT_TRUE(EventsOf("play", normalTrack()).empty());  // not restarted
+    EXPECT_TRUE(EventsOf("stop", "").empty());
+    EXPECT_EQ(SpendSounds(), Heard::All);
+
+    Restart();
+    EXPECT_FALSE(SoundManager::instance->IsMuted);
+    EXPECT_FALSE(MusicManager::instance->IsMuted);
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok::test
