@@ -7,6 +7,9 @@
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "platform/WallClock.h"
+#include "retention/SoundManager.h"
+#include "screens/MainUIManager.h"
+#include "shell/DataManager.h"
 #include "state/BoardContents.h"
 #include "state/ConfigManager.h"
 #include "state/ListText.h"
@@ -108,7 +111,8 @@ void GameDataManager::LoadData() {
     lastDay = read.String("lastDay");
     rubiesSpeedCount = read.Int("rubiesSpeedCount", 0);
     dailyRewardTime = read.String("dailyRewardTime");
-    dailyRewardCount = read.IntInRange("dailyRewardCount", 0, 0, kMaxDailyRewardCount);
+    // A claim on the eighth day in a row or later stores 8, which loads as 7 by design.
+    dailyRewardCount = std::min(read.IntInRange("dailyRewardCount", 0, 0, kInt32Max), kMaxDailyRewardCount);
 }
 
 void GameDataManager::AnalysisAllPlayerData() {
@@ -126,16 +130,19 @@ void GameDataManager::AnalysisAllPlayerData() {
     axeBoxString = JoinList(axeBoxList);
 }
 
+// A board without mats has not been laid out yet (there are always at least four): the lists
+// keep what was loaded, so a save during start-up cannot wipe the saved board.
 void GameDataManager::SaveAxeAndBoxData() {
-    if (boardContents_) {
+    const auto mats = boardContents_ ? boardContents_->MatContentsInOrder() : std::vector<MatContents>{};
+    if (!mats.empty()) {
         axesList.clear();
         axeBoxList.clear();
-        for (const auto& mat : boardContents_->MatContentsInOrder()) {
+        for (const auto& mat : mats) {
             axesList.push_back(mat.axeLevel);
             axeBoxList.push_back(mat.boxLevel);
         }
-        ReconcileBoardLists(axesList, axeBoxList, axesList.size(), AxeLevelCount(), SceneLog());
     }
+    ReconcileBoardLists(axesList, axeBoxList, static_cast<std::size_t>(matCount), AxeLevelCount(), SceneLog());
     axesString = JoinList(axesList);
     axeBoxString = JoinList(axeBoxList);
 }
@@ -227,19 +234,41 @@ void GameDataManager::ResetRubiesSpeedTime(const std::string& dayString) {
 void GameDataManager::AddCoins(double Count) {
     coins += Count;
     total_coins += Count;
+    RefreshCoins();
 }
 
 // Callers check the balance first.
-void GameDataManager::RemoveCoins(double Count) { coins -= Count; }
+void GameDataManager::RemoveCoins(double Count) {
+    ReportSpending("UseCoins");
+    coins -= Count;
+    RefreshCoins();
+}
 
 void GameDataManager::AddRubies(std::int32_t Count) {
     rubies += Count;
+    RefreshRubies();
     SaveRubies();
 }
 
 void GameDataManager::RemoveRubies(std::int32_t Count) {
+    ReportSpending("Useruby");
     rubies -= Count;
+    RefreshRubies();
     SaveRubies();
+}
+
+// Every spend, of nothing included, is an analytics event and the spend sound.
+void GameDataManager::ReportSpending(std::string_view eventName) {
+    if (Plus::DataManager::instance) Plus::DataManager::instance->DataUpload(eventName);
+    if (SoundManager::instance) SoundManager::instance->PlayCoinSpendSound();
+}
+
+void GameDataManager::RefreshCoins() {
+    if (MainUIManager::instance) MainUIManager::instance->ResetCoinsTxt();
+}
+
+void GameDataManager::RefreshRubies() {
+    if (MainUIManager::instance) MainUIManager::instance->ResetRubiesTxt();
 }
 
 double GameDataManager::GetCoinsNum() const { return RoundHalfToEven(coins); }

@@ -10,6 +10,7 @@
 // repair is written to the log naming the key.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -108,6 +109,9 @@ public:
 private:
     engine::Routine IEStartUp();
     void ResumeTutorial();
+    void ReportSpending(std::string_view eventName);
+    void RefreshCoins();
+    void RefreshRubies();
 
     engine::Preferences& Prefs() const;
     engine::Log& SceneLog() const;

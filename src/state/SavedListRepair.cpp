@@ -3,21 +3,30 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "state/NumberText.h"
 
 namespace Quillmoor::Zarvok {
 namespace {
 
 template <class T>
 void Fit(std::vector<T>& list, const std::vector<T>& column, std::string_view key, engine::Log& log) {
-    if (list.size() == column.size()) return;
-    const std::string counts = std::string(key) + ": " + std::to_string(list.size()) + " entries for " +
-                               std::to_string(column.size()) + " rows of the axe table";
-    if (list.size() < column.size()) {
-        list.insert(list.end(), column.begin() + static_cast<std::ptrdiff_t>(list.size()), column.end());
-        log.Info(counts + "; completed from the table");
-    } else {
-        list.resize(column.size());
-        log.Info(counts + "; extra entries dropped");
+    if (list.size() != column.size()) {
+        const std::string counts = std::string(key) + ": " + std::to_string(list.size()) + " entries for " +
+                                   std::to_string(column.size()) + " rows of the axe table";
+        if (list.size() < column.size()) {
+            list.insert(list.end(), column.begin() + static_cast<std::ptrdiff_t>(list.size()), column.end());
+            log.Info(counts + "; completed from the table");
+        } else {
+            list.resize(column.size());
+            log.Info(counts + "; extra entries dropped");
+        }
+    }
+    // A price or need of 0 or less would never grow again (growth multiplies): free axes for ever.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] > 0) continue;
+        log.Error(std::string(key) + ": entry " + std::to_string(i + 1) + " is " + FormatNumber(list[i]) +
+                  ", not a positive value; taken from the table (" + FormatNumber(column[i]) + ")");
+        list[i] = column[i];
     }
 }
 

@@ -14,7 +14,7 @@ class Log;
 namespace Quillmoor::Zarvok {
 
 // Shorter than the table column (the table grew): completed from the column. Longer: the extra
-// entries are dropped.
+// entries are dropped. Entries that are not positive are replaced by the column's.
 void FitListToTable(std::vector<double>& list, const std::vector<double>& column, std::string_view key,
                     engine::Log& log);
 void FitListToTable(std::vector<std::int32_t>& list, const std::vector<std::int32_t>& column,

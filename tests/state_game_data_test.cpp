@@ -1,0 +1,374 @@
+// The data store in the running game: what a first run loads and saves, the currencies, the board
+// lists and their round trip through a restart, number texts in any locale, the daily reset of
+// the ruby boost price, and saved data that is damaged in the ways a store can be.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "MainSceneFixture.h"
+#include "board/Axe.h"
+#include "board/AxeMat.h"
+#include "board/AxeMatsManager.h"
+#include "platform/WallClock.h"
+#include "retention/SoundManager.h"
+#include "screens/SpeedUpManager.h"
+#include "shell/AnalyticsSdk.h"
+#include "shell/DataManager.h"
+#include "state/ConfigManager.h"
+#include "state/ListText.h"
+#include "state_locale_guard.h"
+
+namespace Quillmoor::Zarvok::test {
+namespace {
+
+using IntList = std::vector<std::int32_t>;
+
+class StateGameData : public MainSceneTest {
+protected:
+    const std::vector<AxeData>& Table() { return ConfigManager::instance->axeDataList; }
+    std::vector<double> CoinColumn() {
+        std::vector<double> column;
+        for (const auto& row : Table()) column.push_back(row.coinsCost);
+        return column;
+    }
+    IntList RubyColumn() {
+        IntList column;
+        for (const auto& row : Table()) column.push_back(row.rubiesCost);
+        return column;
+    }
+    IntList ExtraExpColumn() {
+        IntList column;
+        for (const auto& row : Table()) column.push_back(row.extraExp);
+        return column;
+    }
+    std::size_t MatsOnBoard() { return AxeMatsManager::instance->axeMatsList.size(); }
+    int LevelOnMat(std::size_t i) {
+        const Axe* axe = AxeMatsManager::instance->axeMatsList.at(i)->GetAxe();
+        return axe ? axe->level : 0;
+    }
+    std::string Stored(const std::string& key) { return store().GetString(key, "<absent>"); }
+    // Error lines that mention `fragment`.
+    int ErrorsAbout(const std::string& fragment) {
+        int count = 0;
+        for (const auto& line : ErrorLines()) count += line.find(fragment) != std::string::npos ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(StateGameData, AFirstRunLoadsTheDefaultsAndSavesThemOnQuit) {
+    StartGame();
+    EXPECT_EQ(data().GetCoinsNum(), 5000);
+    EXPECT_EQ(data().rubies, 0);
+    EXPECT_EQ(data().axesList, IntList(4, 0));
+    EXPECT_EQ(data().axeBoxList, IntList(4, 0));
+    EXPECT_EQ(MatsOnBoard(), 4u);
+    EXPECT_EQ(data().coinsPriceList, CoinColumn());
+    EXPECT_EQ(data().rubiesPriceList, RubyColumn());
+    EXPECT_EQ(data().extraBoxExpList, ExtraExpColumn());
+    EXPECT_EQ(data().lastUnlock, 1);
+    EXPECT_EQ(data().shopBuffLv, 1);
+    EXPECT_EQ(data().playerLevel, 1);
+    EXPECT_EQ(data().levelTargetExp, 10);
+    EXPECT_NE(data().guide, 5) << "the tutorial starts on a first run";
+    EXPECT_EQ(data().lastDay, "35");  // 5 March
+    EXPECT_TRUE(ErrorLines().empty()) << ErrorLines().front();
+
+    game().Advance(1);
+    game().Quit();
+    EXPECT_EQ(Stored("coins"), "5000");
+    EXPECT_EQ(Stored("total_coins"), "0");
+    EXPECT_EQ(Stored("axesString"), "0,0,0,0");
+    EXPECT_EQ(Stored("axeBoxString"), "0,0,0,0");
+    EXPECT_EQ(Stored("coinsPriceString"), JoinList(CoinColumn()));
+    EXPECT_EQ(Stored("rubiesPriceString"), JoinList(RubyColumn()));
+    EXPECT_EQ(Stored("extraBoxExpString"), JoinList(ExtraExpColumn()));
+    EXPECT_EQ(Stored("lastDay"), "35");
+    EXPECT_NEAR(std::stod(Stored("leavingTime")), kStartTime + 1, 0.05);
+    EXPECT_EQ(store().GetInt("dailyRewardCount", -1), 0);
+}
+
+TEST_F(StateGameData, CoinsShowRoundedWithHalvesToTheEvenNeighbour) {
+    StartGame();
+    const std::pair<double, double> cases[] = {{2.5, 2}, {3.5, 4}, {4.4999, 4}, {1e20 + 0.5, 1e20}};
+    for (auto [coins, shown] : cases) {
+        data().coins = data().total_coins = coins;
+        EXPECT_EQ(data().GetCoinsNum(), shown) << coins;
+        EXPECT_EQ(data().GetTotalCoinsNum(), shown) << coins;
+    }
+}
+
+// Analytics events as the outside service receives them.
+class RecordingAnalytics final : public Plus::AnalyticsSdk {
+public:
+    void LogEvent(std::string_view name, std::string_view, double) override { events.emplace_back(name); }
+    std::vector<std::string> events;
+};
+
+TEST_F(StateGameData, SpendingIsReportedAndHeardEvenWhenNothingIsSpent) {
+    StartGame();
+    RecordingAnalytics analytics;
+    Plus::DataManager::instance->sdk = &analytics;
+    Plus::DataManager::instance->isReady = true;
+    const auto spendSounds = [&] {
+        int count = 0;
+        for (const auto& event : game().audio().events())
+            count += event.what == "oneshot" && event.clip == SoundManager::instance->coinSpendFx ? 1 : 0;
+        return count;
+    };
+    game().audio().Clear();
+
+    data().RemoveCoins(0);
+    EXPECT_EQ(analytics.events, std::vector<std::string>{"UseCoins"});
+    EXPECT_EQ(spendSounds(), 1);
+    EXPECT_EQ(data().coins, 5000);
+
+    data().AddRubies(7);
+    data().RemoveRubies(2);
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"UseCoins", "Useruby"}));
+    EXPECT_EQ(spendSounds(), 2);
+    Plus::DataManager::instance->sdk = nullptr;
+}
+
+TEST_F(StateGameData, CoinsChangeOnlyInMemoryWhileRubiesAreStoredAtOnce) {
+    StartGame();
+    data().AddCoins(250.5);
+    data().RemoveCoins(50);
+    EXPECT_EQ(data().coins, 5200.5);
+    EXPECT_EQ(data().total_coins, 250.5) << "spending never lowers the coins ever earned";
+    EXPECT_EQ(Stored("coins"), "<absent>");
+    data().AddRubies(12);
+    EXPECT_EQ(store().GetInt("rubies", -1), 12);
+    data().RemoveRubies(5);
+    EXPECT_EQ(store().GetInt("rubies", -1), 7);
+}
+
+TEST_F(StateGameData, ABoardOfAxesAndBoxesSurvivesARestartAndTheBoxOpensAfterIt) {
+    StartGame([](engine::Preferences& store) {
+        store.SetInt("guide", 5);
+        store.SetInt("matCount", 5);
+        store.SetString("axesString", "3,0,0,1,0");
+        store.SetString("axeBoxString", "0,0,1,0,0");
+        store.SetInt("lastUnlock", 3);
+    });
+    ASSERT_EQ(MatsOnBoard(), 5u);
+    game().Quit();
+    EXPECT_EQ(Stored("axesString"), "3,0,0,1,0");
+    EXPECT_EQ(Stored("axeBoxString"), "0,0,1,0,0");
+
+    Restart(120);
+    ASSERT_TRUE(game().AdvanceUntil([&] { return LevelOnMat(2) == 1; }, 10)) << "the box on mat 3 never opened";
+    game().Quit();
+    EXPECT_EQ(Stored("axesString"), "3,0,1,1,0");
+    EXPECT_EQ(Stored("axeBoxString"), "0,0,0,0,0");
+    EXPECT_TRUE(ErrorLines().empty()) << ErrorLines().front();
+}
+
+TEST_F(StateGameData, NumberTextsKeepTheirDecimalPointInACommaDecimalLocale) {
+    testing::LocaleGuard locale(testing::kCommaDecimalLocale);
+    ASSERT_TRUE(locale.active()) << "install the Debian package locales-all";
+    StartGame();
+    data().coinsPriceList[0] = 409.6;
+    data().coins = 1.5e20;
+    data().total_coins = 0.1 + 0.2;
+    game().Quit();
+    EXPECT_EQ(Stored("coinsPriceString").substr(0, 6), "409.6,");
+    EXPECT_EQ(Stored("coins"), "1.5e+20");
+    EXPECT_EQ(Stored("total_coins"), "0.30000000000000004");
+
+    Restart();
+    EXPECT_EQ(data().coinsPriceList[0], 409.6);
+    EXPECT_EQ(data().coins, 1.5e20);
+    EXPECT_EQ(data().total_coins, 0.1 + 0.2);
+}
+
+TEST_F(StateGameData, NumberTextsInExponentFormAreRead) {
+    StartGame([](engine::Preferences& store) {
+        store.SetString("coins", "1.5E+20");
+        store.SetString("speedUpSec", "2.5e1");
+    });
+    EXPECT_EQ(data().coins, 1.5e20);
+    EXPECT_EQ(data().speedUpSec, 25);
+}
+
+// A claim on the eighth day in a row stores 8: loading gives 7, so the eighth cell keeps coming.
+TEST_F(StateGameData, AStoredDailyRewardCountAboveSevenLoadsAsSeven) {
+    StartGame([](engine::Preferences& store) {
+        store.SetInt("dailyRewardCount", 9);
+        store.SetString("dailyRewardTime", "3_4");
+    });
+    EXPECT_EQ(data().dailyRewardCount, 7);
+    EXPECT_TRUE(ErrorLines().empty()) << ErrorLines().front();
+}
+
+TEST(StateDayKey, IsTheMonthFollowedByTheDayWithoutLeadingZeros) {
+    EXPECT_EQ(RubiesSpeedDayKey(12, 25), "1225");
+    EXPECT_EQ(RubiesSpeedDayKey(3, 5), "35");
+    EXPECT_EQ(RubiesSpeedDayKey(11, 1), RubiesSpeedDayKey(1, 11));
+}
+
+struct DayCase {
+    const char* launch;
+    const char* lastDay;  // stored at the last reset
+    int countAfter;       // ruby boosts bought since, 4 before the launch
+    const char* lastDayAfter;
+};
+
+class StateRubyBoostReset : public StateGameData, public ::testing::WithParamInterface<DayCase> {};
+
+// The day key has no separator, so different days can share it: no reset then.
+TEST_P(StateRubyBoostReset, HappensAtLaunchOnlyWhenTheDayKeyChanges) {
+    const DayCase& c = GetParam();
+    auto options = MainSceneOptions();
+    options.startTime = *engine::ParseIsoLocalTime(c.launch);
+    StartGame(
+        [&](engine::Preferences& store) {
+            store.SetString("lastDay", c.lastDay);
+            store.SetInt("rubiesSpeedCount", 4);
+        },
+        options);
+    EXPECT_EQ(data().rubiesSpeedCount, c.countAfter);
+    EXPECT_EQ(data().RubiesSpeedCost(), 3 * c.countAfter + 3);
+    EXPECT_EQ(Stored("lastDay"), c.lastDayAfter);
+    EXPECT_EQ(store().GetInt("rubiesSpeedCount", -1), c.countAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, StateRubyBoostReset,
+                         ::testing::Values(DayCase{"2026-01-11T09:00:00", "111", 4, "111"},  // 1 November's key
+                                           DayCase{"2026-01-12T09:00:00", "111", 0, "112"},
+                                           DayCase{"2026-03-05T23:59:59", "35", 4, "35"},
+                                           DayCase{"2026-03-06T00:00:00", "35", 0, "36"},
+                                           DayCase{"2026-12-25T08:00:00", "", 0, "1225"}));
+
+TEST_F(StateGameData, TheBoostLeftAtQuitResumesWhateverTheTimeAway) {
+    StartGame();
+    SpeedUpManager::instance->AddSpeedUp(91);
+    game().Advance(1);
+    game().Quit();
+    EXPECT_NEAR(std::stod(Stored("speedUpSec")), 90, 0.1);
+    Restart(3 * 86400);
+    EXPECT_TRUE(data().IsSpeedX2());
+    EXPECT_NEAR(data().speedUpTime - data().GetCurrentTime(), 90, 0.1);
+}
+
+TEST_F(StateGameData, BuffLevelsMultiplyEarningsInSinglePrecision) {
+    StartGame([](engine::Preferences& store) { store.SetInt("shopBuffLv", 2); });
+    EXPECT_EQ(data().CoinRatio(), 1.100000023841858);
+    data().AddSpeedUpTime(30);
+    EXPECT_TRUE(data().IsSpeedX2());
+    EXPECT_EQ(data().CoinRatio(), 2.200000047683716);
+}
+
+// --- Saved data that is damaged: the game starts, repairs what it must and keeps the rest. ---
+
+TEST_F(StateGameData, ShortPriceListsAreCompletedFromTheTable) {
+    StartGame([](engine::Preferences& store) {
+        store.SetString("coinsPriceString", "160,409.6");
+        store.SetString("rubiesPriceString", "14");
+        store.SetString("extraBoxExpString", "110,135,160");
+    });
+    const auto coins = CoinColumn();
+    ASSERT_EQ(data().coinsPriceList.size(), coins.size());
+    EXPECT_EQ(data().coinsPriceList[0], 160);
+    EXPECT_EQ(data().coinsPriceList[1], 409.6);
+    EXPECT_EQ(data().coinsPriceList.back(), coins.back());
+    ASSERT_EQ(data().rubiesPriceList.size(), coins.size());
+    EXPECT_EQ(data().rubiesPriceList[0], 14);
+    EXPECT_EQ(data().rubiesPriceList[1], RubyColumn()[1]);
+    ASSERT_EQ(data().extraBoxExpList.size(), coins.size());
+    EXPECT_EQ(data().extraBoxExpList[2], 160);
+    EXPECT_EQ(data().extraBoxExpList[3], ExtraExpColumn()[3]);
+    EXPECT_TRUE(ErrorLines().empty()) << ErrorLines().front();
+    EXPECT_TRUE(game().log().Contains("coinsPriceString: 2 entries for 60 rows of the axe table; completed"));
+    game().Quit();
+    EXPECT_EQ(Stored("coinsPriceString").substr(0, 10), "160,409.6,");
+}
+
+TEST_F(StateGameData, ListsThatDoNotParseFallBackToTheirDefaultsWithOneLineEach) {
+    StartGame([](engine::Preferences& store) {
+        store.SetString("coinsPriceString", "100;160");
+        store.SetString("rubiesPriceString", "1,2,x");
+        store.SetString("axesString", "0,0,,0");
+        store.SetString("axeBoxString", "0, 0,0,0");
+        store.SetString("coins", "lots");
+        store.SetInt("rubies", 33);
+    });
+    EXPECT_EQ(data().coinsPriceList, CoinColumn());
+    EXPECT_EQ(data().rubiesPriceList, RubyColumn());
+    EXPECT_EQ(data().axesList, IntList(4, 0));
+    EXPECT_EQ(data().axeBoxList, IntList(4, 0));
+    EXPECT_EQ(data().coins, 5000);
+    EXPECT_EQ(data().rubies, 33) << "nothing else is lost";
+    for (const char* key : {"coinsPriceString", "rubiesPriceString", "axesString", "axeBoxString", "coins "})
+        EXPECT_EQ(ErrorsAbout(key), 1) << key;
+    EXPECT_EQ(ErrorLines().size(), 5u);
+}
+
+TEST_F(StateGameData, PricesThatCouldNeverGrowAreTakenFromTheTable) {
+    StartGame([](engine::Preferences& store) {
+        store.SetString("coinsPriceString", "0,-5");
+        store.SetString("rubiesPriceString", "0");
+    });
+    EXPECT_EQ(data().coinsPriceList[0], CoinColumn()[0]);
+    EXPECT_EQ(data().coinsPriceList[1], CoinColumn()[1]);
+    EXPECT_EQ(data().rubiesPriceList[0], RubyColumn()[0]);
+    EXPECT_EQ(ErrorsAbout("not a positive value"), 3);
+}
+
+struct BoardCase {
+    const char* name;
+    int matCount;
+    const char* axes;
+    const char* boxes;
+    IntList axesAfter;
+    IntList boxesAfter;
+    int errors;
+};
+
+class StateBoardRepair : public StateGameData, public ::testing::WithParamInterface<BoardCase> {};
+
+TEST_P(StateBoardRepair, BringsTheBoardListsToOneSoundEntryPerMat) {
+    const BoardCase& c = GetParam();
+    StartGame([&](engine::Preferences& store) {
+        store.SetInt("guide", 5);
+        store.SetInt("matCount", c.matCount);
+        store.SetString("axesString", c.axes);
+        store.SetString("axeBoxString", c.boxes);
+        store.SetInt("lastUnlock", 4);
+        store.SetInt("rubies", 21);
+    });
+    EXPECT_EQ(data().axesList, c.axesAfter);
+    EXPECT_EQ(data().axeBoxList, c.boxesAfter);
+    EXPECT_EQ(MatsOnBoard(), c.axesAfter.size()) << "the game starts on the repaired board";
+    EXPECT_EQ(static_cast<int>(ErrorLines().size()), c.errors);
+    for (const auto& line : ErrorLines()) EXPECT_NE(line.find("mat"), std::string::npos) << line;
+    EXPECT_EQ(data().rubies, 21) << "nothing else is lost";
+    game().Quit();
+    EXPECT_EQ(Stored("axesString").size(), 2 * c.axesAfter.size() - 1) << Stored("axesString");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, StateBoardRepair,
+    ::testing::Values(
+        BoardCase{"ShortListsArePadded", 6, "2,1", "0,0,1", {2, 1, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0}, 2},
+        BoardCase{"ExtraEntriesAreDropped", 4, "1,2,3,1,2", "0,0,0,0,0,1", {1, 2, 3, 1}, {0, 0, 0, 0}, 2},
+        BoardCase{"UnknownLevelsAreCleared", 4, "1,61,-2,2", "0,0,0,99", {1, 0, 0, 2}, {0, 0, 0, 0}, 3},
+        BoardCase{"AMatWithAnAxeAndABoxIsCleared", 4, "1,2,3,0", "0,4,0,2", {1, 0, 3, 0}, {0, 0, 0, 2}, 1},
+        BoardCase{"NeverFewerThanFourMats", 2, "1,1,0,0", "0,0,0,0", {1, 1, 0, 0}, {0, 0, 0, 0}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StateGameData, StoredValuesOutOfRangeAreBroughtBackWithALogLine) {
+    StartGame([](engine::Preferences& store) {
+        store.SetInt("lastUnlock", 500);
+        store.SetInt("shopBuffLv", 0);
+        store.SetInt("expLevel", 80);
+    });
+    EXPECT_EQ(data().lastUnlock, 60);
+    EXPECT_EQ(data().shopBuffLv, 1);
+    EXPECT_EQ(data().expLevel, 59);
+    EXPECT_EQ(ErrorLines().size(), 3u);
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok::test

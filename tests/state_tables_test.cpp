@@ -1,0 +1,248 @@
+// The economy tables: the shipped ones load whole and follow their design, and the parser copes
+// with what spreadsheets export (CR LF, quoted cells) and with lines it cannot read.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform_temp_dir.h"
+#include "state/ConfigManager.h"
+
+namespace Quillmoor::Zarvok {
+namespace {
+
+constexpr const char* kAxeTable = "tables/axes.tsv";
+constexpr const char* kBonusTable = "tables/bonus.tsv";
+constexpr double kCycleSeconds = 0.71;  // one earning cycle of an axe
+
+// A scene holding one ConfigManager that reads its tables from `root`.
+struct TableScene {
+    explicit TableScene(const std::filesystem::path& root, bool doRead = true,
+                        std::string axePath = kAxeTable, std::string bonusPath = kBonusTable)
+        : resources(root, log) {
+        auto& config = scene.CreateObject("GameManager").AddComponent<ConfigManager>(axePath, bonusPath);
+        config.DoRead = doRead;
+        scene.Start();
+    }
+    ConfigManager& config() { return *ConfigManager::instance; }
+    engine::RecordingLog log;
+    engine::Resources resources;
+    engine::Scene scene{engine::Services{.log = &log, .resources = &resources}};
+};
+
+TEST(StateShippedTables, LoadWholeWithoutAnErrorLine) {
+    TableScene tables(ZARVOK_SOURCE_ASSETS);
+    EXPECT_TRUE(tables.log.errors().empty()) << tables.log.errors().front();
+    EXPECT_EQ(tables.config().axeDataList.size(), 60u);
+    // Row r is the gift of level r + 2 and the row count is the highest player level.
+    EXPECT_EQ(tables.config().LevelUpBonusList.size(), 20u);
+}
+
+TEST(StateShippedTables, AxeLevelsFollowTheDesignedCurve) {
+    TableScene tables(ZARVOK_SOURCE_ASSETS);
+    const auto& axes = tables.config().axeDataList;
+    ASSERT_FALSE(axes.empty());
+    EXPECT_EQ(axes[0].coinsCost, 100);  // the first buys: 100, 160, 256, 409.6
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+        const AxeData& row = axes[i];
+        SCOPED_TRACE("level " + std::to_string(row.level));
+        EXPECT_EQ(row.level, static_cast<std::int32_t>(i + 1));
+        char picture[40];
+        std::snprintf(picture, sizeof picture, "pictures/axes/axe_%02d.png", row.level);
+        EXPECT_EQ(row.AxeImg, picture);
+        EXPECT_EQ(row.ShareImg, picture);
+        EXPECT_TRUE(tables.resources.Exists(row.AxeImg)) << "run tools/make_pictures.py";
+        EXPECT_TRUE(names.insert(row.AxeName).second) << row.AxeName << " is used twice";
+        EXPECT_GT(row.earnings, 0);
+        EXPECT_GT(row.rubiesCost, 0);
+        EXPECT_GT(row.extraExp, 0);
+        EXPECT_GT(row.extraCost, 0);
+        // The first coin price of every level pays back within 20 s to about 5 min of the axe's own
+        // earnings: cheap enough to buy, dear enough that prices, not time, set the pace.
+        const double paybackSeconds = row.coinsCost / (row.earnings / kCycleSeconds);
+        EXPECT_GE(paybackSeconds, 20);
+        EXPECT_LE(paybackSeconds, 320);
+        if (i == 0) continue;
+        const AxeData& below = axes[i - 1];
+        // A merge earns more than either axe did but less than both: it trades income for a free
+        // mat. A higher level always costs more.
+        EXPECT_GT(row.earnings, below.earnings);
+        EXPECT_LE(row.earnings, 2 * below.earnings);
+        EXPECT_GT(row.coinsCost, below.coinsCost);
+        EXPECT_GE(row.rubiesCost, below.rubiesCost);
+        EXPECT_GT(row.extraExp, below.extraExp);
+        EXPECT_GE(row.extraCost, below.extraCost);
+    }
+}
+
+TEST(StateShippedTables, GiftsGrowTheBoardAndTheirAmountsRise) {
+    TableScene tables(ZARVOK_SOURCE_ASSETS);
+    const auto& gifts = tables.config().LevelUpBonusList;
+    ASSERT_EQ(gifts.size(), 20u);
+    int mats = 0;
+    for (std::size_t r = 0; r < gifts.size(); ++r) {
+        SCOPED_TRACE("gift of level " + std::to_string(r + 2));
+        if (r + 2 <= 20) mats += gifts[r].mats != 0 ? 1 : 0;  // the row of level 21 is never paid
+        EXPECT_GT(gifts[r].rubies, 0);
+        EXPECT_GT(gifts[r].coins, 0);
+        if (r == 0) continue;
+        EXPECT_GT(gifts[r].rubies, gifts[r - 1].rubies);
+        EXPECT_GT(gifts[r].coins, gifts[r - 1].coins);
+    }
+    EXPECT_NE(gifts[0].mats, 0) << "the shop opens at five mats, so level 2 gives the fifth";
+    EXPECT_EQ(4 + mats, 16);
+}
+
+constexpr const char* kAxeHeader =
+    "level\tearnings\ttaskCoins\tAxeImg\tShareImg\tAxeName\tcoinsCost\trubiesCost\textraExp\textraCost";
+
+std::string AxeLine(int level) {
+    const std::string n = std::to_string(level);
+    return n + "\t" + n + "0\t5\tpictures/axes/axe_0" + n + ".png\tshare_" + n + ".png\tAxe" + n + "\t" + n +
+           "00\t" + n + "\t1" + n + "\t2" + n;
+}
+
+// Tables written into a fresh assets folder; each test rewrites the one it is about.
+class StateTableParsing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Write(kAxeTable, std::string(kAxeHeader) + "\n" + AxeLine(1) + "\n");
+        Write(kBonusTable, "level\tgift\n2\t1,10,1000\n");
+    }
+    void Write(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((root.path() / path).parent_path());
+        std::ofstream(root.path() / path, std::ios::binary) << text;
+    }
+    zarvok_test::TempDir root;
+};
+
+TEST_F(StateTableParsing, CrLfAndLfEndingsGiveTheSameRows) {
+    const std::string lines[] = {kAxeHeader, AxeLine(1), AxeLine(2), AxeLine(3)};
+    for (const char* ending : {"\n", "\r\n", "\r"}) {
+        std::string text;
+        for (const auto& line : lines) text += line + ending;
+        Write(kAxeTable, text + ending);  // a trailing empty line is ignored
+        TableScene tables(root.path());
+        SCOPED_TRACE(ending[0] == '\r' ? (ending[1] ? "CR LF" : "CR") : "LF");
+        const auto& axes = tables.config().axeDataList;
+        ASSERT_EQ(axes.size(), 3u);
+        EXPECT_EQ(axes[2].level, 3);
+        EXPECT_EQ(axes[2].earnings, 30);
+        EXPECT_EQ(axes[2].taskCoins, 5);
+        EXPECT_EQ(axes[2].AxeImg, "pictures/axes/axe_03.png");
+        EXPECT_EQ(axes[2].ShareImg, "share_3.png");
+        EXPECT_EQ(axes[2].AxeName, "Axe3");
+        EXPECT_EQ(axes[2].coinsCost, 300);
+        EXPECT_EQ(axes[2].rubiesCost, 3);
+        EXPECT_EQ(axes[2].extraExp, 13);
+        EXPECT_EQ(axes[2].extraCost, 23);
+        EXPECT_TRUE(tables.log.errors().empty()) << tables.log.errors().front();
+    }
+}
+
+TEST_F(StateTableParsing, TheHeaderIsSkippedEvenWhenItLooksLikeData) {
+    Write(kAxeTable, AxeLine(9) + "\n" + AxeLine(1) + "\n\n" + AxeLine(2) + "\n");
+    TableScene tables(root.path());
+    ASSERT_EQ(tables.config().axeDataList.size(), 2u);
+    EXPECT_EQ(tables.config().axeDataList[0].level, 1);
+    EXPECT_TRUE(tables.log.errors().empty());
+}
+
+TEST_F(StateTableParsing, BonusCellsArePlainOrQuotedAndOnlyTheSecondColumnIsRead) {
+    Write(kBonusTable,
+          "level\tgift\tnote\r\n"
+          "2\t\"0,15,500\"\tquoted, as a spreadsheet exports it\r\n"
+          "3\t1,5,1000\r\n"
+          "\r\n"
+          "4\t\"1,,20,7\"\textra parts are ignored\r\n");
+    TableScene tables(root.path());
+    const auto& gifts = tables.config().LevelUpBonusList;
+    ASSERT_EQ(gifts.size(), 3u);
+    EXPECT_EQ(gifts[0].mats, 0);
+    EXPECT_EQ(gifts[0].rubies, 15);
+    EXPECT_EQ(gifts[0].coins, 500);
+    EXPECT_EQ(gifts[1].mats, 1);
+    EXPECT_EQ(gifts[1].coins, 1000);
+    EXPECT_EQ(gifts[2].rubies, 20);  // the empty part between ",," is dropped
+    EXPECT_EQ(gifts[2].coins, 7);
+    EXPECT_EQ(tables.config().TmpDataList.size(), 3u);
+    EXPECT_TRUE(tables.log.errors().empty()) << tables.log.errors().front();
+}
+
+TEST_F(StateTableParsing, ABadAxeLineIsReportedWithItsLineAndSkipped) {
+    Write(kAxeTable, std::string(kAxeHeader) + "\n" + AxeLine(1) + "\n" +
+                         "2\tlots\t5\ta.png\tb.png\tAxe2\t200\t2\t12\t22\n" + "3\t30\t5\n" + AxeLine(2) + "\n");
+    TableScene tables(root.path());
+    ASSERT_EQ(tables.config().axeDataList.size(), 2u);
+    EXPECT_EQ(tables.config().axeDataList[1].level, 2);
+    ASSERT_EQ(tables.log.errors().size(), 2u);
+    EXPECT_NE(tables.log.errors()[0].find("tables/axes.tsv line 3"), std::string::npos) << tables.log.errors()[0];
+    EXPECT_NE(tables.log.errors()[0].find("\"lots\""), std::string::npos) << tables.log.errors()[0];
+    EXPECT_NE(tables.log.errors()[1].find("line 4"), std::string::npos) << tables.log.errors()[1];
+    EXPECT_NE(tables.log.errors()[1].find("found 3"), std::string::npos) << tables.log.errors()[1];
+}
+
+TEST_F(StateTableParsing, LevelsOutOfRowOrderAreReported) {
+    Write(kAxeTable, std::string(kAxeHeader) + "\n" + AxeLine(1) + "\n" + AxeLine(3) + "\n");
+    TableScene tables(root.path());
+    EXPECT_EQ(tables.config().axeDataList.size(), 2u);
+    ASSERT_EQ(tables.log.errors().size(), 1u);
+    EXPECT_NE(tables.log.errors()[0].find("level 3 where 2 was expected"), std::string::npos);
+}
+
+TEST_F(StateTableParsing, BadBonusCellsGiveZeroOrAreSkippedWithALogLine) {
+    Write(kBonusTable,
+          "level\tgift\n"
+          "2\t\"1,many,300\"\n"  // the unreadable number counts 0
+          "3\n"                  // no second column
+          "4\t\"1,2\"\n"         // fewer than three numbers
+          "5\t0,9,900\n");
+    TableScene tables(root.path());
+    const auto& gifts = tables.config().LevelUpBonusList;
+    ASSERT_EQ(gifts.size(), 2u);
+    EXPECT_EQ(gifts[0].mats, 1);
+    EXPECT_EQ(gifts[0].rubies, 0);
+    EXPECT_EQ(gifts[0].coins, 300);
+    EXPECT_EQ(gifts[1].coins, 900);
+    ASSERT_EQ(tables.log.errors().size(), 3u);
+    // Lines without a cell are found while gathering the cells, before any cell is read.
+    EXPECT_NE(tables.log.errors()[0].find("line 3: no second column"), std::string::npos) << tables.log.errors()[0];
+    EXPECT_NE(tables.log.errors()[1].find("line 2: \"many\" is not a number"), std::string::npos)
+        << tables.log.errors()[1];
+    EXPECT_NE(tables.log.errors()[2].find("line 4"), std::string::npos) << tables.log.errors()[2];
+}
+
+TEST_F(StateTableParsing, NothingIsReadWithoutDoReadOrWithoutAPath) {
+    Write(kAxeTable, std::string(kAxeHeader) + "\n" + AxeLine(1) + "\n");
+    Write(kBonusTable, "level\tgift\n2\t1,1,1\n");
+    {
+        TableScene tables(root.path(), /*doRead=*/false);
+        EXPECT_TRUE(tables.config().axeDataList.empty());
+        EXPECT_TRUE(tables.config().LevelUpBonusList.empty());
+        tables.config().InitAxeData();  // still available on demand
+        EXPECT_EQ(tables.config().axeDataList.size(), 1u);
+    }
+    TableScene tables(root.path(), true, "", kBonusTable);
+    EXPECT_TRUE(tables.config().axeDataList.empty());
+    EXPECT_EQ(tables.config().LevelUpBonusList.size(), 1u);
+    EXPECT_TRUE(tables.log.errors().empty());
+}
+
+TEST_F(StateTableParsing, CreateNewLevelParsesOneLine) {
+    TableScene tables(root.path(), false);
+    EXPECT_FALSE(tables.config().CreateNewLevel(""));
+    EXPECT_FALSE(tables.config().CreateNewLevel("1\t2"));
+    const auto row = tables.config().CreateNewLevel(AxeLine(4));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->level, 4);
+    EXPECT_EQ(row->coinsCost, 400);
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok
