@@ -1,0 +1,186 @@
+// The real desktop client, window-less (offscreen video, software drawing, dummy audio), played
+// with SDL mouse events at the screen positions of the objects, as a person would play it.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/MainScene.h"
+#include "board/Axe.h"
+#include "board/AxeMat.h"
+#include "board/AxeMatsManager.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Resources.h"
+#include "platform/WallClock.h"
+#include "platform/sdl/DesktopClient.h"
+#include "screens/UIManager.h"
+#include "sdl_desktop_script.h"
+#include "sdl_test_support.h"
+
+namespace engine::sdl::test {
+namespace {
+
+using Quillmoor::Zarvok::AxeMat;
+using Quillmoor::Zarvok::AxeMatsManager;
+using Quillmoor::Zarvok::UIManager;
+
+class DesktopClientTest : public ::testing::Test {
+protected:
+    DesktopClientTest() {
+        UseWindowlessDrivers();
+        options_.storePath = dir_.path() / "zarvok.db";
+        options_.startTime = ParseIsoLocalTime("2026-03-05T10:00:00");
+        options_.seed = 1;
+        options_.steadyFrameSeconds = 1.0 / 60;  // game time by frames, however fast the machine draws
+        options_.onFrame = [this](Scene& scene, SDL_Renderer* renderer) { return script_(scene, renderer); };
+    }
+    int Run() {
+        const int exitCode = RunDesktop(options_, Quillmoor::Zarvok::BuildMainScene);
+        EXPECT_EQ(script_.failure(), "");
+        EXPECT_TRUE(script_.finished());
+        return exitCode;
+    }
+    std::unique_ptr<Preferences> Store() {
+        static ConsoleLog log;
+        return OpenSqlitePreferences(options_.storePath.string(), log);
+    }
+
+    zarvok_test::TempDir dir_;
+    DesktopOptions options_;
+    FrameScript script_;
+};
+
+bool BoardReady(Scene& scene) {
+    const GameObject* buy = scene.Find("BuyBtn");
+    return buy && UIManager::instance && !UIManager::instance->blockTap() && AxeMatsManager::instance &&
+           AxeMatsManager::instance->axeMatsList.size() == 4;
+}
+
+AxeMat& MatAt(std::size_t index) { return *AxeMatsManager::instance->axeMatsList.at(index); }
+
+// The mat background as the picture file has it in its middle: what an empty mat shows there.
+Rgba EmptyMatColour() {
+    ConsoleLog log;
+    const auto file = Resources(Resources::FindDefaultRoot(), log).Resolve("pictures/board/mat_normal.png");
+    SurfacePtr picture(file ? IMG_Load(file->string().c_str()) : nullptr);
+    if (!picture) {
+        ADD_FAILURE() << "cannot read the mat picture";
+        return {};
+    }
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return PixelAt(*rgba, rgba->w / 2, rgba->h / 2);
+}
+
+bool Near(Rgba a, Rgba b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// The share of pixels in the middle of a mat (half a board unit square) that do not show the
+// empty mat: about 0 for an empty mat, large where an axe stands.
+double CoveredShare(Scene& scene, SDL_Renderer* renderer, const SDL_Surface& frame, AxeMat& mat, Rgba empty) {
+    const Vec2 centre = SceneToFrame(renderer, scene, ScreenPointOf(scene, mat.gameObject()));
+    const int half = static_cast<int>(FramePixelsPerUnit(renderer, scene) * 0.25f);
+    int covered = 0, all = 0;
+    for (int y = -half; y <= half; ++y)
+        for (int x = -half; x <= half; ++x, ++all)
+            if (!Near(PixelAt(frame, static_cast<int>(centre.x) + x, static_cast<int>(centre.y) + y), empty, 40)) ++covered;
+    return static_cast<double>(covered) / all;
+}
+
+// Which of the four mats show something standing on them, read from the drawn frame.
+std::string DrawnBoard(Scene& scene, SDL_Renderer* renderer, Rgba empty) {
+    std::string error;
+    SurfacePtr frame = ReadFrame(renderer, error);
+    if (!frame) {
+        ADD_FAILURE() << error;
+        return {};
+    }
+    std::string board;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double share = CoveredShare(scene, renderer, *frame, MatAt(i), empty);
+        EXPECT_TRUE(share < 0.03 || share > 0.15) << "mat " << i << " is neither clearly empty nor covered: " << share;
+        board += share > 0.15 ? 'X' : '.';
+    }
+    return board;
+}
+
+std::function<Vec2(Scene&, SDL_Renderer*)> AxeOnMat(std::size_t index) {
+    return [index](Scene& scene, SDL_Renderer* renderer) {
+        const Quillmoor::Zarvok::Axe* axe = MatAt(index).GetAxe();
+        if (!axe) ADD_FAILURE() << "no axe on mat " << index;
+        const GameObject& object = axe ? axe->gameObject() : MatAt(index).gameObject();
+        return SceneToWindow(renderer, scene, ScreenPointOf(scene, object));
+    };
+}
+
+TEST_F(DesktopClientTest, BuyTwiceThenDragOneAxeOntoTheOtherMergesThem) {
+    const Rgba empty = EmptyMatColour();
+    std::string before, after;
+    int mergedLevel = 0;
+    std::string mergedPicture;
+    script_.WaitFor("the board and the Buy button", BoardReady)
+        .Do([&](Scene& scene, SDL_Renderer* renderer) { EXPECT_EQ(DrawnBoard(scene, renderer, empty), "...."); })
+        .Click("BuyBtn")
+        .Wait(0.3)
+        .Click("BuyBtn")
+        .Wait(0.4)
+        .Do([&](Scene& scene, SDL_Renderer* renderer) { before = DrawnBoard(scene, renderer, empty); })
+        .Drag(AxeOnMat(0), AxeOnMat(1))
+        .WaitFor("the unlock window's close button", [](Scene& scene) { return scene.Find("CloseBtn") != nullptr; })
+        .Click("CloseBtn")
+        .WaitFor("the windows to close", [](Scene&) { return !UIManager::instance->blockTap(); })
+        .Wait(1.0)
+        .Do([&](Scene& scene, SDL_Renderer* renderer) {
+            after = DrawnBoard(scene, renderer, empty);
+            if (const auto* axe = MatAt(1).GetAxe()) {
+                mergedLevel = axe->level;
+                mergedPicture = axe->gameObject().GetComponent<SpriteRenderer>()->sprite;
+            }
+        });
+    EXPECT_EQ(Run(), 0);
+
+    EXPECT_EQ(before, "XX..");
+    EXPECT_EQ(after, ".X..");
+    EXPECT_EQ(mergedLevel, 2);
+    EXPECT_EQ(mergedPicture, "pictures/axes/axe_02.png");
+    const auto store = Store();
+    EXPECT_EQ(store->GetString("axesString"), "0,2,0,0");
+    EXPECT_EQ(store->GetInt("lastUnlock"), 2);
+}
+
+// While minimised the client runs no frames at all (it sleeps on the window's events) and the
+// time away is not game time; restoring it resumes the game where it was.
+TEST_F(DesktopClientTest, MinimisedWindowRunsNoFramesUntilRestored) {
+    constexpr Uint32 kAwayMs = 400;
+    Uint64 minimisedAt = 0, resumedAt = 0;
+    std::uint64_t framesBefore = 0, framesAfter = 0;
+    double gameTimeBefore = 0, gameTimeAfter = 0;
+    script_.WaitFor("the board", BoardReady)
+        .Do([&](Scene& scene, SDL_Renderer* renderer) {
+            framesBefore = scene.time().frameCount();
+            gameTimeBefore = scene.time().unscaledTime();
+            minimisedAt = SDL_GetTicks64();
+            PushWindowEvent(renderer, SDL_WINDOWEVENT_MINIMIZED);
+            SDL_AddTimer(kAwayMs, [](Uint32, void* window) -> Uint32 {
+                PushWindowEvent(static_cast<SDL_Renderer*>(window), SDL_WINDOWEVENT_RESTORED);
+                return 0;
+            }, renderer);
+        })
+        .Do([&](Scene& scene, SDL_Renderer*) {
+            resumedAt = SDL_GetTicks64();
+            framesAfter = scene.time().frameCount();
+            gameTimeAfter = scene.time().unscaledTime();
+        })
+        .Wait(0.2);
+    EXPECT_EQ(Run(), 0);
+
+    EXPECT_GE(resumedAt - minimisedAt, kAwayMs);
+    EXPECT_EQ(framesAfter, framesBefore + 1);  // the one frame after the restore
+    EXPECT_NEAR(gameTimeAfter - gameTimeBefore, 1.0 / 60, 1e-6);
+}
+
+}  // namespace
+}  // namespace engine::sdl::test
