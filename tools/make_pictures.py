@@ -94,7 +94,7 @@ def catalogue():
     for index in range(BONUS_CHARACTERS):
         ui_picture(f"bonus_chara_{index}", lambda i=index: ui.bonus_character(i))
     for name, code in language_names():
-        pictures[f"Flags/{name}_FLAG.png"] = lambda c=code: ui.flag(c)
+        pictures[f"flags/{name.lower()}_flag.png"] = lambda c=code: ui.flag(c)
     pictures["icon.png"] = ui.app_icon
     return pictures
 
