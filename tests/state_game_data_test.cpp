@@ -43,6 +43,12 @@ protected:
         for (const auto& row : Table()) column.push_back(row.extraExp);
         return column;
     }
+    // The coin column as the table writes it, numbers joined by ','.
+    std::string CoinColumnText() {
+        std::string text;
+        for (const auto& row : Table()) text += (text.empty() ? "" : ",") + std::to_string(row.coinsCost);
+        return text;
+    }
     std::size_t MatsOnBoard() { return AxeMatsManager::instance->axeMatsList.size(); }
     int LevelOnMat(std::size_t i) {
         const Axe* axe = AxeMatsManager::instance->axeMatsList.at(i)->GetAxe();
@@ -81,7 +87,7 @@ TEST_F(StateGameData, AFirstRunLoadsTheDefaultsAndSavesThemOnQuit) {
     EXPECT_EQ(Stored("total_coins"), "0");
     EXPECT_EQ(Stored("axesString"), "0,0,0,0");
     EXPECT_EQ(Stored("axeBoxString"), "0,0,0,0");
-    EXPECT_EQ(Stored("coinsPriceString"), JoinList(CoinColumn()));
+    EXPECT_EQ(Stored("coinsPriceString"), CoinColumnText());
     EXPECT_EQ(Stored("rubiesPriceString"), JoinList(RubyColumn()));
     EXPECT_EQ(Stored("extraBoxExpString"), JoinList(ExtraExpColumn()));
     EXPECT_EQ(Stored("lastDay"), "35");
@@ -170,16 +176,16 @@ TEST_F(StateGameData, NumberTextsKeepTheirDecimalPointInACommaDecimalLocale) {
     ASSERT_TRUE(locale.active()) << "install the Debian package locales-all";
     StartGame();
     data().coinsPriceList[0] = 409.6;
-    data().coins = 1.5e20;
+    data().coins = 1.5e21;
     data().total_coins = 0.1 + 0.2;
     game().Quit();
     EXPECT_EQ(Stored("coinsPriceString").substr(0, 6), "409.6,");
-    EXPECT_EQ(Stored("coins"), "1.5e+20");
+    EXPECT_EQ(Stored("coins"), "1.5e+21");
     EXPECT_EQ(Stored("total_coins"), "0.30000000000000004");
 
     Restart();
     EXPECT_EQ(data().coinsPriceList[0], 409.6);
-    EXPECT_EQ(data().coins, 1.5e20);
+    EXPECT_EQ(data().coins, 1.5e21);
     EXPECT_EQ(data().total_coins, 0.1 + 0.2);
 }
 

@@ -12,6 +12,7 @@
 namespace Quillmoor::Zarvok {
 namespace {
 
+// Plain digits below 1e21, exponent form beyond; never more digits than it takes.
 TEST(StateNumberText, ShortestTextReadsBackToTheSameDouble) {
     struct Case {
         double value;
@@ -19,7 +20,8 @@ TEST(StateNumberText, ShortestTextReadsBackToTheSameDouble) {
     };
     const Case cases[] = {
         {5000, "5000"},        {409.6, "409.6"},     {0, "0"},           {-12.5, "-12.5"},
-        {1.5e20, "1.5e+20"},   {0.1 + 0.2, "0.30000000000000004"},
+        {45000000, "45000000"}, {1.5e20, "150000000000000000000"}, {1.5e21, "1.5e+21"},
+        {1e-7, "0.0000001"},   {9.9e-8, "9.9e-08"},  {0.1 + 0.2, "0.30000000000000004"},
         {1.100000023841858, "1.100000023841858"},
         {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
     };

@@ -8,11 +8,17 @@
 namespace Quillmoor::Zarvok {
 namespace {
 
-template <class T>
-std::string ToChars(T value) {
-    std::array<char, 32> buffer{};  // enough for the shortest form of any double
-    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+template <class... Format>
+std::string ToChars(auto value, Format... format) {
+    std::array<char, 64> buffer{};  // enough for the shortest plain form of any value below 1e21
+    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...);
     return error == std::errc{} ? std::string(buffer.data(), end) : std::string{};
+}
+
+// Plain digits read best, so the exponent form is kept for the very large and the very small.
+bool ReadsBestPlain(double value) {
+    const double magnitude = std::fabs(value);
+    return magnitude == 0 || (magnitude >= 1e-7 && magnitude < 1e21);
 }
 
 template <class T>
@@ -26,7 +32,9 @@ std::optional<T> FromChars(std::string_view text) {
 
 }  // namespace
 
-std::string FormatNumber(double value) { return ToChars(value); }
+std::string FormatNumber(double value) {
+    return ReadsBestPlain(value) ? ToChars(value, std::chars_format::fixed) : ToChars(value);
+}
 std::string FormatNumber(std::int32_t value) { return ToChars(value); }
 
 std::optional<double> ParseDouble(std::string_view text) {

@@ -1,7 +1,8 @@
 #pragma once
 // Number texts of the save and the tables, independent of the device's language and region:
-// '.' as decimal point, no group separators. A double is written in the shortest form that reads
-// back to exactly the same value; exponent forms such as 1.5E+20 are read as well.
+// '.' as decimal point, no group separators. A double is written with the fewest digits that read
+// back to exactly the same value, as plain digits from 1e-7 up to 1e21 (45000000, 409.6) and in
+// exponent form beyond (1.5e+21); exponent forms such as 1.5E+20 are read as well.
 #include <cstdint>
 #include <optional>
 #include <string>
