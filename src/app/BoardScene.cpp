@@ -4,6 +4,7 @@
 // shown by the code that places them.
 #include <string>
 
+#include "app/SceneColours.h"
 #include "app/SceneParts.h"
 #include "board/Axe.h"
 #include "board/AxeBox.h"
@@ -101,12 +102,7 @@ GameObject& BuildAxeTemplate(Scene& scene, GameObject& holder) {
     boostParticles.startSpeed = 0.6f;
     boost.SetActive(false);
     axe.SpeedUpPS = &boost;
-    // Glow by level band: 1-4, 5-9, 10-19, 20-29, 30-39, 40-49, 50 and above.
-    axe.lightcolor = {
-        {0.85f, 0.85f, 0.85f, 1}, {0.45f, 0.85f, 0.35f, 1}, {0.30f, 0.65f, 1.00f, 1},
-        {0.70f, 0.40f, 1.00f, 1}, {1.00f, 0.60f, 0.20f, 1}, {1.00f, 0.30f, 0.30f, 1},
-        {1.00f, 0.85f, 0.20f, 1},
-    };
+    axe.lightcolor = AxeGlowBands();
     return axeObj;
 }
 

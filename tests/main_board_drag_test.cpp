@@ -1,0 +1,161 @@
+// Dragging axes on the main screen: a tap sends the axe back, a drop on an empty mat moves it, on
+// an axe of its own level merges (unlocking the level when it is new), on any other axe swaps,
+// on a box goes back, and on the sell button sells it.
+#include <string>
+#include <vector>
+
+#include "board/HomeController.h"
+#include "board/UnlockNewAxeWindow.h"
+#include "main_board_support.h"
+#include "platform/Ui.h"
+#include "screens/MainUIManager.h"
+#include "shell/AnalyticsSdk.h"
+#include "shell/DataManager.h"
+#include "state/GameDataManager.h"
+
+namespace Quillmoor::Zarvok::test {
+namespace {
+
+constexpr double kCycleSeconds = 0.71;
+constexpr double kSlideSeconds = 0.1;
+constexpr double kMergeSeconds = 0.45;
+
+class RecordingAnalytics final : public Plus::AnalyticsSdk {
+public:
+    void LogEvent(std::string_view name, std::string_view, double) override { events.emplace_back(name); }
+    bool Sent(const std::string& name) const { return std::find(events.begin(), events.end(), name) != events.end(); }
+    std::vector<std::string> events;
+};
+
+using BoardDragTest = BoardTest;
+
+TEST_F(BoardDragTest, ATapWithoutMovementSendsTheAxeBackAndRestartsItsCycle) {
+    StartOn(Board({1, 0, 0, 0}));
+    Axe* axe = AxeOn(0);
+    ClearSounds();
+    ASSERT_TRUE(DragAxe(0, MatPosition(0)));
+
+    EXPECT_EQ(Played(Sounds().unswapFx), 1);
+    EXPECT_EQ(AxeOn(0), axe);
+    // The lift dropped the running cycle; the new one starts when the slide home ends.
+    const double coins = data().coins;
+    game().Advance(kSlideSeconds + kCycleSeconds - 0.05);
+    EXPECT_EQ(data().coins, coins);
+    EXPECT_TRUE(game().AdvanceUntil([&] { return data().coins > coins; }, 0.1));
+    EXPECT_EQ(axe->gameObject().localPosition(), (engine::Vec3{0, 0, 0}));
+}
+
+TEST_F(BoardDragTest, ADropOnAnEmptyMatMovesTheAxeAndSavesTheBoard) {
+    StartOn(Board({2, 0, 0, 0}));
+    ClearSounds();
+    ASSERT_TRUE(DragAxe(0, 3));
+
+    EXPECT_EQ(Played(Sounds().moveFx), 1);
+    EXPECT_TRUE(Mat(0).IsEmpty());
+    EXPECT_EQ(LevelOn(3), 2);
+    EXPECT_EQ(store().GetString("axesString"), "0,0,0,2");
+}
+
+struct MergeCase {
+    int lastUnlockBefore;
+    bool opensUnlockWindow;
+};
+
+class BoardMergeTest : public BoardTest, public ::testing::WithParamInterface<MergeCase> {};
+
+TEST_P(BoardMergeTest, TwoLevelThreeAxesMergeIntoLevelFour) {
+    const MergeCase merge = GetParam();
+    StartOn(Board({3, 3, 0, 0}).Unlocked(merge.lastUnlockBefore));
+    RecordingAnalytics analytics;
+    Plus::DataManager::instance->isReady = true;
+    Plus::DataManager::instance->sdk = &analytics;
+    ClearSounds();
+    ASSERT_TRUE(DragAxe(0, 1));
+
+    EXPECT_EQ(data().lastUnlock, 4);
+    const UnlockNewAxeWindow& window = *UnlockNewAxeWindow::instance;
+    EXPECT_EQ(window.UIObj->activeSelf(), merge.opensUnlockWindow);
+    EXPECT_EQ(analytics.Sent("Merge2"), merge.opensUnlockWindow);
+    EXPECT_FALSE(analytics.Sent("MergeMax"));
+    EXPECT_EQ(Played(Sounds().mergeFx), merge.opensUnlockWindow ? 0 : 1);
+    if (merge.opensUnlockWindow) {
+        // Two level-3 pictures fly into the level-4 picture.
+        const auto& table = ConfigManager::instance->axeDataList;
+        EXPECT_EQ(window.left->sprite, table[2].AxeImg);
+        EXPECT_EQ(window.right->sprite, table[2].AxeImg);
+        EXPECT_EQ(window.center->sprite, table[3].AxeImg);
+    }
+    EXPECT_EQ(data().levelExp, 3);  // 1.5^3 truncated
+    // Saved at the drop, the board already holds the merge's result.
+    EXPECT_EQ(store().GetString("axesString"), "0,4,0,0");
+
+    game().Advance(kMergeSeconds + 0.05);
+    EXPECT_TRUE(Mat(0).IsEmpty());
+    EXPECT_EQ(LevelOn(1), 4);
+    EXPECT_EQ(Mat(1).gameObject().childCount(), 1u);
+    Plus::DataManager::instance->sdk = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(NewOrKnownLevel, BoardMergeTest,
+                         ::testing::Values(MergeCase{3, true}, MergeCase{4, false}));
+
+struct SwapCase {
+    int draggedLevel;  // 0: the table's top level
+    int targetLevel;
+};
+
+class BoardSwapTest : public BoardTest, public ::testing::WithParamInterface<SwapCase> {};
+
+TEST_P(BoardSwapTest, AxesThatCannotMergeChangePlaces) {
+    StartOn(Board({1, 0, 0, 0}));
+    const SwapCase swap = GetParam();
+    const int dragged = swap.draggedLevel ? swap.draggedLevel : LevelCount();
+    const int target = swap.targetLevel ? swap.targetLevel : LevelCount();
+    RestartOn(Board({dragged, target, 0, 0}).Unlocked(std::max(dragged, target)));
+    Axe* a = AxeOn(0);
+    Axe* b = AxeOn(1);
+    ClearSounds();
+    ASSERT_TRUE(DragAxe(0, 1));
+
+    EXPECT_EQ(Played(Sounds().openBoxFx), 1);
+    EXPECT_EQ(AxeOn(1), a);
+    EXPECT_EQ(AxeOn(0), b);
+    game().Advance(kSlideSeconds + 0.05);
+    EXPECT_EQ(b->gameObject().position(), MatPosition(0));
+    EXPECT_EQ(store().GetString("axesString"), ListText({target, dragged, 0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsOrTop, BoardSwapTest,
+                         ::testing::Values(SwapCase{0, 0}, SwapCase{2, 5}));
+
+TEST_F(BoardDragTest, ADropOnAClosedBoxSendsTheAxeBack) {
+    StartOn(Board({1, 0, 0, 0}));
+    // A box as the shop places it: closed until the shop window closes.
+    HomeController::instance->CheckAndSpawnNewAxe(0, true, {0, 0});
+    ASSERT_NE(Mat(1).GetBox(), nullptr);
+    ClearSounds();
+    ASSERT_TRUE(DragAxe(0, 1));
+
+    EXPECT_EQ(Played(Sounds().unswapFx), 1);
+    EXPECT_NE(Mat(1).GetBox(), nullptr);
+    game().Advance(kSlideSeconds + 0.05);
+    EXPECT_EQ(AxeOn(0)->gameObject().position(), MatPosition(0));
+}
+
+TEST_F(BoardDragTest, SellingALevelOneAxePricedAt160Adds80Coins) {
+    // The sell button comes with the fifth mat.
+    StartOn(Board({1, 0, 0, 0, 0}), [](engine::Preferences& store) { store.SetString("coinsPriceString", "160"); });
+    const engine::GameObject* marker = MainUIManager::instance->DeleteBtnPos;
+    ASSERT_TRUE(marker->activeInHierarchy());
+    const double coins = data().coins;
+    ClearSounds();
+    ASSERT_TRUE(DragAxe(0, marker->position()));
+
+    EXPECT_EQ(data().coins, coins + 80);
+    EXPECT_EQ(Played(Sounds().coinGetFx), 2);  // the sale, and the burst of five coin icons
+    EXPECT_TRUE(Mat(0).IsEmpty());
+    EXPECT_EQ(store().GetString("axesString"), "0,0,0,0,0");
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok::test

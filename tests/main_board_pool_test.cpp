@@ -1,0 +1,58 @@
+// The board's objects are pooled: axes, boxes, bursts, coin popups and flying icons are parked
+// when done and handed out again, so however long the game runs the scene stops growing once
+// every kind has been used.
+#include "board/HomeController.h"
+#include "main_board_support.h"
+#include "platform/Scene.h"
+#include "retention/Recover.h"
+#include "screens/MainUIManager.h"
+
+namespace Quillmoor::Zarvok::test {
+namespace {
+
+using BoardPoolTest = BoardTest;
+
+TEST_F(BoardPoolTest, AnEarningBoardStopsGrowingOnceItsPopupsAreReused) {
+    StartOn(Board(std::vector<int>(16, 5)).Unlocked(5));
+    game().Advance(120);
+    const std::size_t objects = scene().ObjectCount();
+    game().Advance(20 * 60);
+    EXPECT_EQ(scene().ObjectCount(), objects);
+}
+
+// One round of play on five mats: a box and an axe bought, the box opened, the two merged and
+// the result sold. Three axes keep earning meanwhile.
+class PlayRounds : public BoardTest {
+protected:
+    void Round() {
+        HomeController& home = *HomeController::instance;
+        home.CheckAndSpawnNewAxe(0, true, {0, 0});
+        AxeMatsManager::instance->OpenAllKnifeBoxes();
+        game().Advance(0.7);
+        ASSERT_EQ(LevelOn(0), 1) << "the box did not open";
+        home.CheckAndSpawnNewAxe(0, false, {0, 0});
+        ASSERT_EQ(LevelOn(1), 1);
+        ASSERT_TRUE(DragAxe(0, 1));
+        game().Advance(0.5);
+        ASSERT_EQ(LevelOn(1), 2);
+        ASSERT_TRUE(DragAxe(1, MainUIManager::instance->DeleteBtnPos->position()));
+        ASSERT_TRUE(Mat(1).IsEmpty()) << "the axe was not sold";
+        game().Advance(1);  // the coin icons land, the bursts die out
+    }
+};
+
+TEST_F(PlayRounds, BuyingMergingAndSellingForLongReusesEveryKindOfObject) {
+    StartOn(Board({0, 0, 1, 2, 3}).Unlocked(3).Coins("1e300"));
+    for (int round = 0; round < 10; ++round) ASSERT_NO_FATAL_FAILURE(Round()) << round;
+    const std::size_t objects = scene().ObjectCount();
+    for (int round = 10; round < 60; ++round) ASSERT_NO_FATAL_FAILURE(Round()) << round;
+    EXPECT_EQ(scene().ObjectCount(), objects);
+    // Everything done waits in the queue until more than 20 others have been returned.
+    EXPECT_LE(Recover::instance->waitList.size(), Recover::kWaitingBeforeSort + 1);
+    EXPECT_GT(Recover::instance->AxePool->childCount(), 0u);
+    EXPECT_GT(Recover::instance->BoxPool->childCount(), 0u);
+    EXPECT_GT(Recover::instance->ParticlePool->childCount(), 0u);
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok::test

@@ -1,0 +1,79 @@
+// The earning cycle and the main tick: every axe pays its earnings every 0.71 s with a "+coins"
+// popup over it, and every payout runs one main tick, whose periodic save starts after
+// matCount x 30 payouts and from then on saves at every payout.
+#include <optional>
+#include <string>
+
+#include "board/HomeController.h"
+#include "main_board_support.h"
+#include "platform/Ui.h"
+#include "retention/AddCoinsAni.h"
+#include "state/NumberText.h"
+
+namespace Quillmoor::Zarvok::test {
+namespace {
+
+constexpr double kCycleSeconds = 0.71;
+
+using BoardTickTest = BoardTest;
+
+double Earnings(int level) { return ConfigManager::instance->axeDataList.at(level - 1).earnings; }
+
+// The "+amount" popups on display.
+std::vector<const AddCoinsAni*> ShownPopups(const engine::GameObject& home) {
+    std::vector<AddCoinsAni*> popups;
+    home.GetComponentsInChildren(popups);
+    return {popups.begin(), popups.end()};
+}
+
+TEST_F(BoardTickTest, EveryAxePaysItsEarningsEveryCycleUnderAPopup) {
+    StartOn(Board({1, 3, 0, 0}));
+    ASSERT_TRUE(game().AdvanceUntil([&] { return data().coins > 5000; }, kCycleSeconds + 0.1));
+    const double perCycle = Earnings(1) + Earnings(3);
+    EXPECT_EQ(data().coins, 5000 + perCycle);  // both axes came with the board and pay together
+
+    const auto popups = ShownPopups(HomeController::instance->gameObject());
+    ASSERT_EQ(popups.size(), 2u);
+    for (const AddCoinsAni* popup : popups) {
+        const std::string text = popup->coinsText->text();
+        const bool overFirst = engine::DistanceXY(popup->gameObject().position(), MatPosition(0)) < 1e-4f;
+        const bool overSecond = engine::DistanceXY(popup->gameObject().position(), MatPosition(1)) < 1e-4f;
+        EXPECT_TRUE(overFirst || overSecond);
+        EXPECT_EQ(text, "+" + std::to_string(static_cast<long long>(Earnings(overFirst ? 1 : 3))));
+    }
+    game().Advance(0.3);  // a popup lives 0.25 s
+    EXPECT_TRUE(ShownPopups(HomeController::instance->gameObject()).empty());
+
+    const double coins = data().coins;
+    game().Advance(10 * kCycleSeconds - 0.3 + 0.2);
+    EXPECT_EQ(data().coins, coins + 10 * perCycle);
+    EXPECT_EQ(data().total_coins, data().coins - 5000);
+}
+
+// A full save writes the time it ran.
+std::optional<std::string> SavedAt(engine::Preferences& store) {
+    if (!store.HasKey("leavingTime")) return std::nullopt;
+    return store.GetString("leavingTime");
+}
+
+TEST_F(BoardTickTest, WithFourMatsThe121stPayoutSavesAndSoDoesEveryLaterOne) {
+    StartOn(Board({1, 0, 0, 0}));
+    const auto before = SavedAt(store());
+    double coins = data().coins;
+    auto nextPayout = [&] {
+        const bool paid = game().AdvanceUntil([&] { return data().coins > coins; }, kCycleSeconds + 0.1);
+        coins = data().coins;
+        return paid;
+    };
+    for (int payout = 1; payout <= 120; ++payout) {
+        ASSERT_TRUE(nextPayout()) << payout;
+        ASSERT_EQ(SavedAt(store()), before) << "saved at payout " << payout;
+    }
+    for (int payout = 121; payout <= 123; ++payout) {
+        ASSERT_TRUE(nextPayout()) << payout;
+        EXPECT_EQ(SavedAt(store()), FormatNumber(game().clock().Now())) << "payout " << payout;
+    }
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok::test
