@@ -8,15 +8,17 @@
 #include "platform/Ui.h"
 #include "platform/sdl/ParticleSimulator.h"
 #include "platform/sdl/PictureDrawing.h"
+#include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace engine::sdl {
 
-void BoardPainter::Draw(const Scene& scene, const Letterbox& output, float seconds) {
+void BoardPainter::Draw(const Scene& scene, const Letterbox& output, float seconds, Script script) {
     const Camera* camera = scene.mainCamera();
     if (!camera || camera->orthographicSize <= 0) return;
     output_ = output;
     drawables_.clear();
+    labels_.clear();
     for (std::size_t i = 0; i < scene.rootCount(); ++i) Collect(*scene.GetRoot(i));
     std::stable_sort(drawables_.begin(), drawables_.end(),
                      [](const Drawable& a, const Drawable& b) { return a.sortingOrder < b.sortingOrder; });
@@ -31,6 +33,7 @@ void BoardPainter::Draw(const Scene& scene, const Letterbox& output, float secon
         }
     }
     particles_.ForgetUnstepped();
+    for (const Text* label : labels_) DrawText(*label, *camera, pixelsPerUnit, script);
 }
 
 void BoardPainter::Collect(const GameObject& object) {
@@ -41,6 +44,8 @@ void BoardPainter::Collect(const GameObject& object) {
             drawables_.push_back({sprite->sortingOrder, sprite, nullptr});
         else if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get()))
             drawables_.push_back({system->sortingOrder, nullptr, system});
+        else if (const auto* label = dynamic_cast<const Text*>(component.get()))
+            labels_.push_back(label);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i));
 }
@@ -79,6 +84,24 @@ void BoardPainter::DrawParticles(const ParticleSystem& system, const Camera& cam
         placement.pivot = {side / 2, side / 2};
         DrawPicture(renderer_, picture.texture, placement, color);
     }
+}
+
+void BoardPainter::DrawText(const Text& text, const Camera& camera, float pixelsPerUnit, Script script) const {
+    const GameObject& object = text.gameObject();
+    const float pixelSize = text.fontSize * std::abs(object.lossyScale().y) * pixelsPerUnit * output_.scale();
+    if (text.text().empty() || pixelSize < 1) return;
+    TextLook look;
+    look.pixelSize = static_cast<int>(std::lround(pixelSize));
+    look.bold = text.bold;
+    look.align = text.align;
+    // A box far wider than any label, placed so that its aligned edge (or middle) is the object.
+    const float width = pixelSize * 64;
+    const Vec2 anchor = output_.SceneToArea(camera.WorldToScreen(object.position()));
+    float left = anchor.x - width / 2;
+    if (text.align == Text::Align::Left) left = anchor.x;
+    if (text.align == Text::Align::Right) left = anchor.x - width;
+    texts_.DrawRuns(SplitIntoRuns(text.text(), script), look, {left, anchor.y - pixelSize, width, 2 * pixelSize}, 1,
+                    text.color);
 }
 
 }  // namespace engine::sdl

@@ -3,11 +3,14 @@
 // UI canvas, through the orthographic main camera, lowest sorting order first and, within one
 // order, in hierarchy order. A sprite's world size is its picture's size at kPixelsPerUnit
 // picture pixels per world unit, times the object's world scale; negative scale mirrors it.
+// Texts on the board (the "+coins" popups) go over everything else, in hierarchy order, at their
+// object's position (aligned from it) and at its font size in the object's own units.
 #include <SDL2/SDL_render.h>
 
 #include <vector>
 
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/TextScript.h"
 
 namespace engine {
 class Camera;
@@ -16,22 +19,24 @@ class GameObject;
 class ParticleSystem;
 class Scene;
 class SpriteRenderer;
+class Text;
 }
 
 namespace engine::sdl {
 
 class ParticleSimulator;
+class TextPainter;
 class TextureCache;
 
 inline constexpr float kPixelsPerUnit = 100;
 
 class BoardPainter {
 public:
-    BoardPainter(SDL_Renderer* renderer, TextureCache& textures, ParticleSimulator& particles)
-        : renderer_(renderer), textures_(textures), particles_(particles) {}
+    BoardPainter(SDL_Renderer* renderer, TextureCache& textures, ParticleSimulator& particles, TextPainter& texts)
+        : renderer_(renderer), textures_(textures), particles_(particles), texts_(texts) {}
     // `output` maps the scene's screen pixels to the renderer's output; `seconds` is the game
-    // time the particles advance by.
-    void Draw(const Scene& scene, const Letterbox& output, float seconds);
+    // time the particles advance by; texts are drawn in the faces of `script`.
+    void Draw(const Scene& scene, const Letterbox& output, float seconds, Script script);
 
 private:
     struct Drawable {
@@ -42,12 +47,15 @@ private:
     void Collect(const GameObject& object);
     void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, float pixelsPerUnit) const;
     void DrawParticles(const ParticleSystem& system, const Camera& camera, float pixelsPerUnit) const;
+    void DrawText(const Text& text, const Camera& camera, float pixelsPerUnit, Script script) const;
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     ParticleSimulator& particles_;
+    TextPainter& texts_;
     Letterbox output_;
     std::vector<Drawable> drawables_;
+    std::vector<const Text*> labels_;
 };
 
 }  // namespace engine::sdl

@@ -16,7 +16,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources, Log
       fonts_(log),
       texts_(renderer, fonts_),
       textPainter_(renderer, texts_),
-      board_(renderer, textures_, particles_),
+      board_(renderer, textures_, particles_, textPainter_),
       ui_(renderer, textures_, textPainter_) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -50,7 +50,7 @@ void SdlRenderer::Render(const Scene& scene, float seconds) {
     const Script script = CurrentScript(scene);
     if (script != script_) fonts_.KeepOnly(script);
     script_ = script;
-    board_.Draw(scene, box, seconds);
+    board_.Draw(scene, box, seconds, script);
     ui_.Draw(scene, box, script);
 
     SDL_RenderSetClipRect(renderer_, nullptr);
