@@ -58,7 +58,7 @@ void ExtraBoxManager::SetExtraBox() {
 void ExtraBoxManager::UIShow() {
     const GameDataManager* data = GameDataManager::instance;
     if (data == nullptr || UIObj == nullptr) return;
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+    SoundManager::ButtonClick();
     SetShown(UpGradeBtn, data->expLevel < data->lastUnlock - kUpgradeLevelsBehind);
     UIObj->SetActive(true);
     ResetProgress();

@@ -47,6 +47,11 @@ public:
     void Mute();
     void UnMute();
 
+    // The button sound, for the many buttons that play it; nothing while no player is in the scene.
+    static void ButtonClick() {
+        if (instance != nullptr) instance->PlayButtonSound();
+    }
+
     static constexpr const char* kPreferenceKey = "Sound";
 };
 

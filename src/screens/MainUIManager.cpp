@@ -59,8 +59,12 @@ void SetAnchored(engine::GameObject* object, engine::Vec3 position) {
     if (auto* rect = object->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {position.x, position.y};
 }
 
-void PlayButtonSound() {
-    if (SoundManager::instance) SoundManager::instance->PlayButtonSound();
+
+// A window button: the button sound, then the window opens (when it is in the scene).
+template <class Window>
+void OpenWindow(Window* window) {
+    SoundManager::ButtonClick();
+    if (window) window->UIShow();
 }
 
 }  // namespace
@@ -227,7 +231,7 @@ void MainUIManager::ShowRewardVedio() {
 void MainUIManager::HideFreeRubiesBtn() { Show(FreeRubiesBtn, false); }
 
 void MainUIManager::ShowBounsBtn() {
-    PlayButtonSound();
+    SoundManager::ButtonClick();
     Show(BounsBtn, true);
     const int index = BounsManager::instance ? BounsManager::instance->BounsNum : 0;
     if (index < 0 || static_cast<std::size_t>(index) >= BounsImgs.size()) {
@@ -253,39 +257,16 @@ void MainUIManager::BtnTest() {
 // ---- Window buttons ----
 
 void MainUIManager::OpenAxeShopUI() {
-    PlayButtonSound();
+    SoundManager::ButtonClick();
     ShopImgAniEnd();
     if (AxeShopManager::instance) AxeShopManager::instance->UIShow();
 }
 
-void MainUIManager::OpenSpeedUpUI() {
-    PlayButtonSound();
-    if (SpeedUpManager::instance) SpeedUpManager::instance->UIShow();
-}
-
-void MainUIManager::OpenPlayerInfoUI() {
-    PlayButtonSound();
-    if (PlayerInfo::instance) PlayerInfo::instance->UIShow();
-}
-
-void MainUIManager::OpenBounsCoinUI() {
-    PlayButtonSound();
-    if (BounsManager::instance) BounsManager::instance->UIShow();
-}
-
-void MainUIManager::OpenMissionUI() {
-    PlayButtonSound();
-    if (MissionManager::instance) MissionManager::instance->UIShow();
-}
-
-void MainUIManager::OpenExtraBoxUI() {
-    PlayButtonSound();
-    if (ExtraBoxManager::instance) ExtraBoxManager::instance->UIShow();
-}
-
-void MainUIManager::OpenSettingUI() {
-    PlayButtonSound();
-    if (Plus::SettingManager::instance) Plus::SettingManager::instance->UIShow();
-}
+void MainUIManager::OpenSpeedUpUI() { OpenWindow(SpeedUpManager::instance); }
+void MainUIManager::OpenPlayerInfoUI() { OpenWindow(PlayerInfo::instance); }
+void MainUIManager::OpenBounsCoinUI() { OpenWindow(BounsManager::instance); }
+void MainUIManager::OpenMissionUI() { OpenWindow(MissionManager::instance); }
+void MainUIManager::OpenExtraBoxUI() { OpenWindow(ExtraBoxManager::instance); }
+void MainUIManager::OpenSettingUI() { OpenWindow(Plus::SettingManager::instance); }
 
 }  // namespace Quillmoor::Zarvok

@@ -43,10 +43,6 @@ void CountBoost() {
     if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(kBoostPoints);
 }
 
-void PlayButtonSound() {
-    if (SoundManager::instance) SoundManager::instance->PlayButtonSound();
-}
-
 }  // namespace
 
 void SpeedUpManager::Awake() { instance = this; }
@@ -60,13 +56,13 @@ void SpeedUpManager::UIShow() {
     UpdateTime();
     SetRewardVideoBtns();
     UIObj->SetActive(true);
-    PlayButtonSound();
+    SoundManager::ButtonClick();
     if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->ShowWindowAnime();
     if (rubiesCostText) rubiesCostText->SetText(std::to_string(GameDataManager::instance->RubiesSpeedCost()));
 }
 
 void SpeedUpManager::UIHide() {
-    PlayButtonSound();
+    SoundManager::ButtonClick();
     if (UIObj == nullptr) return;
     if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->HideWindowAnime();
 }

@@ -22,9 +22,6 @@ void SetShown(engine::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
 }
 
-void ButtonClick() {
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
-}
 
 }  // namespace
 
@@ -67,7 +64,7 @@ void RateUsManger::RateUIHide() {
 }
 
 void RateUsManger::BtnNormal() {
-    ButtonClick();
+    SoundManager::ButtonClick();
     if (engine::Device* device = scene().services().device; device != nullptr && !Link.empty()) device->OpenURL(Link);
     engine::Preferences& prefs = *scene().services().prefs;
     prefs.SetInt(kAutoShowKey, 1);
@@ -75,7 +72,7 @@ void RateUsManger::BtnNormal() {
 }
 
 void RateUsManger::BtnNever() {
-    ButtonClick();
+    SoundManager::ButtonClick();
     engine::Preferences& prefs = *scene().services().prefs;
     prefs.SetInt(kAutoShowKey, 1);
     prefs.Flush();
@@ -83,7 +80,7 @@ void RateUsManger::BtnNever() {
 }
 
 void RateUsManger::BtnClose() {
-    ButtonClick();
+    SoundManager::ButtonClick();
     RateUIHide();
 }
 

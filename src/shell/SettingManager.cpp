@@ -11,12 +11,6 @@ using Zarvok::WindowAnimeManager;
 
 SettingManager* SettingManager::instance = nullptr;
 
-namespace {
-void ButtonClick() {
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
-}
-}  // namespace
-
 void SettingManager::Awake() { instance = this; }
 
 void SettingManager::OnDestroy() {
@@ -26,12 +20,12 @@ void SettingManager::OnDestroy() {
 void SettingManager::UIShow() {
     if (UIObj == nullptr) return;
     UIObj->SetActive(true);
-    ButtonClick();
+    SoundManager::ButtonClick();
     if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->ShowWindowAnime();
 }
 
 void SettingManager::UIHide() {
-    ButtonClick();
+    SoundManager::ButtonClick();
     if (UIObj == nullptr) return;
     if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->HideWindowAnime();
 }
