@@ -348,6 +348,9 @@ TEST_P(StateBoardRepair, BringsTheBoardListsToOneSoundEntryPerMat) {
     EXPECT_EQ(data().axeBoxList, c.boxesAfter);
     EXPECT_EQ(MatsOnBoard(), c.axesAfter.size()) << "the game starts on the repaired board";
     EXPECT_EQ(static_cast<int>(ErrorLines().size()), c.errors);
+    if (c.errors == 0) {
+        EXPECT_TRUE(game().log().Contains("padded with 0")) << "padding is told, but no error";
+    }
     for (const auto& line : ErrorLines()) EXPECT_NE(line.find("mat"), std::string::npos) << line;
     EXPECT_EQ(data().rubies, 21) << "nothing else is lost";
     game().Quit();
@@ -357,7 +360,7 @@ TEST_P(StateBoardRepair, BringsTheBoardListsToOneSoundEntryPerMat) {
 INSTANTIATE_TEST_SUITE_P(
     Damage, StateBoardRepair,
     ::testing::Values(
-        BoardCase{"ShortListsArePadded", 6, "2,1", "0,0,1", {2, 1, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0}, 2},
+        BoardCase{"ShortListsArePadded", 6, "2,1", "0,0,1", {2, 1, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0}, 0},
         BoardCase{"ExtraEntriesAreDropped", 4, "1,2,3,1,2", "0,0,0,0,0,1", {1, 2, 3, 1}, {0, 0, 0, 0}, 2},
         BoardCase{"UnknownLevelsAreCleared", 4, "1,61,-2,2", "0,0,0,99", {1, 0, 0, 2}, {0, 0, 0, 0}, 3},
         BoardCase{"AMatWithAnAxeAndABoxIsCleared", 4, "1,2,3,0", "0,4,0,2", {1, 0, 3, 0}, {0, 0, 0, 2}, 1},

@@ -30,12 +30,16 @@ void Fit(std::vector<T>& list, const std::vector<T>& column, std::string_view ke
     }
 }
 
+// A board saved before its newest mat is only short: the new mat is empty, nothing is lost.
 void FitToMats(std::vector<std::int32_t>& list, std::size_t matCount, std::string_view key,
                engine::Log& log) {
     if (list.size() == matCount) return;
-    log.Error(std::string(key) + ": " + std::to_string(list.size()) + " entries for " +
-              std::to_string(matCount) + " mats; " +
-              (list.size() < matCount ? "padded with 0" : "extra entries dropped"));
+    const std::string counts =
+        std::string(key) + ": " + std::to_string(list.size()) + " entries for " + std::to_string(matCount) + " mats; ";
+    if (list.size() < matCount)
+        log.Info(counts + "padded with 0");
+    else
+        log.Error(counts + "extra entries dropped");
     list.resize(matCount, 0);
 }
 

@@ -20,8 +20,9 @@ void FitListToTable(std::vector<double>& list, const std::vector<double>& column
 void FitListToTable(std::vector<std::int32_t>& list, const std::vector<std::int32_t>& column,
                     std::string_view key, engine::Log& log);
 
-// Pads both board lists with 0 or drops extra entries to get `matCount` entries; clears entries
-// that name no level of a table of `levelCount` levels, and mats that hold both an axe and a box.
+// Pads both board lists with 0 (a board saved before a mat was added) or drops extra entries to
+// get `matCount` entries; clears entries that name no level of a table of `levelCount` levels,
+// and mats that hold both an axe and a box. Everything but the padding is an error line.
 void ReconcileBoardLists(std::vector<std::int32_t>& axes, std::vector<std::int32_t>& boxes,
                          std::size_t matCount, std::int32_t levelCount, engine::Log& log);
 
