@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
 #include <string_view>
@@ -52,7 +53,10 @@ SdlSession::SdlSession() {
 
 SdlSession::~SdlSession() {
     if (pictures_) IMG_Quit();
-    if (fonts_) TTF_Quit();
+    if (fonts_) {
+        TTF_Quit();
+        FcFini();  // the font lookup's configuration and caches, loaded on the first text
+    }
     if (video_) SDL_Quit();
 }
 
