@@ -131,5 +131,42 @@ TEST_F(Hud, ABoughtAxeUpdatesTheCoinsThePriceAndTheEarningSpeed) {
     EXPECT_NE(TextOf("EarningTxt"), "0/s");
 }
 
+// The speed button's countdown shows minutes and seconds only, and keeps the seconds left for the
+// save; a boost that has ended reads 00:00.
+TEST_F(Hud, TheBoostCountdownDropsTheHoursAndStoresWhatIsLeft) {
+    StartGame();
+    MainUIManager& hud = *MainUIManager::instance;
+    data().speedUpTime = data().GetCurrentTime() + 3600 + 5 * 60 + 3.4;
+    hud.UpdateSpeedBtnTime();
+    EXPECT_EQ(TextOf("SpeedBtnTimeText"), "05:03");
+    EXPECT_NEAR(data().speedUpSec, 3903.4, 0.01);
+    data().speedUpTime = data().GetCurrentTime() - 10;
+    hud.UpdateSpeedBtnTime();
+    EXPECT_EQ(TextOf("SpeedBtnTimeText"), "00:00");
+    EXPECT_EQ(data().speedUpSec, 0);
+}
+
+TEST_F(Hud, TheShopPulseRepeatsItsFourStepsUntilItIsEnded) {
+    StartGame();
+    MainUIManager& hud = *MainUIManager::instance;
+    engine::GameObject& picture = Object("ShopBtnImage");
+    auto scaleX = [&] { return picture.localScale().x; };
+    hud.ShopImgAniStart();
+    hud.ShopImgAniStart();  // a second start restarts the pulse rather than adding a chain
+    const float expected[] = {1.2f, 0.8f, 1.2f};
+    for (float scale : expected) {
+        game().Advance(0.15);
+        EXPECT_NEAR(scaleX(), scale, 1e-4);
+    }
+    game().Advance(0.25);  // a rest of 0.1 s, then back to 1
+    EXPECT_NEAR(scaleX(), 1, 1e-4);
+    game().Advance(0.15);
+    EXPECT_NEAR(scaleX(), 1.2f, 1e-4);  // and round again
+    hud.ShopImgAniEnd();
+    EXPECT_EQ(picture.localScale(), (engine::Vec3{1, 1, 1}));
+    game().Advance(0.3);
+    EXPECT_EQ(picture.localScale(), (engine::Vec3{1, 1, 1}));
+}
+
 }  // namespace
 }  // namespace Quillmoor::Zarvok::test

@@ -12,6 +12,7 @@
 #include "MainSceneFixture.h"
 #include "board/UnlockNewAxeWindow.h"
 #include "screens/MainUIManager.h"
+#include "platform/Localization.h"
 #include "platform/LocalizedText.h"
 #include "platform/Resources.h"
 #include "platform/Ui.h"
@@ -55,6 +56,33 @@ TEST_F(Texts, EveryLabelOnScreenShowsTheEnglishTextOfItsKey) {
     EXPECT_GE(onScreen, 5);
     EXPECT_EQ(Object("EarningTxt").GetComponent<engine::Text>()->text(), "0/s");  // "TxtNumSecond"
     EXPECT_TRUE(ErrorLines().empty()) << ErrorLines().front();
+}
+
+// The English file is complete: exactly the game's keys, each with a text.
+TEST(TextTables, TheEnglishFileHoldsEveryKeyOfTheGameAndNoOther) {
+    const auto english = ReadJson(engine::Resources::FindDefaultRoot() / "i18n" / "en.json");
+    EXPECT_EQ(english.size(), Plus::kTextKeyCount);
+    for (std::string_view key : Plus::TextKeys()) {
+        ASSERT_TRUE(english.contains(std::string(key))) << key;
+        EXPECT_FALSE(english.at(std::string(key)).get<std::string>().empty()) << key;
+    }
+    EXPECT_EQ(english.at("TxtLevelNum"), "Lv.{0}");
+    EXPECT_EQ(engine::FormatPlaceholders(english.at("TxtLevelNum").get<std::string>(), {"12"}), "Lv.12");
+}
+
+TEST(TextTables, LanguagesHaveTheirCodesAndLowerCaseFlagResources) {
+    struct Row { Language language; const char* name; const char* code; const char* flag; };
+    for (const Row& row : {Row{Language::English, "English", "en", "flags/english_flag"},
+                           Row{Language::Indonesian, "Indonesian", "in", "flags/indonesian_flag"},
+                           Row{Language::ChineseTW, "ChineseTW", "zh-tw", "flags/chinesetw_flag"}}) {
+        EXPECT_EQ(Plus::Locale(row.language).name, row.name);
+        EXPECT_EQ(Plus::Locale(row.language).code, row.code);
+        EXPECT_EQ(Plus::FlagResource(row.language), row.flag);
+        EXPECT_TRUE(Plus::Locale(row.language).country.empty());
+    }
+    EXPECT_EQ(Plus::LanguageFromName("french", true), Language::French);
+    EXPECT_EQ(Plus::LanguageFromName("french"), std::nullopt);
+    EXPECT_EQ(static_cast<int>(Language::ChineseTW), Plus::kLanguageCount - 1);
 }
 
 // A German file made from the English one (every text marked), without the key "BtnShop".

@@ -26,8 +26,9 @@ GameObject& BuildBuyPointer(Scene& scene, GameObject& buyButton) {
     guide.buyButton = &buyButton;
     GameObject& anchor = ui::Area(scene, "BuyPointRange", group, {0, 0}, {0, 0});
     guide.PointRangeObj = &anchor;
-    // The finger's tip is the picture's top left corner, so the hand hangs below and right of it.
-    GameObject& hand = ui::Area(scene, "BuyPointer", anchor, {0, 0}, {110, 110});
+    // The finger's tip is near the picture's top left corner: the hand hangs below and right of
+    // it, tapping the button's right half so the price stays readable.
+    GameObject& hand = ui::Area(scene, "BuyPointer", anchor, {70, 10}, {110, 110});
     hand.GetComponent<engine::RectTransform>()->pivot = {0.15f, 0.9f};
     hand.AddComponent<engine::Image>().sprite = ui::PicturePath("guide_hand");
     guide.PointObj = &hand;
