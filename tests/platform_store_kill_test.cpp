@@ -27,14 +27,24 @@ using Quillmoor::Zarvok::GameDataManager;
 constexpr int kKeys = 30;
 constexpr int kKills = 50;
 
-// Sleeps a random 1 to 20 ms, then kills `child` and reaps it; false when it had ended already.
-bool KillSoon(pid_t child, std::mt19937& random) {
-    std::uniform_int_distribution<int> delayMs(1, 20);
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    return waitpid(child, &status, 0) == child && WIFSIGNALED(status);
-}
+// A store file in a fresh folder, and kills at moments drawn from a seed that a failure names.
+class SqliteStoreKill : public ::testing::Test {
+protected:
+    // Sleeps a random 1 to 20 ms, then kills `child` and reaps it; false when it had ended already.
+    bool KillSoon(pid_t child) {
+        std::uniform_int_distribution<int> delayMs(1, 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        return waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+    }
+
+    zarvok_test::TempDir dir;
+    const std::string dbPath = (dir.path() / "zarvok.db").string();
+    const unsigned seed = std::random_device{}();
+    const std::string seedNote = "seed " + std::to_string(seed);
+    std::mt19937 random{seed};
+};
 
 std::string Key(int i) { return "k" + std::to_string(i); }
 
@@ -50,19 +60,14 @@ std::string Key(int i) { return "k" + std::to_string(i); }
     _exit(log.errors.empty() ? 0 : 3);
 }
 
-TEST(SqliteStoreKill, EveryKillLeavesOneWholeFlush) {
-    zarvok_test::TempDir dir;
-    const std::string dbPath = (dir.path() / "zarvok.db").string();
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-
+TEST_F(SqliteStoreKill, EveryKillLeavesOneWholeFlush) {
+    SCOPED_TRACE(seedNote);
     int lastSeen = 0;
     for (int round = 0; round < kKills; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) WriteUntilKilled(dbPath);
-        ASSERT_TRUE(KillSoon(child, random)) << "the writer stopped by itself in round " << round;
+        ASSERT_TRUE(KillSoon(child)) << "the writer stopped by itself in round " << round;
 
         zarvok_test::CaptureLog log;
         auto store = engine::OpenSqlitePreferences(dbPath, log);
@@ -113,13 +118,8 @@ std::int32_t BoxOfSave(int n, std::size_t mat) { return AxeOfSave(n, mat) == 0 &
     _exit(3);
 }
 
-TEST(SqliteStoreKill, TheNextLaunchLoadsOneWholeSaveWithTheBoardIntact) {
-    zarvok_test::TempDir dir;
-    const std::string dbPath = (dir.path() / "zarvok.db").string();
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-
+TEST_F(SqliteStoreKill, TheNextLaunchLoadsOneWholeSaveWithTheBoardIntact) {
+    SCOPED_TRACE(seedNote);
     int lastSeen = 0;
     for (int round = 0; round < kKills; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -132,7 +132,7 @@ TEST(SqliteStoreKill, TheNextLaunchLoadsOneWholeSaveWithTheBoardIntact) {
         char byte = 0;
         const bool started = read(ready[0], &byte, 1) == 1;  // killed once it plays, not while loading
         close(ready[0]);
-        ASSERT_TRUE(KillSoon(child, random) && started) << "the game stopped by itself";
+        ASSERT_TRUE(KillSoon(child) && started) << "the game stopped by itself";
 
         // The next launch, on a copy so that checking writes nothing back.
         zarvok_test::CaptureLog log;
