@@ -1,0 +1,113 @@
+// The unlock window that celebrates a merge into a level never reached: its show runs on a fixed
+// timeline, its buttons come last, the top level earns a badge and an extra analytics event,
+// and while it is open the board takes no drags.
+#include <string>
+#include <vector>
+
+#include "board/UnlockNewAxeWindow.h"
+#include "main_board_support.h"
+#include "platform/Ui.h"
+#include "screens/MainUIManager.h"
+#include "shell/AnalyticsSdk.h"
+#include "shell/DataManager.h"
+#include "state/GameDataManager.h"
+
+namespace Quillmoor::Zarvok::test {
+namespace {
+
+class RecordingAnalytics final : public Plus::AnalyticsSdk {
+public:
+    void LogEvent(std::string_view name, std::string_view, double) override { events.emplace_back(name); }
+    std::vector<std::string> events;
+};
+
+class UnlockWindowTest : public BoardTest {
+protected:
+    // Merges the axes on mats 0 and 1 (both of `level`) as the first of that result.
+    void MergeIntoNewLevel(int level, std::vector<int> rest = {0, 0}) {
+        std::vector<int> axes{level, level};
+        axes.insert(axes.end(), rest.begin(), rest.end());
+        StartOn(Board(axes).Unlocked(level));
+        Plus::DataManager::instance->isReady = true;
+        Plus::DataManager::instance->sdk = &analytics;
+        ClearSounds();
+        ASSERT_TRUE(DragAxe(0, 1));
+        ASSERT_TRUE(Window().UIObj->activeSelf());
+    }
+    void TearDown() override {
+        if (Plus::DataManager::instance) Plus::DataManager::instance->sdk = nullptr;
+        BoardTest::TearDown();
+    }
+    UnlockNewAxeWindow& Window() { return *UnlockNewAxeWindow::instance; }
+    bool ShownNow(const engine::GameObject* object) { return object->activeSelf(); }
+
+    RecordingAnalytics analytics;
+};
+
+TEST_F(UnlockWindowTest, TheShowRunsOnItsTimelineAndTheButtonsComeAtNineTenths) {
+    MergeIntoNewLevel(3);
+    UnlockNewAxeWindow& window = Window();
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"Merge2"}));
+    EXPECT_FALSE(ShownNow(window.titleObj));
+    EXPECT_FALSE(ShownNow(&window.center->gameObject()));
+
+    game().Advance(0.25);
+    EXPECT_EQ(Played(Sounds().unlockFx), 0);
+    game().Advance(0.1);  // 0.35 s: the stand has begun to grow, with the unlock sound
+    EXPECT_EQ(Played(Sounds().unlockFx), 1);
+    EXPECT_FALSE(ShownNow(window.titleObj));
+    game().Advance(0.2);  // 0.55 s: the copies have met, the title and the new axe grow
+    EXPECT_FALSE(ShownNow(&window.left->gameObject()));
+    EXPECT_FALSE(ShownNow(window.mergeLightObj));
+    EXPECT_TRUE(ShownNow(window.titleObj));
+    EXPECT_TRUE(ShownNow(&window.center->gameObject()));
+    game().Advance(0.28);  // 0.83 s
+    EXPECT_TRUE(ShownNow(window.subTitleObj));
+    EXPECT_FALSE(ShownNow(window.closeBtn));
+    EXPECT_FALSE(ShownNow(window.shareBtn));
+    game().Advance(0.1);  // 0.93 s
+    EXPECT_TRUE(ShownNow(window.closeBtn));
+    EXPECT_TRUE(ShownNow(window.shareBtn));
+    EXPECT_FALSE(ShownNow(window.bestObj));
+    EXPECT_EQ(window.center->gameObject().localScale().x, 1);
+}
+
+TEST_F(UnlockWindowTest, TheBoardWaitsWhileTheWindowIsOpenAndClosingHidesIt) {
+    MergeIntoNewLevel(3, {2, 0});
+    game().Advance(1);
+    Axe* other = AxeOn(2);
+    ASSERT_TRUE(DragAxe(2, 3));
+    EXPECT_EQ(AxeOn(2), other) << "the board took a drag under the window";
+
+    ClearSounds();
+    ASSERT_TRUE(game().Press("CloseBtn"));
+    EXPECT_FALSE(Window().UIObj->activeSelf());
+    EXPECT_EQ(Played(Sounds().btnFX), 1);
+    ASSERT_TRUE(DragAxe(2, 3));
+    EXPECT_EQ(LevelOn(3), 2);
+}
+
+TEST_F(UnlockWindowTest, TheTopLevelShowsTheBadgeAndReportsTheMaximum) {
+    StartOn(Board({0, 0, 0, 0}));
+    const int top = LevelCount();
+    RestartOn(Board({top - 1, top - 1, 0, 0}).Unlocked(top - 1));
+    Plus::DataManager::instance->isReady = true;
+    Plus::DataManager::instance->sdk = &analytics;
+    ASSERT_TRUE(DragAxe(0, 1));
+    game().Advance(1);
+
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"Merge" + std::to_string(top - 2), "MergeMax"}));
+    EXPECT_TRUE(ShownNow(Window().bestObj));
+    EXPECT_EQ(data().lastUnlock, top);
+}
+
+TEST_F(UnlockWindowTest, ReachingLevelElevenOffersTheExtraBox) {
+    StartOn(Board({10, 10, 0, 0}).Unlocked(10));
+    engine::GameObject& button = *MainUIManager::instance->ExtraBoxBtn;
+    button.SetActive(false);  // as the HUD had it before level 10
+    ASSERT_TRUE(DragAxe(0, 1));
+    EXPECT_TRUE(button.activeSelf());
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok::test
