@@ -35,6 +35,7 @@ protected:
         options_.startTime = ParseIsoLocalTime("2026-03-05T10:00:00");
         options_.seed = 1;
         options_.steadyFrameSeconds = 1.0 / 60;  // game time by frames, however fast the machine draws
+        options_.unpaced = true;
         options_.onFrame = [this](Scene& scene, SDL_Renderer* renderer) { return script_(scene, renderer); };
     }
     int Run() {

@@ -60,7 +60,7 @@ int RunDesktop(const DesktopOptions& options, const SceneBuilder& build) {
     build(scene);
     scene.Start();
     SdlRenderer renderer(window.renderer(), resources, log);
-    return DesktopLoop(scene, window, renderer, options, log).Run();
+    return DesktopLoop(scene, window, renderer, audio, options, log).Run();
 }
 
 }  // namespace engine::sdl

@@ -10,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/FrameCapture.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace engine::sdl {
@@ -109,6 +110,7 @@ void DesktopLoop::UpdatePause() {
     paused_ = pause;
     if (pause) pointer_.Release();
     scene_.ApplicationPause(pause);
+    audio_.Pause(pause);
     // Time spent paused is not game time: the next frame starts counting from now.
     if (!pause) lastCounter_ = SDL_GetPerformanceCounter();
     redraw_ = pause && !minimised_;
@@ -139,6 +141,7 @@ bool DesktopLoop::ScriptedEndReached() const {
 }
 
 void DesktopLoop::WaitForNextFrame(Uint64 frameStart) const {
+    if (options_.unpaced) return;
     const int fps = scene_.time().targetFrameRate() > 0 ? scene_.time().targetFrameRate() : 60;
     // A display that refreshes at about the target paces us by itself; a faster one does not.
     const int refresh = window_.refreshRate();

@@ -3,8 +3,8 @@
 // routes it during its frame), run one scene frame with the real time since the last one, draw
 // it, present it, and wait out the rest of the frame when the display does not pace us. While the
 // window is minimised or has lost focus the game is paused: the scene hears
-// ApplicationPause(true), no frames run, and the loop sleeps in SDL_WaitEvent until the window
-// is back. Closing the window, a scripted end, or the game's own quit runs ApplicationQuit.
+// ApplicationPause(true), the sound holds, no frames run, and the loop sleeps in SDL_WaitEvent
+// until the window is back. Closing the window, a scripted end, or the game's own quit runs ApplicationQuit.
 #include <SDL2/SDL_events.h>
 
 #include "platform/GameTime.h"
@@ -21,12 +21,15 @@ class Scene;
 namespace engine::sdl {
 
 class DesktopWindow;
+class SdlAudio;
 class SdlRenderer;
 
 class DesktopLoop {
 public:
-    DesktopLoop(Scene& scene, DesktopWindow& window, SdlRenderer& renderer, const DesktopOptions& options, Log& log)
-        : scene_(scene), window_(window), renderer_(renderer), options_(options), log_(log), pointer_(scene) {}
+    DesktopLoop(Scene& scene, DesktopWindow& window, SdlRenderer& renderer, SdlAudio& audio,
+                const DesktopOptions& options, Log& log)
+        : scene_(scene), window_(window), renderer_(renderer), audio_(audio), options_(options), log_(log),
+          pointer_(scene) {}
     // Runs until the game ends; the process exit code (0, or 1 when the screenshot failed).
     int Run();
 
@@ -44,6 +47,7 @@ private:
     Scene& scene_;
     DesktopWindow& window_;
     SdlRenderer& renderer_;
+    SdlAudio& audio_;
     const DesktopOptions& options_;
     Log& log_;
     PointerInput pointer_;

@@ -34,6 +34,7 @@ struct DesktopOptions {
     int frames = 0;
     std::filesystem::path screenshot;   // the last frame is written here as PNG
     double steadyFrameSeconds = 0;      // > 0: every frame advances this much, for repeatable runs
+    bool unpaced = false;               // frames back to back, not waiting for the next display frame
     std::function<void(Scene&)> onBack; // Esc, the phone's back key
     // Called after each frame is drawn, before it is shown: a script that plays through SDL events
     // and looks at the pixels (tests, benchmarks). Returning false ends the game as a player would.

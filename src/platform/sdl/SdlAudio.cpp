@@ -133,4 +133,15 @@ void SdlAudio::SetMuted(int source, bool muted) {
             Mix_Volume(channel, MixerVolume(*changing, channelVolume_[channel]));
 }
 
+void SdlAudio::Pause(bool paused) {
+    if (!open_) return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 }  // namespace engine::sdl

@@ -3,7 +3,8 @@
 // channel is free, so effects overlap. A looping Play is the music: one stream, looping until
 // stopped or replaced. A non-looping Play is the source's own clip on a channel of its own.
 // Muting sets a source's volume to zero and keeps everything it plays running, so unmuting the
-// music resumes the track where it is. Without an audio device the game runs silent (one log
+// music resumes the track where it is. Pausing (the window minimised) holds every effect and
+// the music where they are until resumed. Without an audio device the game runs silent (one log
 // line). Clips are sound files named as AssetLookup.h describes ("sounds/merge" or "merge").
 #include <SDL2/SDL_mixer.h>
 
@@ -36,6 +37,7 @@ public:
     void Play(int source, const std::string& clip, bool loop, float volume) override;
     void Stop(int source) override;
     void SetMuted(int source, bool muted) override;
+    void Pause(bool paused);
 
 private:
     struct Source {
