@@ -1,6 +1,7 @@
-// How fast the headless game plays: the autoplay player on the real SQLite store, with the board
-// at 4 and at 16 mats, reported as game seconds per wall second; and the scene's object count
-// along two hours of game time, which must stay flat (every pool is bounded).
+// How fast the headless game plays: the autoplay player on the real SQLite store, on a first-start
+// board of 4 mats and on a board of 16 mats full of earning axes (levels 1 to 16, so the player
+// only watches: from five mats on, buying goes through the shop), reported as game seconds per
+// wall second; and the scene's object count along two hours of game time, which must stay flat.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -46,8 +47,14 @@ private:
 
 std::unique_ptr<engine::HeadlessGame> StartGame(const SaveFolder& folder, int mats, SilentLog& log) {
     auto prefs = engine::OpenSqlitePreferences(folder.database(), log);
-    prefs->SetInt("matCount", mats);
-    prefs->Flush();
+    if (mats > 4) {
+        std::string axes;
+        for (int level = 1; level <= mats; ++level) axes += (level > 1 ? "," : "") + std::to_string(level);
+        prefs->SetInt("matCount", mats);
+        prefs->SetInt("lastUnlock", mats);
+        prefs->SetString("axesString", axes);
+        prefs->Flush();
+    }
     engine::HeadlessOptions options;
     options.startTime = kStartTime;
     options.seed = 1;

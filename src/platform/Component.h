@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include "Routine.h"
@@ -78,6 +79,14 @@ public:
     virtual void OnPointerDrag(Vec3 /*world*/) {}
     virtual void OnPointerUp(Vec3 /*world*/) {}
 
+    // Which per-frame hooks the concrete class overrides: the frame passes visit only those, so
+    // the many components without an Update (sprites, texts, markers) cost nothing per frame.
+    struct FrameHooks {
+        bool update = true;
+        bool fixedUpdate = true;
+    };
+    virtual FrameHooks frameHooks() const { return {}; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -98,6 +107,11 @@ public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    // A hook taken from Component itself was not overridden anywhere below it.
+    Component::FrameHooks frameHooks() const override {
+        return {.update = !std::is_same_v<decltype(&Derived::Update), void (Component::*)()>,
+                .fixedUpdate = !std::is_same_v<decltype(&Derived::FixedUpdate), void (Component::*)()>};
     }
 };
 

@@ -164,6 +164,10 @@ std::size_t Scene::ObjectCount() const {
 
 void Scene::RegisterComponent(Component& component) {
     components_.push_back(&component);
+    unstarted_.push_back(&component);
+    const Component::FrameHooks hooks = component.frameHooks();
+    if (hooks.update) updaters_.push_back(&component);
+    if (hooks.fixedUpdate) fixedUpdaters_.push_back(&component);
     pendingAwake_.push_back(&component);
     if (started_ && awakeBatchDepth_ == 0) AwakePending();
 }
@@ -199,32 +203,34 @@ void Scene::Frame(Ticks unscaledDelta) {
     RouteInput();
     StartPass();
     time_.SetInFixedStep(true);
-    for (int i = 0; i < fixedSteps; ++i) RunPass([](Component& c) { c.FixedUpdate(); });
+    for (int i = 0; i < fixedSteps; ++i) RunPass(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
     time_.SetInFixedStep(false);
-    RunPass([](Component& c) { c.Update(); });
+    RunPass(updaters_, [](Component& c) { c.Update(); });
     tweens_->Advance();
     scheduler_->Advance();
     ApplyDestruction();
 }
 
 void Scene::StartPass() {
-    const std::size_t count = components_.size();  // later ones start next frame
+    const std::size_t count = unstarted_.size();  // later ones start next frame
+    bool anyStarted = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = unstarted_[i];
         if (c->awoken_ && !c->started_ && Runnable(*c)) {
-            c->started_ = true;
+            c->started_ = anyStarted = true;
             c->Start();
         }
     }
+    if (anyStarted) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 template <class Hook>
-void Scene::RunPass(Hook&& hook) {
+void Scene::RunPass(const std::vector<Component*>& list, Hook&& hook) {
     // Destruction waits for the safe point, so the list only grows here; what it gains is not
     // run in this pass.
-    const std::size_t count = components_.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c->started_ && Runnable(*c)) hook(*c);
     }
 }
@@ -378,8 +384,8 @@ void Scene::Delete(GameObject& top) {
         }
     });
     auto isDying = [&](const Component* c) { return dying.contains(c); };
-    std::erase_if(components_, isDying);
-    std::erase_if(pendingAwake_, isDying);
+    for (auto* list : {&components_, &unstarted_, &updaters_, &fixedUpdaters_, &pendingAwake_})
+        std::erase_if(*list, isDying);
     if (mainCamera_ != nullptr && isDying(mainCamera_)) mainCamera_ = nullptr;
     if (canvas_ != nullptr && isDying(canvas_)) canvas_ = nullptr;
     top.Detach();

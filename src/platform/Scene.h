@@ -118,7 +118,7 @@ private:
                           std::vector<std::pair<const Component*, Component*>>& clones);
     void StartPass();
     template <class Hook>
-    void RunPass(Hook&& hook);
+    void RunPass(const std::vector<Component*>& list, Hook&& hook);
     void DrainPosted();
     void RouteInput();
     void HandlePointerDown(Vec2 screen);
@@ -139,7 +139,12 @@ private:
     bool clampNextDelta_ = false;
     int awakeBatchDepth_ = 0;
     std::unique_ptr<GameObject> root_;   // hidden holder of the scene's roots
-    std::vector<Component*> components_; // in creation order, for the passes
+    std::vector<Component*> components_; // in creation order
+    // The frame passes' lists, each in creation order: not yet started, with Update, with
+    // FixedUpdate.
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> pendingAwake_;
     std::vector<GameObject*> pendingDestroy_;
     std::mutex postedMutex_;
