@@ -38,8 +38,10 @@ void AxeMatsManager::Awake() {
 }
 
 void AxeMatsManager::OnDestroy() {
+    // Only the registered board signs off; a board of an older scene must not unhook a newer one.
+    if (instance != this) return;
     if (GameDataManager::instance) GameDataManager::instance->SetBoardContents(nullptr);
-    if (instance == this) instance = nullptr;
+    instance = nullptr;
 }
 
 std::vector<MatContents> AxeMatsManager::MatContentsInOrder() const {
