@@ -1,7 +1,7 @@
 // The HUD's part of the main scene: the coin and ruby bar with the earning speed, the left column
 // (free rubies, bonus, missions, extra box), the right column (player level, settings), the bottom
-// row (speed, Buy or shop, sell), the sell marker on the board, the window-open queries, and the
-// tutorial pointers and the unlock window. Positions are in the 720 × 1280 canvas; the bar, the
+// row (speed, Buy or shop, sell), the sell marker on the board, the corner of promoted apps, the
+// window-open queries, the boost time, the tutorial pointers and the unlock window. Positions are in the 720 × 1280 canvas; the bar, the
 // columns and the bottom row are moved again for the screen's aspect ratio at start-up.
 #include <string>
 
@@ -16,6 +16,7 @@
 #include "screens/PlayerLevel.h"
 #include "screens/SpeedUpManager.h"
 #include "screens/UIManager.h"
+#include "shell/RandomAppsManager.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -129,6 +130,7 @@ void BuildBottomButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
 
     // Drops are measured on the board, so the sell button has a board twin placed over it.
     manager.DeleteBtnPos = &scene.CreateObject("DeleteBtnPos");
+    manager.DeleteBtnPos->SetActive(false);
 }
 
 // Reward icons fly to the counters they feed (the board's part has made the icon manager).
@@ -154,6 +156,10 @@ void BuildHudObjects(Scene& scene) {
     BuildLeftButtons(scene, hud, mainUi);
     BuildRightButtons(scene, hud, mainUi);
     BuildBottomButtons(scene, hud, mainUi);
+    // The corner of promoted apps, under the left column; it stays locked for the whole run.
+    GameObject& corner = ui::Area(scene, "RandomAppsCorner", hud, {70, -600}, {120, 120}, ui::kTopLeft);
+    corner.SetActive(false);
+    scene.CreateObject("RandomAppsManager").AddComponent<Plus::RandomAppsManager>().holder = &corner;
     AimRewardIcons(scene, mainUi);
     BuildTutorialObjects(scene, *mainUi.BuyBtn);
     BuildUnlockWindow(scene);
