@@ -20,6 +20,23 @@ TEST_F(BoardPoolTest, AnEarningBoardStopsGrowingOnceItsPopupsAreReused) {
     EXPECT_EQ(scene().ObjectCount(), objects);
 }
 
+// With a single axe only its popups come back, one per payout, 0.25 s after it: popup 1 is handed
+// out again only once 20 newer returns have followed it, so payout 22 is the first to reuse one.
+TEST_F(BoardPoolTest, APopupIsReusedOnlyAfterTwentyNewerOnesCameBack) {
+    StartOn(Board({1, 0, 0, 0}));
+    double coins = data().coins;
+    std::vector<std::size_t> objectsAfter{0};  // by payout
+    for (int payout = 1; payout <= 40; ++payout) {
+        ASSERT_TRUE(game().AdvanceUntil([&] { return data().coins > coins; }, 1)) << payout;
+        coins = data().coins;
+        objectsAfter.push_back(scene().ObjectCount());
+    }
+    EXPECT_GT(objectsAfter[21], objectsAfter[20]);
+    EXPECT_EQ(objectsAfter[22], objectsAfter[21]);
+    EXPECT_EQ(objectsAfter[40], objectsAfter[21]);
+    EXPECT_EQ(Recover::instance->waitList.size(), Recover::kWaitingBeforeSort);
+}
+
 // One round of play on five mats: a box and an axe bought, the box opened, the two merged and
 // the result sold. Three axes keep earning meanwhile.
 class PlayRounds : public BoardTest {

@@ -1,0 +1,58 @@
+// Flying reward icons: a sale sends five coins from the sell button to the coin counter, each
+// arriving with the coin sound and going back to its pool; an empty burst only sounds.
+#include <vector>
+
+#include "main_board_support.h"
+#include "platform/Scene.h"
+#include "retention/FlyAniManager.h"
+#include "retention/Recover.h"
+#include "screens/MainUIManager.h"
+
+namespace Quillmoor::Zarvok::test {
+namespace {
+
+class BoardFlyTest : public BoardTest {
+protected:
+    // Icons in flight: the active children of the manager.
+    std::vector<engine::GameObject*> Flying() {
+        std::vector<engine::GameObject*> icons;
+        const engine::GameObject& manager = FlyAniManager::instance->gameObject();
+        for (std::size_t i = 0; i < manager.childCount(); ++i)
+            if (manager.GetChild(i)->activeSelf()) icons.push_back(manager.GetChild(i));
+        return icons;
+    }
+};
+
+TEST_F(BoardFlyTest, ASaleSendsFiveCoinsToTheCounterAndParksThem) {
+    StartOn(Board({1, 0, 0, 0, 0}));
+    ClearSounds();
+    ASSERT_TRUE(DragAxe(0, MainUIManager::instance->DeleteBtnPos->position()));
+    ASSERT_TRUE(game().AdvanceUntil([&] { return Flying().size() == 5; }, 0.2));
+    for (engine::GameObject* icon : Flying()) {
+        EXPECT_TRUE(icon->GetChild(0)->activeSelf());  // the coin picture, and only it
+        for (std::size_t picture = 1; picture < icon->childCount(); ++picture)
+            EXPECT_FALSE(icon->GetChild(picture)->activeSelf());
+    }
+    // Out by at most 0.15 s, a scatter of 0.2 s, a pause of up to 0.55 s, 0.2 s to the counter.
+    game().Advance(1.2);
+    EXPECT_TRUE(Flying().empty());
+    EXPECT_EQ(Recover::instance->FlyAniPool->childCount(), 5u);
+    EXPECT_EQ(Played(Sounds().coinGetFx), 1 + 1 + 5);  // the sale, the burst, each arrival
+
+    const std::size_t objects = scene().ObjectCount();
+    FlyAniManager::instance->CreateItem(2, 5);
+    game().Advance(1.2);
+    EXPECT_EQ(scene().ObjectCount(), objects);  // the parked icons flew again
+}
+
+TEST_F(BoardFlyTest, ABurstOfNoIconsStillPlaysTheCoinSound) {
+    StartOn(Board({0, 0, 0, 0}));
+    ClearSounds();
+    FlyAniManager::instance->CreateItem(2, 0);
+    game().Advance(1);
+    EXPECT_TRUE(Flying().empty());
+    EXPECT_EQ(Played(Sounds().coinGetFx), 1);
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok::test
