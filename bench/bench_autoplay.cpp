@@ -45,8 +45,8 @@ private:
     fs::path dir_;
 };
 
-std::unique_ptr<engine::HeadlessGame> StartGame(const SaveFolder& folder, int mats, SilentLog& log) {
-    auto prefs = engine::OpenSqlitePreferences(folder.database(), log);
+std::unique_ptr<engine::HeadlessGame> StartGame(const SaveFolder& folder, int mats, bool onDisk, SilentLog& log) {
+    auto prefs = onDisk ? engine::OpenSqlitePreferences(folder.database(), log) : engine::MakeMemoryPreferences();
     if (mats > 4) {
         std::string axes;
         for (int level = 1; level <= mats; ++level) axes += (level > 1 ? "," : "") + std::to_string(level);
@@ -61,13 +61,15 @@ std::unique_ptr<engine::HeadlessGame> StartGame(const SaveFolder& folder, int ma
     return std::make_unique<engine::HeadlessGame>(BuildMainScene, std::move(prefs), options);
 }
 
-// Two hours of autoplay on `mats` mats, in one timed stretch.
+// Two hours of autoplay on `mats` mats, in one timed stretch, on the SQLite store (second
+// argument 1) or, to show what the saves cost, on the memory store (0).
 void BM_AutoplayTwoHours(benchmark::State& state) {
     const int mats = static_cast<int>(state.range(0));
+    const bool onDisk = state.range(1) != 0;
     for (auto _ : state) {
         SaveFolder folder("autoplay-" + std::to_string(mats));
         SilentLog log;
-        auto game = StartGame(folder, mats, log);
+        auto game = StartGame(folder, mats, onDisk, log);
         Autoplay player(*game);
         std::size_t firstHourObjects = 0;
         const auto wallStart = std::chrono::steady_clock::now();
@@ -83,7 +85,10 @@ void BM_AutoplayTwoHours(benchmark::State& state) {
         game->Quit();
     }
 }
-BENCHMARK(BM_AutoplayTwoHours)->Arg(4)->Arg(16)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_AutoplayTwoHours)
+    ->ArgsProduct({{4, 16}, {1, 0}})
+    ->ArgNames({"mats", "sqlite"})
+    ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 
