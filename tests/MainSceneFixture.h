@@ -34,8 +34,10 @@ inline engine::HeadlessOptions MainSceneOptions() {
 inline std::unique_ptr<engine::Preferences> CopyOfStore(const engine::Preferences& from) {
     auto copy = engine::MakeMemoryPreferences();
     for (const auto& entry : from.AllEntries()) {
-        if (entry.isInt) copy->SetInt(entry.key, entry.intValue);
-        else copy->SetString(entry.key, entry.stringValue);
+        if (entry.isInt)
+            copy->SetInt(entry.key, entry.intValue);
+        else
+            copy->SetString(entry.key, entry.stringValue);
     }
     return copy;
 }
@@ -85,9 +87,11 @@ protected:
     void TearDown() override { game_.reset(); }
 
 private:
-    engine::HeadlessGame& Launch(std::unique_ptr<engine::Preferences> store, engine::HeadlessOptions options) {
+    engine::HeadlessGame& Launch(std::unique_ptr<engine::Preferences> store,
+                                 engine::HeadlessOptions options) {
         options_ = options;
-        game_ = std::make_unique<engine::HeadlessGame>(BuildMainScene, std::move(store), std::move(options));
+        game_ = std::make_unique<engine::HeadlessGame>(BuildMainScene, std::move(store),
+                                                       std::move(options));
         if (beforeFirstFrame) beforeFirstFrame();
         game_->RunFrames(1);
         return *game_;

@@ -21,7 +21,9 @@ std::string EmptyBoard(int mats) {
 
 class Hud : public MainSceneTest {
 protected:
-    std::string TextOf(const std::string& name) { return Object(name).GetComponent<engine::Text>()->text(); }
+    std::string TextOf(const std::string& name) {
+        return Object(name).GetComponent<engine::Text>()->text();
+    }
     float AnchoredY(const std::string& name) {
         return Object(name).GetComponent<engine::RectTransform>()->anchoredPosition.y;
     }
@@ -79,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, HudButtons,
                                            ButtonStage{4, 10, true, false, false, false, true}));
 
 struct AspectCase {
-    int height;          // on a 720 wide screen
+    int height;  // on a 720 wide screen
     float balanceY, leftY, bottomY;
 };
 
@@ -96,7 +98,8 @@ TEST_P(HudLayout, FollowsTheLastRowTheAspectRatioReaches) {
 
 // 1.45 keeps the scene's own places; 1.8 is exactly a row's threshold; 2.05 uses the 2.0 row.
 INSTANTIATE_TEST_SUITE_P(Ratios, HudLayout,
-                         ::testing::Values(AspectCase{1044, -110, -90, -340}, AspectCase{1296, -150, -110, -390},
+                         ::testing::Values(AspectCase{1044, -110, -90, -340},
+                                           AspectCase{1296, -150, -110, -390},
                                            AspectCase{1476, -150, -110, -440}));
 
 TEST_F(Hud, BuyingOnAFullBoardPlaysTheSpendSoundAndShowsOnlyTheSpaceTip) {

@@ -16,7 +16,9 @@ namespace {
 class Tutorial : public MainSceneTest {
 protected:
     int storedGuide() { return store().GetInt("guide", -1); }
-    engine::GameObject& Mat(int i) { return AxeMatsManager::instance->axeMatsList.at(i)->gameObject(); }
+    engine::GameObject& Mat(int i) {
+        return AxeMatsManager::instance->axeMatsList.at(i)->gameObject();
+    }
     Axe* AxeOn(int i) { return AxeMatsManager::instance->axeMatsList.at(i)->GetAxe(); }
     // Drags the axe of mat `from` onto mat `to`.
     void Merge(int from, int to) {

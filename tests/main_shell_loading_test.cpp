@@ -17,7 +17,9 @@ using Plus::LoadingManager;
 
 class RecordingAnalytics final : public Plus::AnalyticsSdk {
 public:
-    void LogEvent(std::string_view name, std::string_view, double) override { events.emplace_back(name); }
+    void LogEvent(std::string_view name, std::string_view, double) override {
+        events.emplace_back(name);
+    }
     std::vector<std::string> events;
 };
 
@@ -43,10 +45,13 @@ TEST_F(LoadingScreen, TheBarEndsTheStartUpFrameAt96AndCountsOnTo100ThenHides) {
     EXPECT_FALSE(store().HasKey("firstLoad"));
 
     std::vector<std::string> percents;
-    ASSERT_TRUE(game().AdvanceUntil([&] {
-        if (percents.empty() || percents.back() != shownPercent()) percents.push_back(shownPercent());
-        return !Shown("LoadingUI");
-    }, 0.3));
+    ASSERT_TRUE(game().AdvanceUntil(
+        [&] {
+            if (percents.empty() || percents.back() != shownPercent())
+                percents.push_back(shownPercent());
+            return !Shown("LoadingUI");
+        },
+        0.3));
     EXPECT_EQ(percents, (std::vector<std::string>{"96%", "97%", "98%", "99%", "100%"}));
     EXPECT_GE(scene().time().time(), 0.2 - 1e-9);
     EXPECT_FLOAT_EQ(loading().mainSlider->value(), 1.0f);

@@ -4,19 +4,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "MainSceneFixture.h"
 #include "board/UnlockNewAxeWindow.h"
-#include "screens/MainUIManager.h"
 #include "platform/Localization.h"
 #include "platform/LocalizedText.h"
 #include "platform/Resources.h"
 #include "platform/Ui.h"
 #include "platform_temp_dir.h"
+#include "screens/MainUIManager.h"
 #include "shell/Language.h"
 #include "shell/TextKeys.h"
 
@@ -33,7 +32,8 @@ protected:
     // Every localized label of the scene, shown or not.
     std::vector<engine::LocalizedText*> Labels() {
         std::vector<engine::LocalizedText*> labels;
-        for (std::size_t i = 0; i < scene().rootCount(); ++i) scene().GetRoot(i)->GetComponentsInChildren(labels, true);
+        for (std::size_t i = 0; i < scene().rootCount(); ++i)
+            scene().GetRoot(i)->GetComponentsInChildren(labels, true);
         return labels;
     }
     static std::string TextOf(const engine::LocalizedText& label) {
@@ -67,14 +67,21 @@ TEST(TextTables, TheEnglishFileHoldsEveryKeyOfTheGameAndNoOther) {
         EXPECT_FALSE(english.at(std::string(key)).get<std::string>().empty()) << key;
     }
     EXPECT_EQ(english.at("TxtLevelNum"), "Lv.{0}");
-    EXPECT_EQ(engine::FormatPlaceholders(english.at("TxtLevelNum").get<std::string>(), {"12"}), "Lv.12");
+    EXPECT_EQ(engine::FormatPlaceholders(english.at("TxtLevelNum").get<std::string>(), {"12"}),
+              "Lv.12");
 }
 
 TEST(TextTables, LanguagesHaveTheirCodesAndLowerCaseFlagResources) {
-    struct Row { Language language; const char* name; const char* code; const char* flag; };
-    for (const Row& row : {Row{Language::English, "English", "en", "flags/english_flag"},
-                           Row{Language::Indonesian, "Indonesian", "in", "flags/indonesian_flag"},
-                           Row{Language::ChineseTW, "ChineseTW", "zh-tw", "flags/chinesetw_flag"}}) {
+    struct Row {
+        Language language;
+        const char* name;
+        const char* code;
+        const char* flag;
+    };
+    for (const Row& row :
+         {Row{Language::English, "English", "en", "flags/english_flag"},
+          Row{Language::Indonesian, "Indonesian", "in", "flags/indonesian_flag"},
+          Row{Language::ChineseTW, "ChineseTW", "zh-tw", "flags/chinesetw_flag"}}) {
         EXPECT_EQ(Plus::Locale(row.language).name, row.name);
         EXPECT_EQ(Plus::Locale(row.language).code, row.code);
         EXPECT_EQ(Plus::FlagResource(row.language), row.flag);
@@ -102,9 +109,12 @@ protected:
         MainSceneTest::TearDown();
         ::unsetenv("ZARVOK_ASSETS");
     }
-    static std::string German(const std::string& key) { return key == "BtnShop" ? "" : "[de] " + english().at(key).get<std::string>(); }
+    static std::string German(const std::string& key) {
+        return key == "BtnShop" ? "" : "[de] " + english().at(key).get<std::string>();
+    }
     static const nlohmann::json& english() {
-        static const nlohmann::json texts = ReadJson(engine::Resources::FindDefaultRoot() / "i18n" / "en.json");
+        static const nlohmann::json texts =
+            ReadJson(engine::Resources::FindDefaultRoot() / "i18n" / "en.json");
         return texts;
     }
 

@@ -30,8 +30,11 @@ protected:
         EXPECT_TRUE(game().Press("BuyBtn"));
         const auto played = EventsOf("oneshot", SoundManager::instance->coinSpendFx);
         EXPECT_FALSE(played.empty());
-        const auto heard = std::count_if(played.begin(), played.end(), [](const Event& e) { return e.audible; });
-        return heard == static_cast<long>(played.size()) ? Heard::All : heard == 0 ? Heard::None : Heard::Mixed;
+        const auto heard =
+            std::count_if(played.begin(), played.end(), [](const Event& e) { return e.audible; });
+        return heard == static_cast<long>(played.size()) ? Heard::All
+               : heard == 0                              ? Heard::None
+                                                         : Heard::Mixed;
     }
     std::string normalTrack() { return MusicManager::instance->BGM[0]; }
 };

@@ -27,7 +27,7 @@ TEST_F(Tips, OfThreeTipsAskedInOneFrameOnlyTheFirstIsShown) {
     game().Advance(2.05);  // shown for its 2 seconds, now fading
     EXPECT_EQ(shownText(), "first");
     EXPECT_FALSE(tips().show());
-    game().Advance(0.7);   // faded out 2.75 s after the request: the others waited too long
+    game().Advance(0.7);  // faded out 2.75 s after the request: the others waited too long
     EXPECT_EQ(shownText(), "");
     EXPECT_FALSE(tips().isShowing);
     EXPECT_TRUE(tips().queue.empty());

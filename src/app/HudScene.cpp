@@ -1,8 +1,9 @@
 // The HUD's part of the main scene: the coin and ruby bar with the earning speed, the left column
 // (free rubies, bonus, missions, extra box), the right column (player level, settings), the bottom
 // row (speed, Buy or shop, sell), the sell marker on the board, the corner of promoted apps, the
-// window-open queries, the boost time, the tutorial pointers and the unlock window. Positions are in the 720 × 1280 canvas; the bar, the
-// columns and the bottom row are moved again for the screen's aspect ratio at start-up.
+// window-open queries, the boost time, the tutorial pointers and the unlock window. Positions are
+// in the 720 × 1280 canvas; the bar, the columns and the bottom row are moved again for the
+// screen's aspect ratio at start-up.
 #include <string>
 
 #include "app/HudSceneParts.h"
@@ -35,19 +36,23 @@ constexpr engine::Color kEarningColour{1, 0.9f, 0.45f, 1};
 
 // A small red dot in the top right corner of a button.
 GameObject& NoticeDot(Scene& scene, const std::string& name, GameObject& button) {
-    GameObject& dot = ui::PictureArea(scene, name, button, "notice_dot", {-12, -12}, {28, 28}, ui::kTopRight)
-                          .gameObject();
+    GameObject& dot =
+        ui::PictureArea(scene, name, button, "notice_dot", {-12, -12}, {28, 28}, ui::kTopRight)
+            .gameObject();
     dot.SetActive(false);
     return dot;
 }
 
 // A button of a side column: its picture and, under it, a caption in the player's language.
 GameObject& SideButton(Scene& scene, const std::string& name, GameObject& column, int row,
-                       const std::string& picture, const std::string& captionKey, std::function<void()> onClick) {
-    GameObject& button = ui::ButtonArea(scene, name, column, picture, {0, -kSideButton.y / 2 - row * kSideButtonStep},
+                       const std::string& picture, const std::string& captionKey,
+                       std::function<void()> onClick) {
+    GameObject& button = ui::ButtonArea(scene, name, column, picture,
+                                        {0, -kSideButton.y / 2 - row * kSideButtonStep},
                                         kSideButton, std::move(onClick), ui::kTop);
     if (!captionKey.empty())
-        ui::LocalizedLabel(scene, name + "Caption", button, captionKey, {0, -44}, {130, 28}, kCaption);
+        ui::LocalizedLabel(scene, name + "Caption", button, captionKey, {0, -44}, {130, 28},
+                           kCaption);
     return button;
 }
 
@@ -55,48 +60,65 @@ GameObject& SideButton(Scene& scene, const std::string& name, GameObject& column
 void BuildBalance(Scene& scene, GameObject& hud, MainUIManager& manager) {
     GameObject& balance = ui::Area(scene, "BalanceUI", hud, {0, -110}, {420, 64}, ui::kTop);
     manager.BalanceUI = &balance;
-    struct Counter { const char* bar; const char* icon; const char* label; float x; engine::Text** into; };
-    for (const Counter& counter : {Counter{"CoinsBar", "coin", "CoinsTxt", -108, &manager.CoinsTxt},
-                                   Counter{"RubiesBar", "ruby", "RubiesTxt", 108, &manager.rubiesTxt}}) {
-        engine::Image& bar = ui::PictureArea(scene, counter.bar, balance, "balance_bar", {counter.x, 0}, {200, 56});
+    struct Counter {
+        const char* bar;
+        const char* icon;
+        const char* label;
+        float x;
+        engine::Text** into;
+    };
+    for (const Counter& counter :
+         {Counter{"CoinsBar", "coin", "CoinsTxt", -108, &manager.CoinsTxt},
+          Counter{"RubiesBar", "ruby", "RubiesTxt", 108, &manager.rubiesTxt}}) {
+        engine::Image& bar =
+            ui::PictureArea(scene, counter.bar, balance, "balance_bar", {counter.x, 0}, {200, 56});
         bar.type = engine::Image::Type::Sliced;
-        ui::PictureArea(scene, std::string(counter.bar) + "Icon", bar.gameObject(), counter.icon, {24, 0}, {48, 48},
-                        ui::kLeft);
-        *counter.into = &ui::Label(scene, counter.label, bar.gameObject(), {18, 0}, {130, 48}, kBalance);
+        ui::PictureArea(scene, std::string(counter.bar) + "Icon", bar.gameObject(), counter.icon,
+                        {24, 0}, {48, 48}, ui::kLeft);
+        *counter.into =
+            &ui::Label(scene, counter.label, bar.gameObject(), {18, 0}, {130, 48}, kBalance);
     }
     manager.earningPerSecTxt = &ui::Label(scene, "EarningTxt", balance, {0, -56}, {320, 36},
-                                     {.fontSize = 26, .color = kEarningColour});
+                                          {.fontSize = 26, .color = kEarningColour});
 }
 
 // The left column: buttons that come and go with the game's offers.
 void BuildLeftButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
-    GameObject& column = ui::Area(scene, "LeftBtns", hud, {60, -90}, {100, 4 * kSideButtonStep}, ui::kTopLeft);
+    GameObject& column =
+        ui::Area(scene, "LeftBtns", hud, {60, -90}, {100, 4 * kSideButtonStep}, ui::kTopLeft);
     column.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
     manager.LeftBtns = &column;
-    manager.FreeRubiesBtn = &SideButton(scene, "FreeRubiesBtn", column, 0, "btn_free_rubies", "BtnFreeRuby",
-                                   [&manager] { manager.ShowRewardVedio(); });
+    manager.FreeRubiesBtn = &SideButton(scene, "FreeRubiesBtn", column, 0, "btn_free_rubies",
+                                        "BtnFreeRuby", [&manager] { manager.ShowRewardVedio(); });
     manager.FreeRubiesBtn->SetActive(false);
-    manager.BounsBtn = &SideButton(scene, "BounsBtn", column, 1, "btn_round", "BtnBonus", [&manager] { manager.OpenBounsCoinUI(); });
-    manager.BounsBtnImg = &ui::PictureArea(scene, "BounsBtnImg", *manager.BounsBtn, "bonus_chara_0", {0, 4}, {80, 80});
-    for (int i = 0; i < kBonusCharacters; ++i) manager.BounsImgs.push_back(ui::PicturePath("bonus_chara_" + std::to_string(i)));
-    GameObject& missions = SideButton(scene, "MissionBtn", column, 2, "btn_missions", "TitleMission",
-                                      [&manager] { manager.OpenMissionUI(); });
+    manager.BounsBtn = &SideButton(scene, "BounsBtn", column, 1, "btn_round", "BtnBonus",
+                                   [&manager] { manager.OpenBounsCoinUI(); });
+    manager.BounsBtnImg = &ui::PictureArea(scene, "BounsBtnImg", *manager.BounsBtn, "bonus_chara_0",
+                                           {0, 4}, {80, 80});
+    for (int i = 0; i < kBonusCharacters; ++i)
+        manager.BounsImgs.push_back(ui::PicturePath("bonus_chara_" + std::to_string(i)));
+    GameObject& missions = SideButton(scene, "MissionBtn", column, 2, "btn_missions",
+                                      "TitleMission", [&manager] { manager.OpenMissionUI(); });
     manager.MissionTipsImg = &NoticeDot(scene, "MissionTipsImg", missions);
-    manager.ExtraBoxBtn = &SideButton(scene, "ExtraBoxBtn", column, 3, "btn_extra_box", "TxtExtraBox",
-                                 [&manager] { manager.OpenExtraBoxUI(); });
+    manager.ExtraBoxBtn = &SideButton(scene, "ExtraBoxBtn", column, 3, "btn_extra_box",
+                                      "TxtExtraBox", [&manager] { manager.OpenExtraBoxUI(); });
     manager.ExtraBoxTipsImg = &NoticeDot(scene, "ExtraBoxTipsImg", *manager.ExtraBoxBtn);
 }
 
 // The right column: the player's level with its experience bar, then the settings.
 void BuildRightButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
-    GameObject& column = ui::Area(scene, "RightBtns", hud, {-60, -90}, {100, 2 * kSideButtonStep}, ui::kTopRight);
+    GameObject& column =
+        ui::Area(scene, "RightBtns", hud, {-60, -90}, {100, 2 * kSideButtonStep}, ui::kTopRight);
     column.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
-    GameObject& info = SideButton(scene, "PlayerInfoBtn", column, 0, "level_badge", "", [&manager] { manager.OpenPlayerInfoUI(); });
+    GameObject& info = SideButton(scene, "PlayerInfoBtn", column, 0, "level_badge", "",
+                                  [&manager] { manager.OpenPlayerInfoUI(); });
     manager.LevelTxt = &ui::Label(scene, "LevelTxt", info, {0, 4}, {90, 48}, {.fontSize = 36});
     auto& level = info.AddComponent<PlayerLevel>();
-    level.expSlider = &ui::Bar(scene, "ExpSlider", info, "exp_bar_bg", "exp_bar_fill", {0, -46}, {92, 16});
+    level.expSlider =
+        &ui::Bar(scene, "ExpSlider", info, "exp_bar_bg", "exp_bar_fill", {0, -46}, {92, 16});
     level.progressImg = level.expSlider->fillRect;
-    SideButton(scene, "SettingBtn", column, 1, "btn_settings", "", [&manager] { manager.OpenSettingUI(); });
+    SideButton(scene, "SettingBtn", column, 1, "btn_settings", "",
+               [&manager] { manager.OpenSettingUI(); });
 }
 
 // The bottom row: the speed button, the Buy button (which the shop button replaces once the
@@ -106,27 +128,40 @@ void BuildBottomButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
     manager.BottomBtns = &row;
 
     manager.SpeedBtn = &ui::ButtonArea(scene, "SpeedBtn", row, "btn_round", {-240, 0}, {130, 130},
-                                  [&manager] { manager.OpenSpeedUpUI(); });
-    manager.SpeedBtnImage = &ui::PictureArea(scene, "SpeedBtnImage", *manager.SpeedBtn, "speed", {0, 8}, {84, 84}).gameObject();
-    manager.SpeedBtnTimeText = &ui::Label(scene, "SpeedBtnTimeText", *manager.SpeedBtn, {0, 8}, {120, 44}, {.fontSize = 30});
+                                       [&manager] { manager.OpenSpeedUpUI(); });
+    manager.SpeedBtnImage =
+        &ui::PictureArea(scene, "SpeedBtnImage", *manager.SpeedBtn, "speed", {0, 8}, {84, 84})
+             .gameObject();
+    manager.SpeedBtnTimeText = &ui::Label(scene, "SpeedBtnTimeText", *manager.SpeedBtn, {0, 8},
+                                          {120, 44}, {.fontSize = 30});
     manager.SpeedBtnTimeText->gameObject().SetActive(false);
-    ui::LocalizedLabel(scene, "SpeedBtnCaption", *manager.SpeedBtn, "BtnSpeed", {0, -50}, {130, 30}, kCaption);
+    ui::LocalizedLabel(scene, "SpeedBtnCaption", *manager.SpeedBtn, "BtnSpeed", {0, -50}, {130, 30},
+                       kCaption);
 
-    manager.BuyBtn = &ui::ButtonArea(scene, "BuyBtn", row, "btn_buy", {0, 0}, {240, 130}, [&manager] { manager.BtnBuyAxe(); });
+    manager.BuyBtn = &ui::ButtonArea(scene, "BuyBtn", row, "btn_buy", {0, 0}, {240, 130},
+                                     [&manager] { manager.BtnBuyAxe(); });
     ui::PictureArea(scene, "BuyBtnAxe", *manager.BuyBtn, "buy_axe", {0, 20}, {72, 72});
     ui::PictureArea(scene, "BuyBtnCoin", *manager.BuyBtn, "coin", {-50, -36}, {36, 36});
-    manager.axeCostTxt = &ui::Label(scene, "AxeCostTxt", *manager.BuyBtn, {14, -36}, {150, 40}, {.fontSize = 30});
+    manager.axeCostTxt =
+        &ui::Label(scene, "AxeCostTxt", *manager.BuyBtn, {14, -36}, {150, 40}, {.fontSize = 30});
 
-    manager.ShopBtn = &ui::ButtonArea(scene, "ShopBtn", row, "btn_shop", {0, 0}, {240, 130}, [&manager] { manager.OpenAxeShopUI(); });
-    manager.ShopBtnImage = &ui::PictureArea(scene, "ShopBtnImage", *manager.ShopBtn, "shop", {0, 14}, {84, 84}).gameObject();
-    ui::LocalizedLabel(scene, "ShopBtnCaption", *manager.ShopBtn, "BtnShop", {0, -42}, {200, 36}, {.fontSize = 28});
+    manager.ShopBtn = &ui::ButtonArea(scene, "ShopBtn", row, "btn_shop", {0, 0}, {240, 130},
+                                      [&manager] { manager.OpenAxeShopUI(); });
+    manager.ShopBtnImage =
+        &ui::PictureArea(scene, "ShopBtnImage", *manager.ShopBtn, "shop", {0, 14}, {84, 84})
+             .gameObject();
+    ui::LocalizedLabel(scene, "ShopBtnCaption", *manager.ShopBtn, "BtnShop", {0, -42}, {200, 36},
+                       {.fontSize = 28});
 
-    engine::Image& sell = ui::PictureArea(scene, "DeleteBtn", row, "btn_sell", {240, 0}, {130, 130});
+    engine::Image& sell =
+        ui::PictureArea(scene, "DeleteBtn", row, "btn_sell", {240, 0}, {130, 130});
     manager.DeleteBtn = &sell.gameObject();
-    manager.deleteTipImg = &ui::PictureArea(scene, "deleteTipImg", sell.gameObject(), "sell_highlight", {0, 0}, {150, 150})
-                           .gameObject();
+    manager.deleteTipImg = &ui::PictureArea(scene, "deleteTipImg", sell.gameObject(),
+                                            "sell_highlight", {0, 0}, {150, 150})
+                                .gameObject();
     manager.deleteTipImg->SetActive(false);
-    ui::LocalizedLabel(scene, "DeleteBtnCaption", sell.gameObject(), "TxtDelete", {0, -50}, {130, 30}, kCaption);
+    ui::LocalizedLabel(scene, "DeleteBtnCaption", sell.gameObject(), "TxtDelete", {0, -50},
+                       {130, 30}, kCaption);
 
     // Drops are measured on the board, so the sell button has a board twin placed over it.
     manager.DeleteBtnPos = &scene.CreateObject("DeleteBtnPos");
@@ -149,7 +184,8 @@ void AimRewardIcons(Scene& scene, const MainUIManager& manager) {
 void BuildHudObjects(Scene& scene) {
     scene.CreateObject("UIManager").AddComponent<UIManager>();
     // Boost time is added here; the boost window itself joins the scene later.
-    scene.CreateObject("SpeedUpManager", &ui::LayerRoot(scene, ui::Layer::Windows)).AddComponent<SpeedUpManager>();
+    scene.CreateObject("SpeedUpManager", &ui::LayerRoot(scene, ui::Layer::Windows))
+        .AddComponent<SpeedUpManager>();
     GameObject& hud = ui::Cover(scene, "HUD", ui::LayerRoot(scene, ui::Layer::Hud));
     auto& mainUi = hud.AddComponent<MainUIManager>();
     BuildBalance(scene, hud, mainUi);
@@ -157,9 +193,11 @@ void BuildHudObjects(Scene& scene) {
     BuildRightButtons(scene, hud, mainUi);
     BuildBottomButtons(scene, hud, mainUi);
     // The corner of promoted apps, under the left column; it stays locked for the whole run.
-    GameObject& corner = ui::Area(scene, "RandomAppsCorner", hud, {70, -600}, {120, 120}, ui::kTopLeft);
+    GameObject& corner =
+        ui::Area(scene, "RandomAppsCorner", hud, {70, -600}, {120, 120}, ui::kTopLeft);
     corner.SetActive(false);
-    scene.CreateObject("RandomAppsManager").AddComponent<Plus::RandomAppsManager>().holder = &corner;
+    scene.CreateObject("RandomAppsManager").AddComponent<Plus::RandomAppsManager>().holder =
+        &corner;
     AimRewardIcons(scene, mainUi);
     BuildTutorialObjects(scene, *mainUi.BuyBtn);
     BuildUnlockWindow(scene);

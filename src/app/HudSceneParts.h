@@ -1,6 +1,9 @@
 #pragma once
 // The pieces of the HUD's part of the main scene that live in files of their own.
-namespace engine { class GameObject; class Scene; }
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
 
 namespace Quillmoor::Zarvok {
 

@@ -37,7 +37,8 @@ void BuildLocalization(Scene& scene) {
     const engine::Resources* resources = scene.services().resources;
     for (const Plus::LocaleInfo& locale : Plus::AllLocales()) {
         const std::string code(locale.code);
-        if (resources != nullptr && resources->Exists(std::string(kLanguageFolder) + "/" + code + ".json"))
+        if (resources != nullptr &&
+            resources->Exists(std::string(kLanguageFolder) + "/" + code + ".json"))
             service.supportedLanguages.push_back(code);
     }
 }
@@ -45,7 +46,8 @@ void BuildLocalization(Scene& scene) {
 void BuildAudio(Scene& scene) {
     GameObject& soundObj = scene.CreateObject("SoundManager");
     auto& sound = soundObj.AddComponent<SoundManager>();
-    sound.audioSource = &soundObj.AddComponent<engine::AudioSource>();  // no clip of its own: effects overlap
+    sound.audioSource =
+        &soundObj.AddComponent<engine::AudioSource>();  // no clip of its own: effects overlap
     sound.btnFX = Sound("button");
     sound.unswapFx = Sound("unswap");
     sound.mergeFx = Sound("merge");
@@ -88,21 +90,25 @@ void BuildLoadingScreen(Scene& scene) {
     GameObject& screen = ui::Cover(scene, "LoadingUI", holder);
     screen.AddComponent<engine::Image>().sprite = ui::PicturePath("loading_bg");
     ui::PictureArea(scene, "LoadingLogo", screen, "logo", {0, 180}, {420, 420});
-    ui::LocalizedLabel(scene, "LoadingTitle", screen, "AppName", {0, -80}, {640, 80}, {.fontSize = 52});
-    engine::Slider& bar = ui::Bar(scene, "LoadingSlider", screen, "loading_bar_bg", "loading_bar_fill",
-                                  {0, -330}, {520, 40});
+    ui::LocalizedLabel(scene, "LoadingTitle", screen, "AppName", {0, -80}, {640, 80},
+                       {.fontSize = 52});
+    engine::Slider& bar = ui::Bar(scene, "LoadingSlider", screen, "loading_bar_bg",
+                                  "loading_bar_fill", {0, -330}, {520, 40});
     loading.UIObj = &screen;
     loading.mainSlider = &bar;
     loading.sliderImg = bar.fillRect;
-    loading.pointTxt = &ui::Label(scene, "LoadingPointTxt", screen, {0, -390}, {200, 50}, {.fontSize = 34});
-    loading.loadingTxt = &ui::Label(scene, "LoadingTxt", screen, {0, -270}, {400, 50}, {.fontSize = 34});
+    loading.pointTxt =
+        &ui::Label(scene, "LoadingPointTxt", screen, {0, -390}, {200, 50}, {.fontSize = 34});
+    loading.loadingTxt =
+        &ui::Label(scene, "LoadingTxt", screen, {0, -270}, {400, 50}, {.fontSize = 34});
 }
 
 }  // namespace
 
 void BuildShellObjects(Scene& scene) {
     BuildLocalization(scene);
-    scene.CreateObject("DataManager").AddComponent<Plus::DataManager>();  // analytics: closed until it starts
+    scene.CreateObject("DataManager")
+        .AddComponent<Plus::DataManager>();  // analytics: closed until it starts
     scene.CreateObject("ADManager").AddComponent<Plus::ADManager>();
     BuildAudio(scene);
     BuildTips(scene);

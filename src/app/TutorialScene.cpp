@@ -32,7 +32,8 @@ GameObject& BuildBuyPointer(Scene& scene, GameObject& buyButton) {
     hand.GetComponent<engine::RectTransform>()->pivot = {0.15f, 0.9f};
     hand.AddComponent<engine::Image>().sprite = ui::PicturePath("guide_hand");
     guide.PointObj = &hand;
-    ui::LocalizedLabel(scene, "BuyGuideTip", anchor, "Tour01", {0, 120}, {560, 44}, {.fontSize = 28});
+    ui::LocalizedLabel(scene, "BuyGuideTip", anchor, "Tour01", {0, 120}, {560, 44},
+                       {.fontSize = 28});
     group.SetActive(false);
     return group;
 }

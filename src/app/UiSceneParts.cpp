@@ -11,7 +11,8 @@ namespace Quillmoor::Zarvok::ui {
 namespace {
 
 constexpr const char* kCanvasName = "MainCanvas";
-constexpr std::array<const char*, 4> kLayerNames{"HudLayer", "WindowLayer", "TipsLayer", "LoadingLayer"};
+constexpr std::array<const char*, 4> kLayerNames{"HudLayer", "WindowLayer", "TipsLayer",
+                                                 "LoadingLayer"};
 
 engine::GameObject& CreateCanvas(engine::Scene& scene) {
     engine::GameObject& canvasObject = scene.CreateObject(kCanvasName);
@@ -42,7 +43,8 @@ engine::GameObject& Area(engine::Scene& scene, const std::string& name, engine::
     return object;
 }
 
-engine::GameObject& Cover(engine::Scene& scene, const std::string& name, engine::GameObject& parent) {
+engine::GameObject& Cover(engine::Scene& scene, const std::string& name,
+                          engine::GameObject& parent) {
     engine::GameObject& object = scene.CreateObject(name, &parent);
     auto& rect = object.AddComponent<engine::RectTransform>();
     rect.anchorMin = {0, 0};
@@ -51,9 +53,9 @@ engine::GameObject& Cover(engine::Scene& scene, const std::string& name, engine:
     return object;
 }
 
-engine::Image& PictureArea(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
-                           const std::string& picture, engine::Vec2 position, engine::Vec2 size,
-                           engine::Vec2 anchor) {
+engine::Image& PictureArea(engine::Scene& scene, const std::string& name,
+                           engine::GameObject& parent, const std::string& picture,
+                           engine::Vec2 position, engine::Vec2 size, engine::Vec2 anchor) {
     auto& image = Area(scene, name, parent, position, size, anchor).AddComponent<engine::Image>();
     image.sprite = PicturePath(picture);
     image.raycastTarget = false;
@@ -70,16 +72,17 @@ engine::Text& Label(engine::Scene& scene, const std::string& name, engine::GameO
     return text;
 }
 
-engine::Text& LocalizedLabel(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
-                             const std::string& key, engine::Vec2 position, engine::Vec2 size,
-                             TextStyle style) {
+engine::Text& LocalizedLabel(engine::Scene& scene, const std::string& name,
+                             engine::GameObject& parent, const std::string& key,
+                             engine::Vec2 position, engine::Vec2 size, TextStyle style) {
     engine::Text& text = Label(scene, name, parent, position, size, style);
     text.gameObject().AddComponent<engine::LocalizedText>(key);
     return text;
 }
 
-engine::GameObject& ButtonArea(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
-                               const std::string& picture, engine::Vec2 position, engine::Vec2 size,
+engine::GameObject& ButtonArea(engine::Scene& scene, const std::string& name,
+                               engine::GameObject& parent, const std::string& picture,
+                               engine::Vec2 position, engine::Vec2 size,
                                std::function<void()> onClick, engine::Vec2 anchor) {
     engine::GameObject& object = Area(scene, name, parent, position, size, anchor);
     object.AddComponent<engine::Image>().sprite = PicturePath(picture);

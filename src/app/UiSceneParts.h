@@ -8,7 +8,10 @@
 #include "platform/Ui.h"
 #include "platform/Vec.h"
 
-namespace engine { class GameObject; class Scene; }
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
 
 namespace Quillmoor::Zarvok::ui {
 
@@ -32,12 +35,13 @@ std::string PicturePath(const std::string& name);
 engine::GameObject& Area(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
                          engine::Vec2 position, engine::Vec2 size, engine::Vec2 anchor = kCenter);
 // A rectangle that covers its parent.
-engine::GameObject& Cover(engine::Scene& scene, const std::string& name, engine::GameObject& parent);
+engine::GameObject& Cover(engine::Scene& scene, const std::string& name,
+                          engine::GameObject& parent);
 
 // A picture of the user interface (a name for PicturePath) on a new rectangle.
-engine::Image& PictureArea(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
-                       const std::string& picture, engine::Vec2 position, engine::Vec2 size,
-                       engine::Vec2 anchor = kCenter);
+engine::Image& PictureArea(engine::Scene& scene, const std::string& name,
+                           engine::GameObject& parent, const std::string& picture,
+                           engine::Vec2 position, engine::Vec2 size, engine::Vec2 anchor = kCenter);
 
 struct TextStyle {
     int fontSize = 32;
@@ -49,14 +53,15 @@ struct TextStyle {
 engine::Text& Label(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
                     engine::Vec2 position, engine::Vec2 size, TextStyle style = {});
 // A label whose text is the localized text of `key`, kept up to date on a change of language.
-engine::Text& LocalizedLabel(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
-                             const std::string& key, engine::Vec2 position, engine::Vec2 size,
-                             TextStyle style = {});
+engine::Text& LocalizedLabel(engine::Scene& scene, const std::string& name,
+                             engine::GameObject& parent, const std::string& key,
+                             engine::Vec2 position, engine::Vec2 size, TextStyle style = {});
 
 // A button with its picture; a tap runs `onClick`.
-engine::GameObject& ButtonArea(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
-                           const std::string& picture, engine::Vec2 position, engine::Vec2 size,
-                           std::function<void()> onClick, engine::Vec2 anchor = kCenter);
+engine::GameObject& ButtonArea(engine::Scene& scene, const std::string& name,
+                               engine::GameObject& parent, const std::string& picture,
+                               engine::Vec2 position, engine::Vec2 size,
+                               std::function<void()> onClick, engine::Vec2 anchor = kCenter);
 
 // A bar with its background and its fill picture (the fill object is named `name` + "Fill").
 engine::Slider& Bar(engine::Scene& scene, const std::string& name, engine::GameObject& parent,

@@ -15,7 +15,8 @@ Localization* Localization::instance = nullptr;
 
 void Localization::Awake() {
     if (instance != nullptr && instance != this) {
-        scene().log().Error("Localization: a second service on \"" + gameObject().name() + "\" is ignored");
+        scene().log().Error("Localization: a second service on \"" + gameObject().name() +
+                            "\" is ignored");
         return;
     }
     instance = this;
@@ -36,15 +37,17 @@ bool Localization::LoadIfAbsent(Scene& scene) {
 
 bool Localization::IsSupported(std::string_view code) const {
     return code == fallbackLanguage ||
-           std::find(supportedLanguages.begin(), supportedLanguages.end(), code) != supportedLanguages.end();
+           std::find(supportedLanguages.begin(), supportedLanguages.end(), code) !=
+               supportedLanguages.end();
 }
 
 void Localization::LoadTable(const std::string& code) {
     if (tables_.contains(code)) return;
     LoadedTable& loaded = tables_[code];
     const std::string path = folder + "/" + code + ".json";
-    const std::string fallsBack =
-        code == fallbackLanguage ? "texts show their keys" : "texts fall back to " + fallbackLanguage;
+    const std::string fallsBack = code == fallbackLanguage
+                                      ? "texts show their keys"
+                                      : "texts fall back to " + fallbackLanguage;
     Log& log = scene().log();
     const Resources* resources = scene().services().resources;
     std::optional<std::string> text;
@@ -55,7 +58,8 @@ void Localization::LoadTable(const std::string& code) {
     }
     LanguageFile file = ParseLanguageFile(*text);
     if (!file.error.empty()) {
-        log.Error("Localization: language file " + path + " is malformed (" + file.error + "); " + fallsBack);
+        log.Error("Localization: language file " + path + " is malformed (" + file.error + "); " +
+                  fallsBack);
         return;
     }
     for (const std::string& skipped : file.skipped)
@@ -72,7 +76,8 @@ const Localization::LoadedTable* Localization::Loaded(const std::string& code) c
 
 bool Localization::SetLanguage(std::string_view code) {
     if (!IsSupported(code)) {
-        scene().log().Error("Localization: language \"" + std::string(code) + "\" is not supported; kept " + current_);
+        scene().log().Error("Localization: language \"" + std::string(code) +
+                            "\" is not supported; kept " + current_);
         return false;
     }
     current_ = std::string(code);
@@ -101,14 +106,17 @@ std::string Localization::Get(std::string_view key) const {
     const std::string keyText(key);
     const LoadedTable* table = Lookup();
     if (table == nullptr) return keyText;  // no usable file at all (already reported)
-    if (auto it = table->table.texts.find(keyText); it != table->table.texts.end()) return it->second;
+    if (auto it = table->table.texts.find(keyText); it != table->table.texts.end())
+        return it->second;
     const std::string& language = table == Loaded(current_) ? current_ : fallbackLanguage;
     if (reported_.insert(language + ":" + keyText).second)
-        scene().log().Error("Localization: no text for key \"" + keyText + "\" in " + language + "; the label stays empty");
+        scene().log().Error("Localization: no text for key \"" + keyText + "\" in " + language +
+                            "; the label stays empty");
     return {};
 }
 
-std::string Localization::GetFormat(std::string_view key, const std::vector<std::string>& arguments) const {
+std::string Localization::GetFormat(std::string_view key,
+                                    const std::vector<std::string>& arguments) const {
     return FormatPlaceholders(Get(key), arguments);
 }
 
@@ -133,15 +141,19 @@ void Localization::Register(LocalizedComponent& component) {
     if (!IsRegistered(component)) components_.push_back(&component);
 }
 
-void Localization::Unregister(LocalizedComponent& component) { std::erase(components_, &component); }
+void Localization::Unregister(LocalizedComponent& component) {
+    std::erase(components_, &component);
+}
 
 bool Localization::IsRegistered(const LocalizedComponent& component) const {
     return std::find(components_.begin(), components_.end(), &component) != components_.end();
 }
 
 void Localization::LoadNextScene() {
-    if (nextScene) nextScene();
-    else scene().log().Error("Localization: no next scene is configured");
+    if (nextScene)
+        nextScene();
+    else
+        scene().log().Error("Localization: no next scene is configured");
 }
 
 std::string FormatPlaceholders(std::string_view text, const std::vector<std::string>& arguments) {

@@ -15,7 +15,8 @@ constexpr engine::Vec3 kRestScale{1, 1, 1};
 // The pointer first shows after the HUD has been laid out for the screen, so it lands on the
 // button wherever the layout put it.
 void BuyGuide::Start() {
-    if (PointRangeObj != nullptr && buyButton != nullptr) PlaceOverUiObject(*PointRangeObj, *buyButton);
+    if (PointRangeObj != nullptr && buyButton != nullptr)
+        PlaceOverUiObject(*PointRangeObj, *buyButton);
 }
 
 void BuyGuide::OnEnable() { Pulse(); }

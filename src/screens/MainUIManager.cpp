@@ -56,9 +56,9 @@ void SetLabel(engine::Text* label, std::string text) {
 
 void SetAnchored(engine::GameObject* object, engine::Vec3 position) {
     if (!object) return;
-    if (auto* rect = object->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {position.x, position.y};
+    if (auto* rect = object->GetComponent<engine::RectTransform>())
+        rect->anchoredPosition = {position.x, position.y};
 }
-
 
 // A window button: the button sound, then the window opens (when it is in the scene).
 template <class Window>
@@ -92,18 +92,20 @@ std::string MainUIManager::CountdownText(float remainingSeconds) {
 
 void MainUIManager::InitMainUI() {
     const engine::ScreenSize screen = scene().screen();
-    SystemNum = screen.width > 0 ? static_cast<float>(screen.height) / static_cast<float>(screen.width) : 0;
+    SystemNum =
+        screen.width > 0 ? static_cast<float>(screen.height) / static_cast<float>(screen.width) : 0;
     if (AxeMatsManager::instance) AxeMatsManager::instance->SystemNum = SystemNum;
     SetMainUI();
     BtnCtrl();
 }
 
 void MainUIManager::SetMainUI() {
-    for (const LayoutRow& row : kLayoutRows) SetUIPosition(row.threshold, kBalancePos, kLeftBtnsPos, {0, row.bottomY, 0});
+    for (const LayoutRow& row : kLayoutRows)
+        SetUIPosition(row.threshold, kBalancePos, kLeftBtnsPos, {0, row.bottomY, 0});
 }
 
-void MainUIManager::SetUIPosition(float threshold, engine::Vec3 balancePos, engine::Vec3 leftBtnsPos,
-                                  engine::Vec3 bottomBtnsPos) {
+void MainUIManager::SetUIPosition(float threshold, engine::Vec3 balancePos,
+                                  engine::Vec3 leftBtnsPos, engine::Vec3 bottomBtnsPos) {
     if (SystemNum < threshold) return;
     SetAnchored(BalanceUI, balancePos);
     SetAnchored(LeftBtns, leftBtnsPos);
@@ -113,7 +115,8 @@ void MainUIManager::SetUIPosition(float threshold, engine::Vec3 balancePos, engi
 void MainUIManager::BtnCtrl() {
     const GameDataManager& data = *GameDataManager::instance;
     Show(BuyBtn, true);
-    for (engine::GameObject* hidden : {ShopBtn, SpeedBtn, ExtraBoxBtn, BounsBtn, DeleteBtn, DeleteBtnPos})
+    for (engine::GameObject* hidden :
+         {ShopBtn, SpeedBtn, ExtraBoxBtn, BounsBtn, DeleteBtn, DeleteBtnPos})
         Show(hidden, false);
     if (data.matCount > kMatsForShop) {
         Show(BuyBtn, false);
@@ -136,9 +139,13 @@ engine::Routine MainUIManager::IESetDeleteBtnPos() {
 
 // ---- Labels ----
 
-void MainUIManager::ResetLevelTxt() { SetLabel(LevelTxt, std::to_string(GameDataManager::instance->playerLevel)); }
+void MainUIManager::ResetLevelTxt() {
+    SetLabel(LevelTxt, std::to_string(GameDataManager::instance->playerLevel));
+}
 
-void MainUIManager::ResetRubiesTxt() { SetLabel(rubiesTxt, std::to_string(GameDataManager::instance->rubies)); }
+void MainUIManager::ResetRubiesTxt() {
+    SetLabel(rubiesTxt, std::to_string(GameDataManager::instance->rubies));
+}
 
 void MainUIManager::ResetCoinsTxt() {
     const std::string text = FormatF0(GameDataManager::instance->GetCoinsNum());
@@ -156,7 +163,8 @@ void MainUIManager::ResetKnifeCostTxt() {
 }
 
 void MainUIManager::ResetEarningSpeedText() {
-    const double value = AxeMatsManager::instance->GetEarnNum() * GameDataManager::instance->CoinRatio();
+    const double value =
+        AxeMatsManager::instance->GetEarnNum() * GameDataManager::instance->CoinRatio();
     const std::string text = Plus::LocalizedFormat("TxtNumSecond", {FormatF0(value)});
     SetLabel(earningPerSecTxt, text);
     if (PlayerInfo::instance) SetLabel(PlayerInfo::instance->earningPerSecondTxt, text);
@@ -203,9 +211,15 @@ void MainUIManager::ShopImgAniStart() {
 void MainUIManager::ShopPulseStep() {
     engine::GameObject& image = *ShopBtnImage;
     tween::ScaleTo(image, {1.2f, 1.2f, 0}, kPulseStepSeconds)
-        .Then([&image] { return &tween::ScaleTo(image, {0.8f, 0.8f, 0}, kPulseStepSeconds); })
-        .Then([&image] { return &tween::ScaleTo(image, {1.2f, 1.2f, 0}, kPulseStepSeconds); })
-        .Then([&image] { return &tween::ScaleTo(image, {1, 1, 1}, kPulseStepSeconds).Delay(kPulseRestSeconds); })
+        .Then([&image] {
+            return &tween::ScaleTo(image, {0.8f, 0.8f, 0}, kPulseStepSeconds);
+        })
+        .Then([&image] {
+            return &tween::ScaleTo(image, {1.2f, 1.2f, 0}, kPulseStepSeconds);
+        })
+        .Then([&image] {
+            return &tween::ScaleTo(image, {1, 1, 1}, kPulseStepSeconds).Delay(kPulseRestSeconds);
+        })
         .OnComplete([this] { ShopPulseStep(); });
 }
 

@@ -39,12 +39,12 @@ bool UIManager::blockTap() const { return blockPopup() || IsOpen(LevelUpBonus::i
 
 // The links, language and mission reward windows join this list when they join the game.
 bool UIManager::blockPopup() const {
-    return IsOpen(AxeShopManager::instance) || IsOpen(SpeedUpManager::instance) || IsOpen(PlayerInfo::instance) ||
-           IsOpen(UnlockNewAxeWindow::instance) || IsOpen(OfflineEarning::instance) ||
-           IsOpen(Plus::SettingManager::instance) || IsOpen(Plus::RateUsManger::instance) ||
-           IsOpen(BounsManager::instance) || IsOpen(ExtraBoxManager::instance) ||
-           IsOpen(GetVideoRewardAnime::instance) || IsOpen(MissionManager::instance) ||
-           IsOpen(Plus::LoadingManager::instance);
+    return IsOpen(AxeShopManager::instance) || IsOpen(SpeedUpManager::instance) ||
+           IsOpen(PlayerInfo::instance) || IsOpen(UnlockNewAxeWindow::instance) ||
+           IsOpen(OfflineEarning::instance) || IsOpen(Plus::SettingManager::instance) ||
+           IsOpen(Plus::RateUsManger::instance) || IsOpen(BounsManager::instance) ||
+           IsOpen(ExtraBoxManager::instance) || IsOpen(GetVideoRewardAnime::instance) ||
+           IsOpen(MissionManager::instance) || IsOpen(Plus::LoadingManager::instance);
 }
 
 void UIManager::ShowLevelBonus(int newLevel) { StartCoroutine(IEShowBonus(newLevel)); }

@@ -28,7 +28,8 @@ void PlaceOverUiObject(engine::GameObject& uiObject, const engine::GameObject& t
     const engine::Vec2 perUnit = (moved - before) * (1 / kProbe);
     if (perUnit.x == 0 || perUnit.y == 0) return;  // not under the canvas, or scaled to nothing
     const engine::Vec2 goal = engine::UiScreenRect(target).center();
-    rect->anchoredPosition = {start.x + (goal.x - before.x) / perUnit.x, start.y + (goal.y - before.y) / perUnit.y};
+    rect->anchoredPosition = {start.x + (goal.x - before.x) / perUnit.x,
+                              start.y + (goal.y - before.y) / perUnit.y};
 }
 
 }  // namespace Quillmoor::Zarvok

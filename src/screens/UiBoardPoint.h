@@ -4,7 +4,9 @@
 // Also the UI's own counterpart: moving one UI object over another.
 #include "platform/Vec.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace Quillmoor::Zarvok {
 

@@ -4,7 +4,9 @@
 // nothing opens.
 #include "platform/Component.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace Quillmoor::Plus {
 
