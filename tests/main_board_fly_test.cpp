@@ -13,12 +13,14 @@ namespace {
 
 class BoardFlyTest : public BoardTest {
 protected:
-    // Icons in flight: the active children of the manager.
+    // Icons in flight: the manager's active children made from the icon template.
     std::vector<engine::GameObject*> Flying() {
         std::vector<engine::GameObject*> icons;
-        const engine::GameObject& manager = FlyAniManager::instance->gameObject();
-        for (std::size_t i = 0; i < manager.childCount(); ++i)
-            if (manager.GetChild(i)->activeSelf()) icons.push_back(manager.GetChild(i));
+        const FlyAniManager& fly = *FlyAniManager::instance;
+        for (std::size_t i = 0; i < fly.gameObject().childCount(); ++i) {
+            engine::GameObject* child = fly.gameObject().GetChild(i);
+            if (child->activeSelf() && child->name() == fly.flyAniPrefab->name()) icons.push_back(child);
+        }
         return icons;
     }
 };
