@@ -6,6 +6,7 @@
 
 #include "board/UnlockNewAxeWindow.h"
 #include "main_board_support.h"
+#include "platform/Tween.h"
 #include "platform/Ui.h"
 #include "screens/MainUIManager.h"
 #include "shell/AnalyticsSdk.h"
@@ -100,6 +101,18 @@ TEST_F(UnlockWindowTest, TheTopLevelShowsTheBadgeAndReportsTheMaximum) {
     EXPECT_TRUE(ShownNow(Window().bestObj));
     EXPECT_EQ(data().lastUnlock, top);
 }
+
+class ShopPulseTest : public UnlockWindowTest, public ::testing::WithParamInterface<int> {};
+
+// Past level 3 every new level also points the player to the shop.
+TEST_P(ShopPulseTest, NewLevelsAboveThreeStartTheShopButtonPulse) {
+    const int mergedLevel = GetParam();
+    MergeIntoNewLevel(mergedLevel);
+    const bool pulses = engine::tween::CountOf(*MainUIManager::instance->ShopBtnImage) > 0;
+    EXPECT_EQ(pulses, mergedLevel + 1 > 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(ToLevelThreeOrFour, ShopPulseTest, ::testing::Values(2, 3));
 
 TEST_F(UnlockWindowTest, ReachingLevelElevenOffersTheExtraBox) {
     StartOn(Board({10, 10, 0, 0}).Unlocked(10));
