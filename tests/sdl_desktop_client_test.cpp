@@ -30,7 +30,7 @@ using Quillmoor::Zarvok::UIManager;
 class DesktopClientTest : public ::testing::Test {
 protected:
     DesktopClientTest() {
-        UseWindowlessDrivers();
+        PreferWindowlessDrivers();
         options_.storePath = dir_.path() / "zarvok.db";
         options_.startTime = ParseIsoLocalTime("2026-03-05T10:00:00");
         options_.seed = 1;

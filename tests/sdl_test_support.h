@@ -20,13 +20,6 @@
 
 namespace engine::sdl::test {
 
-inline void UseWindowlessDrivers() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_RENDER_DRIVER", "software", 0);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-}
-
 struct Rgba {
     Uint8 r = 0, g = 0, b = 0, a = 0;
     friend bool operator==(Rgba, Rgba) = default;
@@ -98,7 +91,7 @@ protected:
 
 private:
     struct Drivers {
-        Drivers() { UseWindowlessDrivers(); }
+        Drivers() { PreferWindowlessDrivers(); }
     } drivers_;  // before the session, which reads them
 
 protected:

@@ -27,8 +27,6 @@ public:
     SdlRenderer(SDL_Renderer* renderer, const Resources& resources, Log& log);
     // `seconds`: game time the particles advance by (0 to redraw the same moment).
     void Render(const Scene& scene, float seconds);
-    // The scene's picture inside the renderer's output.
-    Letterbox OutputBox(const Scene& scene) const;
 
     TextureCache& textures() { return textures_; }
     TextCache& texts() { return texts_; }

@@ -19,6 +19,13 @@ bool EnvironmentSet(const char* name) {
 
 }  // namespace
 
+void PreferWindowlessDrivers() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
 SdlSession::SdlSession() {
     // Without a display server to talk to, SDL's probing only prints its own complaints.
     if (!EnvironmentSet("SDL_VIDEODRIVER") && !EnvironmentSet("DISPLAY") && !EnvironmentSet("WAYLAND_DISPLAY")) {

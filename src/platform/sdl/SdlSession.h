@@ -9,6 +9,11 @@
 
 namespace engine::sdl {
 
+// Asks for the window-less drivers, unless the environment names others: offscreen video, the
+// software renderer without framebuffer acceleration (stable memory, the same pixels everywhere)
+// and dummy audio. For tests, benchmarks and CI; call before the session starts.
+void PreferWindowlessDrivers();
+
 class SdlSession {
 public:
     SdlSession();

@@ -1,0 +1,48 @@
+// (a) The game's own CPU per frame on the later board: components, earning cycles and their
+// popups, tweens, routines, the boost watcher and the HUD refreshes — the whole scene frame,
+// without any drawing — against the 16.7 ms budget of a 60 fps frame. Goal: at most 5 %.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "app/MainScene.h"
+#include "bench_frame_board.h"
+#include "board/AxeMatsManager.h"
+#include "platform/HeadlessGame.h"
+#include "platform/Scene.h"
+
+namespace {
+
+using namespace zarvok_bench;
+
+void BM_GameFrameOfSixteenEarningAxes(benchmark::State& state) {
+    auto store = engine::MakeMemoryPreferences();
+    FillLaterBoard(*store);
+    engine::HeadlessOptions options;
+    options.startTime = kBoardStart;
+    options.seed = 1;
+    engine::HeadlessGame game(Quillmoor::Zarvok::BuildMainScene, std::move(store), options);
+    game.Advance(3);  // past the start-up: every axe cycles, popups rise, the boost plays
+    auto* board = Quillmoor::Zarvok::AxeMatsManager::instance;
+    if (!board || board->axeMatsList.size() != kBoardAxes || board->GetEarnNum() <= 0) {
+        state.SkipWithError("the later board did not come up with its 16 earning axes");
+        return;
+    }
+    const std::size_t objectsBefore = game.scene().ObjectCount();
+
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        game.RunFrames(1);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double msPerFrame = seconds * 1000 / static_cast<double>(state.iterations());
+    state.counters["ms_per_frame"] = msPerFrame;
+    state.counters["share_of_budget_pct"] = 100 * msPerFrame / kFrameBudgetMs;
+    state.counters["objects_added"] = static_cast<double>(game.scene().ObjectCount() - objectsBefore);
+}
+BENCHMARK(BM_GameFrameOfSixteenEarningAxes)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,108 @@
+// Drawing a scene on a software canvas and reading the pixels back: the letterbox, the camera's
+// background, board pictures through the orthographic camera (size, order, tint) and board texts.
+#include <gtest/gtest.h>
+
+#include "EngineTestScene.h"
+#include "platform/GameObject.h"
+#include "platform/Ui.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "sdl_test_support.h"
+
+namespace engine::sdl::test {
+namespace {
+
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kBackground{51, 102, 153, 255};
+
+class RendererTest : public SdlTest {
+protected:
+    // A 720 x 1280 scene whose camera shows 10 board units top to bottom (128 scene pixels each).
+    RendererTest() {
+        scene_.scene->SetScreen({720, 1280});
+        GameObject& cameraObject = scene_.scene->CreateObject("Camera");
+        camera_ = &cameraObject.AddComponent<Camera>();
+        camera_->orthographicSize = 5;
+        camera_->background = {0.2f, 0.4f, 0.6f, 1};
+    }
+    SpriteRenderer& Sprite(const std::string& picture, Vec3 position, int order) {
+        GameObject& object = scene_.scene->CreateObject(picture);
+        object.SetPosition(position);
+        auto& sprite = object.AddComponent<SpriteRenderer>();
+        sprite.sprite = "pictures/" + picture + ".png";
+        sprite.sortingOrder = order;
+        return sprite;
+    }
+    SurfacePtr Draw(SoftwareCanvas& canvas) {
+        scene_.Frames(1);
+        SdlRenderer renderer(canvas.renderer(), assets_.resources(), log_);
+        renderer.Render(*scene_.scene, 0);
+        return canvas.Read();
+    }
+
+    RecordingLog log_;
+    TestAssets assets_{log_};
+    engine::test::EngineTestScene scene_;
+    Camera* camera_ = nullptr;
+};
+
+TEST_F(RendererTest, AWiderWindowGetsBlackBarsAndNothingSpillsOntoThem) {
+    assets_.Picture("red", 100, 100, {255, 0, 0, 255});
+    // At the left edge of the board (half the width: 720 / 128 / 2 units), half of it outside.
+    Sprite("red", {-720.0f / 128 / 2, 0, 0}, 1);
+    SoftwareCanvas canvas(720, 640);  // the scene's half height: a 360 x 640 picture in the middle
+    const SurfacePtr frame = Draw(canvas);
+    EXPECT_EQ(PixelAt(*frame, 100, 320), kBlack);
+    EXPECT_EQ(PixelAt(*frame, 620, 320), kBlack);
+    EXPECT_EQ(PixelAt(*frame, 360, 100), kBackground);
+    EXPECT_EQ(PixelAt(*frame, 185, 320), (Rgba{255, 0, 0, 255}));  // the half inside the picture
+    EXPECT_EQ(PixelAt(*frame, 175, 320), kBlack);                    // the half over the bar
+}
+
+TEST_F(RendererTest, BoardPicturesHaveTheirSizeInUnitsAndDrawInSortingOrder) {
+    assets_.Picture("red", 100, 100, {255, 0, 0, 255});   // one board unit: 128 scene pixels
+    assets_.Picture("green", 50, 50, {0, 255, 0, 255});   // half a unit
+    Sprite("green", {0, 0, 0}, 5);
+    Sprite("red", {0, 0, 0}, 2).color = {1, 1, 1, 1};
+    SoftwareCanvas canvas(720, 1280);
+    const SurfacePtr frame = Draw(canvas);
+    EXPECT_EQ(PixelAt(*frame, 360, 640), (Rgba{0, 255, 0, 255}));     // green on top, drawn later
+    EXPECT_EQ(PixelAt(*frame, 360 + 40, 640), (Rgba{255, 0, 0, 255}));  // red out to 64 pixels
+    EXPECT_EQ(PixelAt(*frame, 360 + 60, 640), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(*frame, 360 + 70, 640), kBackground);
+    EXPECT_EQ(PixelAt(*frame, 360, 640 - 70), kBackground);
+}
+
+TEST_F(RendererTest, TintMultipliesThePictureAndZeroAlphaHidesIt) {
+    assets_.Picture("white", 100, 100, {255, 255, 255, 255});
+    Sprite("white", {-2, 0, 0}, 1).color = {1, 0.5f, 0, 1};
+    Sprite("white", {2, 0, 0}, 1).color = {1, 1, 1, 0};
+    SoftwareCanvas canvas(720, 1280);
+    const SurfacePtr frame = Draw(canvas);
+    EXPECT_EQ(PixelAt(*frame, 360 - 256, 640), (Rgba{255, 128, 0, 255}));
+    EXPECT_EQ(PixelAt(*frame, 360 + 256, 640), kBackground);
+}
+
+TEST_F(RendererTest, ABoardTextIsDrawnAtItsObjectInItsColour) {
+    GameObject& label = scene_.scene->CreateObject("Popup");
+    label.SetPosition({0, 2, 0});
+    label.SetLocalScale({0.01f, 0.01f, 1});
+    auto& text = label.AddComponent<Text>();
+    text.fontSize = 60;  // 0.6 units: about 77 scene pixels
+    text.color = {1, 1, 0, 1};
+    text.bold = true;
+    text.SetText("+88");
+    SoftwareCanvas canvas(720, 1280);
+    const SurfacePtr frame = Draw(canvas);
+    // The label's middle is 2 units above the centre; count its yellow pixels there.
+    int yellow = 0, elsewhere = 0;
+    for (int y = 0; y < 1280; ++y)
+        for (int x = 0; x < 720; ++x) {
+            const Rgba c = PixelAt(*frame, x, y);
+            if (c.r > 200 && c.g > 200 && c.b < 60) (std::abs(y - (640 - 256)) < 50 && std::abs(x - 360) < 120 ? yellow : elsewhere)++;
+        }
+    EXPECT_GT(yellow, 500);
+    EXPECT_EQ(elsewhere, 0);
+}
+
+}  // namespace
+}  // namespace engine::sdl::test
