@@ -77,8 +77,10 @@ TEST_F(UnlockWindowTest, TheBoardWaitsWhileTheWindowIsOpenAndClosingHidesIt) {
     MergeIntoNewLevel(3, {2, 0});
     game().Advance(1);
     Axe* other = AxeOn(2);
-    ASSERT_TRUE(DragAxe(2, 3));
+    DragAxe(2, 3);  // the window's backdrop may catch the touch before the board sees it
+    game().Advance(0.2);
     EXPECT_EQ(AxeOn(2), other) << "the board took a drag under the window";
+    EXPECT_EQ(other->gameObject().position(), MatPosition(2));
 
     ClearSounds();
     ASSERT_TRUE(game().Press("CloseBtn"));

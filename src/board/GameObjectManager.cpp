@@ -49,6 +49,15 @@ engine::GameObject* GameObjectManager::Copy(const engine::GameObject* templateOb
     return &copy;
 }
 
+// Boxes and popups are interchangeable: any parked one will do.
+engine::GameObject* GameObjectManager::FirstOrCopy(engine::GameObject* holder,
+                                                   const engine::GameObject* templateObj) const {
+    engine::GameObject* object = holder ? holder->GetChild(0) : nullptr;
+    if (!object) object = Copy(templateObj);
+    if (object && templateObj) object->SetName(templateObj->name());
+    return object;
+}
+
 // --- axes ------------------------------------------------------------------------------------
 
 engine::GameObject* GameObjectManager::GetAxeObjFromPool(int axeIndex) {
@@ -99,11 +108,7 @@ Axe* GameObjectManager::SpawnANewAxe(int axeIndex, AxeMat* usingMat, bool scaleU
 // --- boxes -----------------------------------------------------------------------------------
 
 engine::GameObject* GameObjectManager::GetBoxObjFromPool() {
-    engine::GameObject* pool = Recover::instance ? Recover::instance->BoxPool : nullptr;
-    engine::GameObject* object = pool ? pool->GetChild(0) : nullptr;
-    if (!object) object = Copy(BoxObj);
-    if (object && BoxObj) object->SetName(BoxObj->name());
-    return object;
+    return FirstOrCopy(Recover::instance ? Recover::instance->BoxPool : nullptr, BoxObj);
 }
 
 AxeBox* GameObjectManager::SpawnANewBox(int axeIndex, AxeMat* usingMat) {
@@ -179,11 +184,7 @@ void GameObjectManager::ShowMergeBurst(engine::Vec3 position, engine::Color PsCo
 // --- coin popups and pictures ----------------------------------------------------------------
 
 engine::GameObject* GameObjectManager::GetAddCoinsAniFromPool() {
-    engine::GameObject* holder = HomeController::instance ? HomeController::instance->AniHolder : nullptr;
-    engine::GameObject* object = holder ? holder->GetChild(0) : nullptr;
-    if (!object) object = Copy(AddCoinAni);
-    if (object && AddCoinAni) object->SetName(AddCoinAni->name());
-    return object;
+    return FirstOrCopy(HomeController::instance ? HomeController::instance->AniHolder : nullptr, AddCoinAni);
 }
 
 std::string GameObjectManager::GetSprite(const std::string& value) const {

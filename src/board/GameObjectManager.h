@@ -61,6 +61,8 @@ public:
 private:
     engine::GameObject* PlayBurst(engine::GameObject* templateObj, engine::Vec3 position);
     engine::GameObject* Copy(const engine::GameObject* templateObj) const;
+    // The holder's first child, or else a copy of the template; named like the template.
+    engine::GameObject* FirstOrCopy(engine::GameObject* holder, const engine::GameObject* templateObj) const;
 };
 
 }  // namespace Quillmoor::Zarvok
