@@ -188,10 +188,12 @@ TEST_F(StateTableParsing, ABadAxeLineIsReportedWithItsLineAndSkipped) {
     EXPECT_NE(tables.log.errors()[1].find("found 3"), std::string::npos) << tables.log.errors()[1];
 }
 
-TEST_F(StateTableParsing, LevelsOutOfRowOrderAreReported) {
+TEST_F(StateTableParsing, ALevelOutOfRowOrderIsReportedAndTakenFromTheRow) {
     Write(kAxeTable, std::string(kAxeHeader) + "\n" + AxeLine(1) + "\n" + AxeLine(3) + "\n");
     TableScene tables(root.path());
-    EXPECT_EQ(tables.config().axeDataList.size(), 2u);
+    ASSERT_EQ(tables.config().axeDataList.size(), 2u);
+    EXPECT_EQ(tables.config().axeDataList[1].level, 2) << "row 2 is level 2 whatever its cell says";
+    EXPECT_EQ(tables.config().axeDataList[1].coinsCost, 300);
     ASSERT_EQ(tables.log.errors().size(), 1u);
     EXPECT_NE(tables.log.errors()[0].find("level 3 where 2 was expected"), std::string::npos);
 }

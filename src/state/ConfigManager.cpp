@@ -87,11 +87,15 @@ void ConfigManager::InitAxeData() {
             ReportBadLine(AxeDataText, lines[i].number, problem + "; line skipped");
             continue;
         }
+        // The game takes row i for level i + 1 everywhere, so the row's place wins.
         const auto expected = static_cast<std::int32_t>(axeDataList.size() + 1);
-        if (row->level != expected)
+        if (row->level != expected) {
             ReportBadLine(AxeDataText, lines[i].number,
                           "level " + std::to_string(row->level) + " where " + std::to_string(expected) +
-                              " was expected; levels must run 1, 2, 3, ... in row order");
+                              " was expected; levels must run 1, 2, 3, ... in row order; taken as " +
+                              std::to_string(expected));
+            row->level = expected;
+        }
         axeDataList.push_back(std::move(*row));
     }
 }

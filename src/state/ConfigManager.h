@@ -4,8 +4,9 @@
 // so both are complete before any first-frame routine runs. Other code reads `axeDataList` and
 // `LevelUpBonusList` directly through `instance`.
 //
-// A malformed line is reported on the error log with its file and line number and skipped; the
-// rest of the table still loads, so a bad edit never keeps the game from starting.
+// A malformed line is reported on the error log with its file and line number and skipped, and a
+// level number out of row order is corrected to the row; the rest of the table still loads, so a
+// bad edit never keeps the game from starting.
 #include <optional>
 #include <string>
 #include <string_view>
