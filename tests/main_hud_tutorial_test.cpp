@@ -45,7 +45,12 @@ TEST_F(Tutorial, ANewGamePointsAtBuyThenAtTheMergeThenFinishes) {
     EXPECT_NEAR(pointer.x, button.x, 0.5);
     EXPECT_NEAR(pointer.y, button.y, 0.5);
 
-    ASSERT_TRUE(game().Press("BuyBtn"));
+    // A tap on the pointing hand is a tap on the button under it.
+    const engine::Vec2 hand = engine::UiScreenRect(Object("BuyPointer")).center();
+    scene().PointerDown(hand);
+    game().RunFrames(1);
+    scene().PointerUp(hand);
+    game().RunFrames(1);
     EXPECT_EQ(data().guide, 1);
     EXPECT_TRUE(Shown("Guide1"));
     EXPECT_EQ(storedGuide(), -1);  // step 1 is not stored

@@ -6,6 +6,7 @@
 #include "board/AxeMatsManager.h"
 #include "board/UnlockNewAxeWindow.h"
 #include "platform/Ui.h"
+#include "platform/UiLayout.h"
 #include "screens/UIManager.h"
 #include "screens/WindowAnimeManager.h"
 
@@ -48,6 +49,31 @@ TEST_F(Windows, TheLoadingScreenAndTheUnlockWindowBlockTheBoard) {
     EXPECT_FALSE(blockTap());
     EXPECT_FALSE(blockPopup());
     EXPECT_TRUE(AxeMoves());
+}
+
+// A tap where the Buy button lies buys nothing while the loading screen or a window covers it.
+TEST_F(Windows, TapsDoNotReachTheHudThroughAnOverlay) {
+    StartGame();
+    const engine::Vec2 buy = engine::UiScreenRect(Object("BuyBtn")).center();
+    auto tapBuy = [&] {
+        scene().PointerDown(buy);
+        game().RunFrames(1);
+        scene().PointerUp(buy);
+        game().RunFrames(1);
+    };
+    const double coins = data().coins;
+    tapBuy();
+    EXPECT_EQ(data().coins, coins) << "bought under the loading screen";
+
+    game().Advance(0.3);
+    UnlockNewAxeWindow::instance->ShowUnlockNewUI(0);
+    tapBuy();
+    EXPECT_EQ(data().coins, coins) << "bought under the unlock window";
+
+    game().Advance(1);
+    ASSERT_TRUE(game().Press("CloseBtn"));
+    tapBuy();
+    EXPECT_LT(data().coins, coins);
 }
 
 // A window made the way the game's popups are: a root with its backdrop, a panel inside.

@@ -30,7 +30,9 @@ GameObject& BuildBuyPointer(Scene& scene, GameObject& buyButton) {
     // it, tapping the button's right half so the price stays readable.
     GameObject& hand = ui::Area(scene, "BuyPointer", anchor, {70, 10}, {110, 110});
     hand.GetComponent<engine::RectTransform>()->pivot = {0.15f, 0.9f};
-    hand.AddComponent<engine::Image>().sprite = ui::PicturePath("guide_hand");
+    auto& handPicture = hand.AddComponent<engine::Image>();
+    handPicture.sprite = ui::PicturePath("guide_hand");
+    handPicture.raycastTarget = false;  // a tap on the hand is a tap on the button
     guide.PointObj = &hand;
     ui::LocalizedLabel(scene, "BuyGuideTip", anchor, "Tour01", {0, 120}, {560, 44},
                        {.fontSize = 28});

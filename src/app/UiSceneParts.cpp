@@ -94,10 +94,14 @@ engine::Slider& Bar(engine::Scene& scene, const std::string& name, engine::GameO
                     const std::string& background, const std::string& fill, engine::Vec2 position,
                     engine::Vec2 size) {
     engine::GameObject& barObject = Area(scene, name, parent, position, size);
-    barObject.AddComponent<engine::Image>().sprite = PicturePath(background);
+    auto& back = barObject.AddComponent<engine::Image>();
+    back.sprite = PicturePath(background);
+    back.raycastTarget = false;  // a bar only shows; taps go to what it sits on
     auto& slider = barObject.AddComponent<engine::Slider>();
     engine::GameObject& fillObject = Cover(scene, name + "Fill", barObject);
-    fillObject.AddComponent<engine::Image>().sprite = PicturePath(fill);
+    auto& fillImage = fillObject.AddComponent<engine::Image>();
+    fillImage.sprite = PicturePath(fill);
+    fillImage.raycastTarget = false;
     slider.fillRect = &fillObject;
     return slider;
 }

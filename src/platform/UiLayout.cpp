@@ -74,16 +74,29 @@ Rect UiScreenRect(const GameObject& object) {
     return {left, screen.height - top, right - left, top - bottom};
 }
 
+namespace {
+
+// The active objects of a subtree in hierarchy (drawing) order.
+void CollectActive(const GameObject& object, std::vector<const GameObject*>& into) {
+    if (!object.activeSelf() || object.destroyed()) return;
+    into.push_back(&object);
+    for (std::size_t i = 0; i < object.childCount(); ++i) CollectActive(*object.GetChild(i), into);
+}
+
+}  // namespace
+
 Button* TopmostButtonAt(Scene& scene, Vec2 screen) {
     const Canvas* canvas = scene.canvas();
     if (canvas == nullptr) return nullptr;
-    std::vector<Button*> buttons;
-    canvas->gameObject().GetComponentsInChildren(buttons);
-    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-        Button* button = *it;
-        if (button->isActiveAndEnabled() && button->interactable && !button->gameObject().destroyed() &&
-            UiScreenRect(button->gameObject()).Contains(screen))
-            return button;
+    std::vector<const GameObject*> drawn;
+    CollectActive(canvas->gameObject(), drawn);
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        const GameObject& object = **it;
+        Button* button = object.GetComponent<Button>();
+        const bool live = button != nullptr && button->isActiveAndEnabled() && button->interactable;
+        const Image* image = object.GetComponent<Image>();
+        const bool catches = image != nullptr && image->enabled() && image->raycastTarget;
+        if ((live || catches) && UiScreenRect(object).Contains(screen)) return live ? button : nullptr;
     }
     return nullptr;
 }

@@ -33,7 +33,8 @@ float CanvasScaleFactor(const Canvas& canvas, ScreenSize screen);
 Rect UiScreenRect(const GameObject& object);
 
 // The active, interactable button under the screen point that draws on top (the last one in
-// hierarchy order), or null.
+// hierarchy order), or null. A picture that is a raycast target drawn above it (a window's
+// backdrop, the loading screen) catches the tap instead: then null, so no button below is pressed.
 Button* TopmostButtonAt(Scene& scene, Vec2 screen);
 
 }  // namespace engine
