@@ -45,6 +45,57 @@ TEST_F(BoardDragTest, ATapWithoutMovementSendsTheAxeBackAndRestartsItsCycle) {
     EXPECT_EQ(axe->gameObject().localPosition(), (engine::Vec3{0, 0, 0}));
 }
 
+// Holds the axe on mat `from` at `at` without letting go.
+void Hold(engine::HeadlessGame& game, Axe& axe, engine::Vec3 at) {
+    const engine::Camera& camera = *game.scene().mainCamera();
+    game.scene().PointerDown(camera.WorldToScreen(axe.gameObject().position()));
+    game.RunFrames(1);
+    game.scene().PointerMove(camera.WorldToScreen(at));
+    game.RunFrames(2);
+}
+
+void LetGo(engine::HeadlessGame& game, engine::Vec3 at) {
+    game.scene().PointerUp(game.scene().mainCamera()->WorldToScreen(at));
+    game.RunFrames(1);
+}
+
+TEST_F(BoardDragTest, WhileHeldTheAxeFollowsTheFingerOverItsShadowAndLightsUpItsMatches) {
+    StartOn(Board({2, 2, 3, 2}));
+    Axe& axe = *AxeOn(0);
+    const engine::Vec3 finger{0.3f, -0.2f, 0};
+    Hold(game(), axe, finger);
+
+    EXPECT_LT(engine::DistanceXY(axe.gameObject().position(), finger), 1e-4f);  // through screen pixels
+    EXPECT_EQ(axe.gameObject().GetComponent<engine::SpriteRenderer>()->sortingOrder, Axe::kDragOrder);
+    EXPECT_TRUE(Shown("HandShadow"));
+    for (std::size_t mat : {0u, 1u, 3u}) {
+        EXPECT_TRUE(Mat(mat).isMatch) << mat;
+        EXPECT_EQ(Mat(mat).matImage->sprite, Mat(mat).matchImage) << mat;
+    }
+    EXPECT_FALSE(Mat(2).isMatch);
+
+    LetGo(game(), finger);
+    EXPECT_FALSE(Shown("HandShadow"));
+    for (std::size_t mat = 0; mat < 4; ++mat) EXPECT_FALSE(Mat(mat).isMatch) << mat;
+    EXPECT_EQ(axe.gameObject().GetComponent<engine::SpriteRenderer>()->sortingOrder, Mat(0).matID + 20);
+}
+
+// A window that opens while an axe is held must not leave it stranded off its mat and idle.
+TEST_F(BoardDragTest, AWindowOpeningUnderTheFingerSendsTheHeldAxeHome) {
+    StartOn(Board({1, 0, 0, 0}).Unlocked(3));
+    Axe& axe = *AxeOn(0);
+    Hold(game(), axe, MatPosition(3));
+    UnlockNewAxeWindow::instance->ShowUnlockNewUI(1);
+    LetGo(game(), MatPosition(3));
+
+    game().Advance(0.2);
+    EXPECT_EQ(AxeOn(0), &axe);
+    EXPECT_TRUE(Mat(3).IsEmpty());
+    EXPECT_EQ(axe.gameObject().position(), MatPosition(0));
+    const double coins = data().coins;
+    EXPECT_TRUE(game().AdvanceUntil([&] { return data().coins > coins; }, kCycleSeconds + 0.05));
+}
+
 TEST_F(BoardDragTest, ADropOnAnEmptyMatMovesTheAxeAndSavesTheBoard) {
     StartOn(Board({2, 0, 0, 0}));
     ClearSounds();
@@ -149,11 +200,14 @@ TEST_F(BoardDragTest, SellingALevelOneAxePricedAt160Adds80Coins) {
     ASSERT_TRUE(marker->activeInHierarchy());
     const double coins = data().coins;
     ClearSounds();
-    ASSERT_TRUE(DragAxe(0, marker->position()));
+    Hold(game(), *AxeOn(0), marker->position() + engine::Vec3{0.45f, 0, 0});
+    EXPECT_TRUE(MainUIManager::instance->deleteTipImg->activeSelf());  // over the sell button
+    LetGo(game(), marker->position() + engine::Vec3{0.45f, 0, 0});
 
     EXPECT_EQ(data().coins, coins + 80);
     EXPECT_EQ(Played(Sounds().coinGetFx), 2);  // the sale, and the burst of five coin icons
     EXPECT_TRUE(Mat(0).IsEmpty());
+    EXPECT_FALSE(MainUIManager::instance->deleteTipImg->activeSelf());
     EXPECT_EQ(store().GetString("axesString"), "0,0,0,0,0");
 }
 
