@@ -35,10 +35,10 @@ protected:
 TEST_F(Hud, AFirstStartShowsTheStartingBalanceAndThePriceOfTheFirstAxe) {
     StartGame();
     EXPECT_EQ(TextOf("CoinsTxt"), "5000");
-    EXPECT_EQ(TextOf("RubiesTxt"), "0");
+    EXPECT_EQ(TextOf("rubiesTxt"), "0");
     EXPECT_EQ(TextOf("LevelTxt"), "1");
-    EXPECT_EQ(TextOf("EarningTxt"), "0/s");
-    EXPECT_EQ(TextOf("AxeCostTxt"), MainUIManager::FormatF0(data().coinsPriceList.at(0)));
+    EXPECT_EQ(TextOf("earningPerSecTxt"), "0/s");
+    EXPECT_EQ(TextOf("axeCostTxt"), MainUIManager::FormatF0(data().coinsPriceList.at(0)));
 }
 
 struct ButtonStage {
@@ -129,9 +129,9 @@ TEST_F(Hud, ABoughtAxeUpdatesTheCoinsThePriceAndTheEarningSpeed) {
     const double price = data().coinsPriceList.at(0);
     ASSERT_TRUE(game().Press("BuyBtn"));
     EXPECT_EQ(TextOf("CoinsTxt"), MainUIManager::FormatF0(5000 - price));
-    EXPECT_EQ(TextOf("AxeCostTxt"), MainUIManager::FormatF0(data().coinsPriceList.at(0)));
-    EXPECT_NE(TextOf("AxeCostTxt"), MainUIManager::FormatF0(price));
-    EXPECT_NE(TextOf("EarningTxt"), "0/s");
+    EXPECT_EQ(TextOf("axeCostTxt"), MainUIManager::FormatF0(data().coinsPriceList.at(0)));
+    EXPECT_NE(TextOf("axeCostTxt"), MainUIManager::FormatF0(price));
+    EXPECT_NE(TextOf("earningPerSecTxt"), "0/s");
 }
 
 // The speed button's countdown shows minutes and seconds only, and keeps the seconds left for the

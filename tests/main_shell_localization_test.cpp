@@ -54,7 +54,8 @@ TEST_F(Texts, EveryLabelOnScreenShowsTheEnglishTextOfItsKey) {
         EXPECT_EQ(TextOf(*label), english.at(label->key).get<std::string>()) << label->key;
     }
     EXPECT_GE(onScreen, 5);
-    EXPECT_EQ(Object("EarningTxt").GetComponent<engine::Text>()->text(), "0/s");  // "TxtNumSecond"
+    EXPECT_EQ(Object("earningPerSecTxt").GetComponent<engine::Text>()->text(),
+              "0/s");  // "TxtNumSecond"
     EXPECT_TRUE(ErrorLines().empty()) << ErrorLines().front();
 }
 

@@ -69,7 +69,7 @@ void BuildBalance(Scene& scene, GameObject& hud, MainUIManager& manager) {
     };
     for (const Counter& counter :
          {Counter{"CoinsBar", "coin", "CoinsTxt", -108, &manager.CoinsTxt},
-          Counter{"RubiesBar", "ruby", "RubiesTxt", 108, &manager.rubiesTxt}}) {
+          Counter{"RubiesBar", "ruby", "rubiesTxt", 108, &manager.rubiesTxt}}) {
         engine::Image& bar =
             ui::PictureArea(scene, counter.bar, balance, "balance_bar", {counter.x, 0}, {200, 56});
         bar.type = engine::Image::Type::Sliced;
@@ -78,7 +78,7 @@ void BuildBalance(Scene& scene, GameObject& hud, MainUIManager& manager) {
         *counter.into =
             &ui::Label(scene, counter.label, bar.gameObject(), {18, 0}, {130, 48}, kBalance);
     }
-    manager.earningPerSecTxt = &ui::Label(scene, "EarningTxt", balance, {0, -56}, {320, 36},
+    manager.earningPerSecTxt = &ui::Label(scene, "earningPerSecTxt", balance, {0, -56}, {320, 36},
                                           {.fontSize = 26, .color = kEarningColour});
 }
 
@@ -143,7 +143,7 @@ void BuildBottomButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
     ui::PictureArea(scene, "BuyBtnAxe", *manager.BuyBtn, "buy_axe", {0, 20}, {72, 72});
     ui::PictureArea(scene, "BuyBtnCoin", *manager.BuyBtn, "coin", {-50, -36}, {36, 36});
     manager.axeCostTxt =
-        &ui::Label(scene, "AxeCostTxt", *manager.BuyBtn, {14, -36}, {150, 40}, {.fontSize = 30});
+        &ui::Label(scene, "axeCostTxt", *manager.BuyBtn, {14, -36}, {150, 40}, {.fontSize = 30});
 
     manager.ShopBtn = &ui::ButtonArea(scene, "ShopBtn", row, "btn_shop", {0, 0}, {240, 130},
                                       [&manager] { manager.OpenAxeShopUI(); });
