@@ -37,6 +37,23 @@ TEST_F(BoardPoolTest, APopupIsReusedOnlyAfterTwentyNewerOnesCameBack) {
     EXPECT_EQ(Recover::instance->waitList.size(), Recover::kWaitingBeforeSort);
 }
 
+TEST_F(BoardPoolTest, ABurstGoesBackToThePoolsOnceItsParticlesHaveStopped) {
+    StartOn(Board({1, 1, 0, 0}).Unlocked(2));
+    ASSERT_TRUE(DragAxe(0, 1));
+    game().Advance(0.5);
+    const engine::GameObject& holder = *HomeController::instance->PSHolder;
+    ASSERT_EQ(holder.childCount(), 1u);
+    engine::GameObject* burst = holder.GetChild(0);
+    EXPECT_EQ(burst->name(), "MergeBurstPS");
+    EXPECT_TRUE(burst->activeSelf());
+
+    game().Advance(1);
+    EXPECT_EQ(holder.childCount(), 0u);
+    EXPECT_FALSE(burst->activeSelf());
+    const auto& waiting = Recover::instance->waitList;
+    EXPECT_NE(std::find(waiting.begin(), waiting.end(), burst), waiting.end());
+}
+
 // One round of play on five mats: a box and an axe bought, the box opened, the two merged and
 // the result sold. Three axes keep earning meanwhile.
 class PlayRounds : public BoardTest {
