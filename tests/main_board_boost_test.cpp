@@ -21,7 +21,8 @@ class BoardBoostTest : public BoardTest {
 protected:
     // Starts with 3 s of a boost left over from the last run, which resumes at start-up.
     void StartBoosted() {
-        StartOn(Board({1, 1, 2, 0}).Unlocked(3), [](engine::Preferences& store) { store.SetString("speedUpSec", "3"); });
+        StartOn(Board({1, 1, 2, 0}).Unlocked(3),
+                [](engine::Preferences& store) { store.SetString("speedUpSec", "3"); });
     }
     bool ParticlesOn(std::size_t mat) { return AxeOn(mat)->SpeedUpPS->activeSelf(); }
     std::string LastTrack() {
@@ -32,7 +33,8 @@ protected:
     }
     double NextPayout() {
         const double coins = data().coins;
-        EXPECT_TRUE(game().AdvanceUntil([&] { return data().coins != coins; }, kCycleSeconds + 0.1));
+        EXPECT_TRUE(
+            game().AdvanceUntil([&] { return data().coins != coins; }, kCycleSeconds + 0.1));
         return data().coins - coins;
     }
 };

@@ -37,7 +37,8 @@ TEST_F(BoardBuyTest, TheBuyButtonPutsLevelOneAxesOnTheFirstFreeMats) {
     EXPECT_DOUBLE_EQ(data().coins, 5000 - firstPrice - firstPrice * 1.6);
     EXPECT_DOUBLE_EQ(data().coinsPriceList[0], firstPrice * 1.6 * 1.6);
     EXPECT_GE(Played(Sounds().coinSpendFx), 2);
-    EXPECT_EQ(MainUIManager::instance->axeCostTxt->text(), MainUIManager::FormatF0(firstPrice * 1.6 * 1.6));
+    EXPECT_EQ(MainUIManager::instance->axeCostTxt->text(),
+              MainUIManager::FormatF0(firstPrice * 1.6 * 1.6));
     EXPECT_EQ(data().axesString, "1,3,1,0");
     EXPECT_EQ(data().levelExp, 0);  // coin buys give no points
 }
@@ -48,7 +49,8 @@ struct CurrencyCase {
     bool inRubies;
 };
 
-class BoardCurrencyTest : public BoardBuyTest, public ::testing::WithParamInterface<CurrencyCase> {};
+class BoardCurrencyTest : public BoardBuyTest,
+                          public ::testing::WithParamInterface<CurrencyCase> {};
 
 TEST_P(BoardCurrencyTest, TheHighestLevelReachedDecidesTheCurrency) {
     const CurrencyCase buy = GetParam();
@@ -86,7 +88,8 @@ struct RefusalCase {
     const char* tipKey;  // null: no tip
 };
 
-class BoardRefusedBuyTest : public BoardBuyTest, public ::testing::WithParamInterface<RefusalCase> {};
+class BoardRefusedBuyTest : public BoardBuyTest,
+                            public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(BoardRefusedBuyTest, ABuyThatCannotBePaidOrPlacedChangesNothingButTheTip) {
     const RefusalCase refusal = GetParam();

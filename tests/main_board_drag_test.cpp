@@ -22,8 +22,12 @@ constexpr double kMergeSeconds = 0.45;
 
 class RecordingAnalytics final : public Plus::AnalyticsSdk {
 public:
-    void LogEvent(std::string_view name, std::string_view, double) override { events.emplace_back(name); }
-    bool Sent(const std::string& name) const { return std::find(events.begin(), events.end(), name) != events.end(); }
+    void LogEvent(std::string_view name, std::string_view, double) override {
+        events.emplace_back(name);
+    }
+    bool Sent(const std::string& name) const {
+        return std::find(events.begin(), events.end(), name) != events.end();
+    }
     std::vector<std::string> events;
 };
 
@@ -65,8 +69,10 @@ TEST_F(BoardDragTest, WhileHeldTheAxeFollowsTheFingerOverItsShadowAndLightsUpIts
     const engine::Vec3 finger{0.3f, -0.2f, 0};
     Hold(game(), axe, finger);
 
-    EXPECT_LT(engine::DistanceXY(axe.gameObject().position(), finger), 1e-4f);  // through screen pixels
-    EXPECT_EQ(axe.gameObject().GetComponent<engine::SpriteRenderer>()->sortingOrder, Axe::kDragOrder);
+    EXPECT_LT(engine::DistanceXY(axe.gameObject().position(), finger),
+              1e-4f);  // through screen pixels
+    EXPECT_EQ(axe.gameObject().GetComponent<engine::SpriteRenderer>()->sortingOrder,
+              Axe::kDragOrder);
     EXPECT_TRUE(Shown("HandShadow"));
     for (std::size_t mat : {0u, 1u, 3u}) {
         EXPECT_TRUE(Mat(mat).isMatch) << mat;
@@ -77,7 +83,8 @@ TEST_F(BoardDragTest, WhileHeldTheAxeFollowsTheFingerOverItsShadowAndLightsUpIts
     LetGo(game(), finger);
     EXPECT_FALSE(Shown("HandShadow"));
     for (std::size_t mat = 0; mat < 4; ++mat) EXPECT_FALSE(Mat(mat).isMatch) << mat;
-    EXPECT_EQ(axe.gameObject().GetComponent<engine::SpriteRenderer>()->sortingOrder, Mat(0).matID + 20);
+    EXPECT_EQ(axe.gameObject().GetComponent<engine::SpriteRenderer>()->sortingOrder,
+              Mat(0).matID + 20);
 }
 
 // A window that opens while an axe is held must not leave it stranded off its mat and idle.
@@ -195,7 +202,8 @@ TEST_F(BoardDragTest, ADropOnAClosedBoxSendsTheAxeBack) {
 
 TEST_F(BoardDragTest, SellingALevelOneAxePricedAt160Adds80Coins) {
     // The sell button comes with the fifth mat.
-    StartOn(Board({1, 0, 0, 0, 0}), [](engine::Preferences& store) { store.SetString("coinsPriceString", "160"); });
+    StartOn(Board({1, 0, 0, 0, 0}),
+            [](engine::Preferences& store) { store.SetString("coinsPriceString", "160"); });
     const engine::GameObject* marker = MainUIManager::instance->DeleteBtnPos;
     ASSERT_TRUE(marker->activeInHierarchy());
     const double coins = data().coins;

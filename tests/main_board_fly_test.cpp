@@ -19,7 +19,8 @@ protected:
         const FlyAniManager& fly = *FlyAniManager::instance;
         for (std::size_t i = 0; i < fly.gameObject().childCount(); ++i) {
             engine::GameObject* child = fly.gameObject().GetChild(i);
-            if (child->activeSelf() && child->name() == fly.flyAniPrefab->name()) icons.push_back(child);
+            if (child->activeSelf() && child->name() == fly.flyAniPrefab->name())
+                icons.push_back(child);
         }
         return icons;
     }

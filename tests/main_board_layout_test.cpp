@@ -40,14 +40,22 @@ constexpr engine::ScreenSize kRatio225{720, 1620};
 INSTANTIATE_TEST_SUITE_P(
     MatCountsAndScreens, BoardLayoutTest,
     ::testing::Values(
-        LayoutCase{4, kRatio178, 4.2f, {{-0.85f, 0.85f}, {0.85f, 0.85f}, {-0.85f, -0.85f}, {0.85f, -0.85f}}},
+        LayoutCase{4,
+                   kRatio178,
+                   4.2f,
+                   {{-0.85f, 0.85f}, {0.85f, 0.85f}, {-0.85f, -0.85f}, {0.85f, -0.85f}}},
         // Two rows of two and one centred mat.
-        LayoutCase{5, kRatio178, 4.8f, {{-0.85f, 1.7f}, {0.85f, 1.7f}, {-0.85f, 0}, {0.85f, 0}, {0, -1.7f}}},
+        LayoutCase{5,
+                   kRatio178,
+                   4.8f,
+                   {{-0.85f, 1.7f}, {0.85f, 1.7f}, {-0.85f, 0}, {0.85f, 0}, {0, -1.7f}}},
         // Rows of three, three and one.
-        LayoutCase{7, kRatio225, 5.8f,
-                   {{-1.7f, 1.7f}, {0, 1.7f}, {1.7f, 1.7f}, {-1.7f, 0}, {0, 0}, {1.7f, 0}, {0, -1.7f}}},
-        LayoutCase{13, kRatio225, 7.4f, {}},
-        LayoutCase{10, {720, 1476}, 6.0f, {}},
+        LayoutCase{
+            7,
+            kRatio225,
+            5.8f,
+            {{-1.7f, 1.7f}, {0, 1.7f}, {1.7f, 1.7f}, {-1.7f, 0}, {0, 0}, {1.7f, 0}, {0, -1.7f}}},
+        LayoutCase{13, kRatio225, 7.4f, {}}, LayoutCase{10, {720, 1476}, 6.0f, {}},
         LayoutCase{4, {1000, 1280}, 4.2f, {}},  // below every threshold: the first row's sizes
         LayoutCase{7, kRatio178, 4.8f, {}}));
 
@@ -55,8 +63,10 @@ using BoardCameraTest = BoardTest;
 
 TEST_F(BoardCameraTest, EveryCameraRowTheScreenReachesIsLogged) {
     StartOn(Board({0, 0, 0, 0}));
-    EXPECT_TRUE(game().log().Contains("initialSize-4.2 sizeThreshold1-4.8 sizeThreshold2-6 sizeThreshold3-6.5"));
-    EXPECT_FALSE(game().log().Contains("initialSize-4.6"));  // the rows from 2.1 up are out of reach
+    EXPECT_TRUE(game().log().Contains(
+        "initialSize-4.2 sizeThreshold1-4.8 sizeThreshold2-6 sizeThreshold3-6.5"));
+    EXPECT_FALSE(
+        game().log().Contains("initialSize-4.6"));  // the rows from 2.1 up are out of reach
 }
 
 enum class Outcome { Merge, Swap, Back };
@@ -99,8 +109,10 @@ TEST_P(BoardDropRadiusTest, ALitMatCatchesDropsTwiceAsFarAsAnUnlitOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LitAndUnlit, BoardDropRadiusTest,
-                         ::testing::Values(DropCase{1, 0.3f, Outcome::Merge}, DropCase{1, 0.45f, Outcome::Merge},
-                                           DropCase{1, 0.55f, Outcome::Back}, DropCase{2, -0.2f, Outcome::Swap},
+                         ::testing::Values(DropCase{1, 0.3f, Outcome::Merge},
+                                           DropCase{1, 0.45f, Outcome::Merge},
+                                           DropCase{1, 0.55f, Outcome::Back},
+                                           DropCase{2, -0.2f, Outcome::Swap},
                                            DropCase{2, -0.3f, Outcome::Back}));
 
 }  // namespace

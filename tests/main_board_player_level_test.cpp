@@ -25,9 +25,12 @@ struct PointsCase {
 class PlayerLevelTest : public BoardTest, public ::testing::WithParamInterface<PointsCase> {
 protected:
     Progress Now() {
-        return {data().playerLevel, data().levelExp, data().levelTargetExp, PlayerLevel::instance->expSlider->value()};
+        return {data().playerLevel, data().levelExp, data().levelTargetExp,
+                PlayerLevel::instance->expSlider->value()};
     }
-    float FillAlpha() { return PlayerLevel::instance->progressImg->GetComponent<engine::Image>()->color.a; }
+    float FillAlpha() {
+        return PlayerLevel::instance->progressImg->GetComponent<engine::Image>()->color.a;
+    }
 };
 
 TEST_P(PlayerLevelTest, PointsFillTheBarAndGainOneLevelAtATime) {
@@ -90,7 +93,8 @@ TEST_F(PlayerLevelTopTest, PointsNearTheInt32RangeNeitherWrapNorLoseTheLevel) {
     PlayerLevel::instance->UpdateProgress(2'147'483'647);
     EXPECT_EQ(Now().level, 20);
     EXPECT_EQ(Now().exp, 147'483'652);
-    EXPECT_EQ(Now().target, 2'147'483'647);  // twice the old target does not fit: the largest that does
+    EXPECT_EQ(Now().target,
+              2'147'483'647);  // twice the old target does not fit: the largest that does
 }
 
 }  // namespace

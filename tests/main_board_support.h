@@ -29,9 +29,18 @@ struct SavedBoard {
     int lastUnlock = 1;
     std::string coins = "5000";
 
-    SavedBoard& Boxes(std::vector<int> levels) { boxes = std::move(levels); return *this; }
-    SavedBoard& Unlocked(int level) { lastUnlock = level; return *this; }
-    SavedBoard& Coins(std::string amount) { coins = std::move(amount); return *this; }
+    SavedBoard& Boxes(std::vector<int> levels) {
+        boxes = std::move(levels);
+        return *this;
+    }
+    SavedBoard& Unlocked(int level) {
+        lastUnlock = level;
+        return *this;
+    }
+    SavedBoard& Coins(std::string amount) {
+        coins = std::move(amount);
+        return *this;
+    }
 };
 
 inline SavedBoard Board(std::vector<int> axes) {
@@ -42,12 +51,14 @@ inline SavedBoard Board(std::vector<int> axes) {
 
 inline std::string ListText(const std::vector<int>& values) {
     std::string text;
-    for (std::size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + std::to_string(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        text += (i ? "," : "") + std::to_string(values[i]);
     return text;
 }
 
 inline void WriteBoard(engine::Preferences& store, const SavedBoard& board) {
-    const std::vector<int> boxes = board.boxes.empty() ? std::vector<int>(board.axes.size(), 0) : board.boxes;
+    const std::vector<int> boxes =
+        board.boxes.empty() ? std::vector<int>(board.axes.size(), 0) : board.boxes;
     store.SetInt("guide", 5);
     store.SetInt("matCount", static_cast<int>(board.axes.size()));
     store.SetString("axesString", ListText(board.axes));

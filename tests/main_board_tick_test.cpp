@@ -36,8 +36,10 @@ TEST_F(BoardTickTest, EveryAxePaysItsEarningsEveryCycleUnderAPopup) {
     ASSERT_EQ(popups.size(), 2u);
     for (const AddCoinsAni* popup : popups) {
         const std::string text = popup->coinsText->text();
-        const bool overFirst = engine::DistanceXY(popup->gameObject().position(), MatPosition(0)) < 1e-4f;
-        const bool overSecond = engine::DistanceXY(popup->gameObject().position(), MatPosition(1)) < 1e-4f;
+        const bool overFirst =
+            engine::DistanceXY(popup->gameObject().position(), MatPosition(0)) < 1e-4f;
+        const bool overSecond =
+            engine::DistanceXY(popup->gameObject().position(), MatPosition(1)) < 1e-4f;
         EXPECT_TRUE(overFirst || overSecond);
         EXPECT_EQ(text, "+" + std::to_string(static_cast<long long>(Earnings(overFirst ? 1 : 3))));
     }
@@ -61,7 +63,8 @@ TEST_F(BoardTickTest, WithFourMatsThe121stPayoutSavesAndSoDoesEveryLaterOne) {
     const auto before = SavedAt(store());
     double coins = data().coins;
     auto nextPayout = [&] {
-        const bool paid = game().AdvanceUntil([&] { return data().coins > coins; }, kCycleSeconds + 0.1);
+        const bool paid =
+            game().AdvanceUntil([&] { return data().coins > coins; }, kCycleSeconds + 0.1);
         coins = data().coins;
         return paid;
     };

@@ -18,7 +18,9 @@ namespace {
 
 class RecordingAnalytics final : public Plus::AnalyticsSdk {
 public:
-    void LogEvent(std::string_view name, std::string_view, double) override { events.emplace_back(name); }
+    void LogEvent(std::string_view name, std::string_view, double) override {
+        events.emplace_back(name);
+    }
     std::vector<std::string> events;
 };
 
@@ -99,7 +101,8 @@ TEST_F(UnlockWindowTest, TheTopLevelShowsTheBadgeAndReportsTheMaximum) {
     ASSERT_TRUE(DragAxe(0, 1));
     game().Advance(1);
 
-    EXPECT_EQ(analytics.events, (std::vector<std::string>{"Merge" + std::to_string(top - 2), "MergeMax"}));
+    EXPECT_EQ(analytics.events,
+              (std::vector<std::string>{"Merge" + std::to_string(top - 2), "MergeMax"}));
     EXPECT_TRUE(ShownNow(Window().bestObj));
     EXPECT_EQ(data().lastUnlock, top);
 }

@@ -1,7 +1,7 @@
 // The board's part of the main scene: the camera, the board of mats, the home controller with the
 // boost watcher, the templates of everything the board hands out (mats, axes, boxes, bursts, coin
-// popups, flying icons), the holders of the object pools and the hand shadow. Templates are inactive objects; copies start inactive and are
-// shown by the code that places them.
+// popups, flying icons), the holders of the object pools and the hand shadow. Templates are
+// inactive objects; copies start inactive and are shown by the code that places them.
 #include <string>
 
 #include "app/SceneColours.h"
@@ -36,7 +36,8 @@ std::string BoardPicture(const std::string& name) { return "pictures/board/" + n
 constexpr int kHandShadowOrder = Axe::kDragOrder - 1;
 constexpr int kEffectOrder = 150;
 
-GameObject& Template(Scene& scene, const std::string& name, GameObject& holder, const std::string& tag = {}) {
+GameObject& Template(Scene& scene, const std::string& name, GameObject& holder,
+                     const std::string& tag = {}) {
     GameObject& object = scene.CreateObject(name, &holder);
     object.SetTag(tag);
     object.SetActive(false);
@@ -113,12 +114,13 @@ GameObject& BuildBoxTemplate(Scene& scene, GameObject& holder) {
     GameObject& picture = scene.CreateObject("BoxImg", &boxObj);
     box.spriteRenderer = &AddSprite(picture, BoardPicture("box_0"), 1);
     picture.SetLocalScale({1, 1, 1});
-    for (int band = 0; band < 5; ++band) box.box.push_back(BoardPicture("box_" + std::to_string(band)));
+    for (int band = 0; band < 5; ++band)
+        box.box.push_back(BoardPicture("box_" + std::to_string(band)));
     return boxObj;
 }
 
-GameObject& BuildBurstTemplate(Scene& scene, GameObject& holder, const std::string& name, Color colour,
-                               bool withInnerBurst) {
+GameObject& BuildBurstTemplate(Scene& scene, GameObject& holder, const std::string& name,
+                               Color colour, bool withInnerBurst) {
     GameObject& burst = Template(scene, name, holder, "PS");
     AddBurstParticles(burst, colour, 16);
     if (withInnerBurst) {
@@ -156,7 +158,9 @@ GameObject& BuildFlyIconTemplate(Scene& scene, GameObject& holder) {
     GameObject& icon = Template(scene, "FlyAni", holder);
     for (const char* picture : {"coin", "speed", "ruby", "star"}) {
         GameObject& child = scene.CreateObject(picture, &icon);
-        AddSprite(child, BoardPicture(picture), kEffectOrder + 1).gameObject().SetLocalScale({0.5f, 0.5f, 1});
+        AddSprite(child, BoardPicture(picture), kEffectOrder + 1)
+            .gameObject()
+            .SetLocalScale({0.5f, 0.5f, 1});
     }
     return icon;
 }
@@ -206,7 +210,8 @@ void BuildBoardObjects(Scene& scene) {
     pools.CoinPS = &BuildBurstTemplate(scene, templates, "CoinPS", {1, 0.85f, 0.2f, 1}, false);
     pools.RubyPS = &BuildBurstTemplate(scene, templates, "RubyPS", {1, 0.25f, 0.45f, 1}, false);
     pools.BoxPS = {&BuildBurstTemplate(scene, templates, "BoxPS", {1, 1, 1, 1}, false)};
-    pools.MergeBurstPS = {&BuildBurstTemplate(scene, templates, "MergeBurstPS", {1, 1, 1, 1}, true)};
+    pools.MergeBurstPS = {
+        &BuildBurstTemplate(scene, templates, "MergeBurstPS", {1, 1, 1, 1}, true)};
     pools.AddCoinAni = &BuildCoinPopupTemplate(scene, templates);
 
     GameObject& flyObj = scene.CreateObject("FlyAniManager");

@@ -51,7 +51,8 @@ void SaveBoard() {
 }
 
 int LevelCount() {
-    return ConfigManager::instance ? static_cast<int>(ConfigManager::instance->axeDataList.size()) : 0;
+    return ConfigManager::instance ? static_cast<int>(ConfigManager::instance->axeDataList.size())
+                                   : 0;
 }
 
 }  // namespace
@@ -66,9 +67,13 @@ int Axe::LightColorBand(int level, int colourCount) {
     return band < colourCount ? band : colourCount - 1;
 }
 
-engine::SpriteRenderer* Axe::Picture() const { return gameObject().GetComponent<engine::SpriteRenderer>(); }
+engine::SpriteRenderer* Axe::Picture() const {
+    return gameObject().GetComponent<engine::SpriteRenderer>();
+}
 
-engine::BoxCollider2D* Axe::Collider() const { return gameObject().GetComponent<engine::BoxCollider2D>(); }
+engine::BoxCollider2D* Axe::Collider() const {
+    return gameObject().GetComponent<engine::BoxCollider2D>();
+}
 
 engine::ParticleSystem* Axe::BoostParticles() const {
     return SpeedUpPS ? SpeedUpPS->GetComponent<engine::ParticleSystem>() : nullptr;
@@ -126,7 +131,9 @@ void Axe::AxePlayAni() {
     engine::GameObject& self = gameObject();
     tween::ScaleTo(self, kRestScale, 0.01f)
         .Delay(0.5f)
-        .Then([&self] { return &tween::ScaleTo(self, {0.85f, 0.85f, 0}, 0.1f); })
+        .Then([&self] {
+            return &tween::ScaleTo(self, {0.85f, 0.85f, 0}, 0.1f);
+        })
         .Then([&self] { return &tween::ScaleTo(self, kRestScale, 0.1f); })
         .OnComplete([this] {
             AxePlayAni();
@@ -139,7 +146,9 @@ void Axe::AxeShowAni() {
     ResetEarningSpeedText();
     engine::GameObject& self = gameObject();
     tween::ScaleTo(self, {0.1f, 0.1f, 0}, 0.02f)
-        .Then([&self] { return &tween::ScaleTo(self, {0.9f, 0.9f, 0}, 0.05f); })
+        .Then([&self] {
+            return &tween::ScaleTo(self, {0.9f, 0.9f, 0}, 0.05f);
+        })
         .Then([&self] { return &tween::ScaleTo(self, kRestScale, 0.05f); })
         .OnComplete([this] { AxePlayAni(); });
 }
@@ -149,7 +158,8 @@ void Axe::GetCoins() {
     GameDataManager* data = GameDataManager::instance;
     const double amount = data ? earnings * data->CoinRatio() : 0;
     if (data) data->AddCoins(amount);
-    if (HomeController::instance) HomeController::instance->PlayAddCoinsAni(gameObject().position(), amount);
+    if (HomeController::instance)
+        HomeController::instance->PlayAddCoinsAni(gameObject().position(), amount);
     SetLightColor();
 }
 
@@ -241,8 +251,9 @@ void Axe::OnPointerUp(engine::Vec3 /*world*/) {
 
 void Axe::Release() {
     if (HandShadowManager::instance) HandShadowManager::instance->HideHand();
-    nearMat = AxeMatsManager::instance ? AxeMatsManager::instance->GetNearestMat(gameObject().position())
-                                       : nullptr;
+    nearMat = AxeMatsManager::instance
+                  ? AxeMatsManager::instance->GetNearestMat(gameObject().position())
+                  : nullptr;
     if (!nearMat || nearMat == usingMat) {
         if (NearSellMarker()) {
             if (usingMat) usingMat->SetNormalBG();
@@ -301,7 +312,9 @@ void Axe::SwapWith(Axe& other, AxeMat& target) {
     other.usingMat = oldMat;
     other.StopAnimations();
     other.SetOrder();
-    tween::LocalMoveTo(other.gameObject(), {0, 0, 0}, 0.1f).OnComplete([&other] { other.AxePlayAni(); });
+    tween::LocalMoveTo(other.gameObject(), {0, 0, 0}, 0.1f).OnComplete([&other] {
+        other.AxePlayAni();
+    });
 }
 
 void Axe::MergeWith(Axe& other, AxeMat& target) {
@@ -362,7 +375,8 @@ void Axe::FinishMerge(AxeMat& target, engine::Vec3 burstPosition) {
         if (Axe* merged = pools->SpawnANewAxe(mergedLevel, &target, true)) merged->SetOrder();
     }
     const int band = LightColorBand(mergedLevel, static_cast<int>(lightcolor.size()));
-    const engine::Color colour = band >= 0 ? lightcolor[static_cast<std::size_t>(band)] : engine::Color{};
+    const engine::Color colour =
+        band >= 0 ? lightcolor[static_cast<std::size_t>(band)] : engine::Color{};
     Park(gameObject());
     if (pools) pools->ShowMergeBurst(burstPosition, colour);
     ResetEarningSpeedText();
@@ -375,7 +389,8 @@ void Axe::SellAxe() {
         if (level >= 1 && index < data->coinsPriceList.size())
             data->AddCoins(SellRefund(data->coinsPriceList[index]));
         else
-            scene().log().Error("Axe: no coin price for level " + std::to_string(level) + "; sold for nothing");
+            scene().log().Error("Axe: no coin price for level " + std::to_string(level) +
+                                "; sold for nothing");
     }
     if (FlyAniManager::instance) FlyAniManager::instance->CreateItem(4, 5);
     Park(gameObject());

@@ -14,7 +14,7 @@ class GameObject;
 class SpriteRenderer;
 class BoxCollider2D;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace Quillmoor::Zarvok {
 
@@ -22,24 +22,24 @@ class AxeMat;
 
 class Axe : public engine::Behaviour<Axe> {
 public:
-    static constexpr int kDragOrder = 100;     // drawing order while held by the finger
-    static constexpr float kSellRadius = 0.5f; // distance to the sell marker that sells
+    static constexpr int kDragOrder = 100;      // drawing order while held by the finger
+    static constexpr float kSellRadius = 0.5f;  // distance to the sell marker that sells
 
-    int level = 1;                             // 1-based; axe index = level - 1
-    double earnings = 0;                       // coins per payout before the multiplier
-    std::string axeImg;                        // picture (resource path)
-    engine::GameObject* axe01 = nullptr;       // the two halves of the merge animation
+    int level = 1;                        // 1-based; axe index = level - 1
+    double earnings = 0;                  // coins per payout before the multiplier
+    std::string axeImg;                   // picture (resource path)
+    engine::GameObject* axe01 = nullptr;  // the two halves of the merge animation
     engine::GameObject* axe02 = nullptr;
-    engine::GameObject* lightImg = nullptr;    // glow behind the axe
-    engine::GameObject* SpeedUpPS = nullptr;   // particles while a speed boost runs
-    std::vector<engine::Color> lightcolor;     // glow colour by level band
-    AxeMat* usingMat = nullptr;                // the mat the axe belongs to
-    AxeMat* nearMat = nullptr;                 // drop target found at the last release
+    engine::GameObject* lightImg = nullptr;   // glow behind the axe
+    engine::GameObject* SpeedUpPS = nullptr;  // particles while a speed boost runs
+    std::vector<engine::Color> lightcolor;    // glow colour by level band
+    AxeMat* usingMat = nullptr;               // the mat the axe belongs to
+    AxeMat* nearMat = nullptr;                // drop target found at the last release
 
-    void AxePlayAni();   // (re)start the earning cycle
-    void AxeShowAni();   // pop-in of a merge result, then the earning cycle
-    void SetOrder();     // drawing order from the mat (nothing while parked)
-    void GetCoins();     // one payout
+    void AxePlayAni();  // (re)start the earning cycle
+    void AxeShowAni();  // pop-in of a merge result, then the earning cycle
+    void SetOrder();    // drawing order from the mat (nothing while parked)
+    void GetCoins();    // one payout
     void PlayPS();
     void StopPS();
     // True from the drop of a merge until this axe is parked: it takes no further drops.

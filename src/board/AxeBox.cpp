@@ -55,10 +55,18 @@ void AxeBox::StartAutoOpen() {
     // Shake the picture (the box itself when it has none), then turn into the axe.
     engine::GameObject& picture = spriteRenderer ? spriteRenderer->gameObject() : gameObject();
     tween::ScaleTo(picture, {0.8f, 0.8f, 1}, t)
-        .Then([&picture, t] { return &tween::ScaleTo(picture, {1.2f, 1.2f, 1}, t); })
-        .Then([&picture, t] { return &tween::ScaleTo(picture, {1, 1, 1}, t); })
-        .Then([&picture, t] { return &tween::ScaleTo(picture, {1.2f, 1.2f, 1}, t); })
-        .Then([&picture] { return &tween::ScaleTo(picture, {1, 1, 1}, 0.1f); })
+        .Then([&picture, t] {
+            return &tween::ScaleTo(picture, {1.2f, 1.2f, 1}, t);
+        })
+        .Then([&picture, t] {
+            return &tween::ScaleTo(picture, {1, 1, 1}, t);
+        })
+        .Then([&picture, t] {
+            return &tween::ScaleTo(picture, {1.2f, 1.2f, 1}, t);
+        })
+        .Then([&picture] {
+            return &tween::ScaleTo(picture, {1, 1, 1}, 0.1f);
+        })
         .OnComplete([this] { Open(); });
 }
 

@@ -20,8 +20,8 @@ public:
     engine::SpriteRenderer* spriteRenderer = nullptr;  // the picture; its object shakes
     std::vector<std::string> box;                      // pictures by axe index band (5 used)
     AxeMat* usingMat = nullptr;
-    int axeIndex = 0;                                  // level - 1 of the axe inside
-    bool opened = false;                               // cleared when parked for reuse
+    int axeIndex = 0;     // level - 1 of the axe inside
+    bool opened = false;  // cleared when parked for reuse
 
     void SetUpBox(int index, AxeMat* mat);
     void StartAutoOpen();  // (re)start the shake that ends in the axe

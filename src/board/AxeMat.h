@@ -17,15 +17,15 @@ class AxeBox;
 
 class AxeMat : public engine::Behaviour<AxeMat> {
 public:
-    int matID = 0;                                // 1-based place in the board order
-    engine::SpriteRenderer* matImage = nullptr;   // the background
-    std::string normalImage;                      // background sprites (resource paths)
+    int matID = 0;                               // 1-based place in the board order
+    engine::SpriteRenderer* matImage = nullptr;  // the background
+    std::string normalImage;                     // background sprites (resource paths)
     std::string matchImage;
-    bool isMatch = false;                         // the highlight is shown
+    bool isMatch = false;  // the highlight is shown
 
-    Axe* GetAxe() const;      // the axe standing here, if the first child is one
-    AxeBox* GetBox() const;   // the closed box standing here, if the first child is one
-    bool IsEmpty() const;     // no child at all
+    Axe* GetAxe() const;     // the axe standing here, if the first child is one
+    AxeBox* GetBox() const;  // the closed box standing here, if the first child is one
+    bool IsEmpty() const;    // no child at all
 
     void SetNormalBG();
     void SetMatchBG();

@@ -76,10 +76,12 @@ void AxeMatsManager::PlaceSavedBoard(const std::vector<std::int32_t>& axesList,
     const std::size_t mats = axeMatsList.size();
     for (std::size_t i = 0; i < axesList.size() && i < mats; ++i)
         if (axesList[i] != 0)
-            if (Axe* axe = pools->SpawnANewAxe(axesList[i] - 1, axeMatsList[i], false)) axe->SetOrder();
+            if (Axe* axe = pools->SpawnANewAxe(axesList[i] - 1, axeMatsList[i], false))
+                axe->SetOrder();
     for (std::size_t i = 0; i < axeBoxList.size() && i < mats; ++i)
         if (axeBoxList[i] != 0)
-            if (AxeBox* box = pools->SpawnANewBox(axeBoxList[i] - 1, axeMatsList[i])) box->StartAutoOpen();
+            if (AxeBox* box = pools->SpawnANewBox(axeBoxList[i] - 1, axeMatsList[i]))
+                box->StartAutoOpen();
 }
 
 void AxeMatsManager::SpawnNewMat(int i) {
@@ -124,8 +126,9 @@ void AxeMatsManager::SetSize(float threshold, int colsNum, float initialSize, fl
                              float sizeThreshold2, float sizeThreshold3) {
     if (SystemNum < threshold) return;
     scene().log().Info("initialSize-" + NumberText(initialSize) + " sizeThreshold1-" +
-                       NumberText(sizeThreshold1) + " sizeThreshold2-" + NumberText(sizeThreshold2) +
-                       " sizeThreshold3-" + NumberText(sizeThreshold3));
+                       NumberText(sizeThreshold1) + " sizeThreshold2-" +
+                       NumberText(sizeThreshold2) + " sizeThreshold3-" +
+                       NumberText(sizeThreshold3));
     if (mainCamera)
         mainCamera->orthographicSize = MatLayout::PickSize(colsNum, initialSize, sizeThreshold1,
                                                            sizeThreshold2, sizeThreshold3);

@@ -13,7 +13,7 @@
 namespace engine {
 class Camera;
 class GameObject;
-}
+}  // namespace engine
 
 namespace Quillmoor::Zarvok {
 
@@ -23,37 +23,38 @@ class AxeMatsManager : public engine::Behaviour<AxeMatsManager>, public BoardCon
 public:
     static AxeMatsManager* instance;
 
-    std::vector<AxeMat*> axeMatsList;        // board order; index i has matID i + 1
-    engine::GameObject* MatObj = nullptr;     // the mat template (inactive)
-    engine::Camera* mainCamera = nullptr;     // the orthographic board camera
-    double earningPerSec = 0;                 // last result of GetEarnNum
-    float SystemNum = 0;                      // screen height / width, set by the HUD at start-up
+    std::vector<AxeMat*> axeMatsList;      // board order; index i has matID i + 1
+    engine::GameObject* MatObj = nullptr;  // the mat template (inactive)
+    engine::Camera* mainCamera = nullptr;  // the orthographic board camera
+    double earningPerSec = 0;              // last result of GetEarnNum
+    float SystemNum = 0;                   // screen height / width, set by the HUD at start-up
 
-    void Awake() override;      // also reports the board to the save
+    void Awake() override;  // also reports the board to the save
     void OnDestroy() override;
 
     // For the save: per mat, the level of its axe or of the axe inside its closed box.
     std::vector<MatContents> MatContentsInOrder() const override;
 
-    void SpawnAllMats();                      // the saved number of mats, then the layout
+    void SpawnAllMats();  // the saved number of mats, then the layout
     // The saved board at start-up (the data store's LoadAllAxes): the mats, then on mat i the
     // axe of level axesList[i] and a closed box for level axeBoxList[i] (0 = none), which starts
     // opening at once, so boxes never survive a restart closed.
-    void PlaceSavedBoard(const std::vector<std::int32_t>& axesList, const std::vector<std::int32_t>& axeBoxList);
-    void SpawnNewMat(int i);                  // one more mat with matID i + 1
-    void UpdateMatPosition();                 // camera fit and layout
+    void PlaceSavedBoard(const std::vector<std::int32_t>& axesList,
+                         const std::vector<std::int32_t>& axeBoxList);
+    void SpawnNewMat(int i);   // one more mat with matID i + 1
+    void UpdateMatPosition();  // camera fit and layout
     void SetCameraPos(int colsNum);
     void SetSize(float threshold, int colsNum, float initialSize, float sizeThreshold1,
                  float sizeThreshold2, float sizeThreshold3);
 
-    AxeMat* GetEmptyMat() const;              // first free mat, or null
+    AxeMat* GetEmptyMat() const;  // first free mat, or null
     int EmptyMatCount() const;
     // The first mat in board order within its capture radius of `position` (x and y only):
     // 0.5 while highlighted, 0.25 otherwise. Null when none is.
     AxeMat* GetNearestMat(engine::Vec3 position) const;
-    double GetEarnNum();                      // sum of the earnings of the axes on the board
+    double GetEarnNum();  // sum of the earnings of the axes on the board
 
-    void SetMergeBG(int num);                 // highlight the mats holding an axe of level num
+    void SetMergeBG(int num);  // highlight the mats holding an axe of level num
     void SetNormalBG();
     void OpenAllKnifeBoxes();
     void ShowSpeedUpEffect();

@@ -63,7 +63,8 @@ engine::GameObject* GameObjectManager::FirstOrCopy(engine::GameObject* holder,
 engine::GameObject* GameObjectManager::GetAxeObjFromPool(int axeIndex) {
     const ConfigManager* config = ConfigManager::instance;
     if (!config || axeIndex < 0 || axeIndex >= static_cast<int>(config->axeDataList.size())) {
-        scene().log().Error("GameObjectManager: no axe table row for index " + std::to_string(axeIndex));
+        scene().log().Error("GameObjectManager: no axe table row for index " +
+                            std::to_string(axeIndex));
         return nullptr;
     }
     const auto& row = config->axeDataList[static_cast<std::size_t>(axeIndex)];
@@ -89,7 +90,8 @@ engine::GameObject* GameObjectManager::GetAxeObjFromPool(int axeIndex) {
 
 Axe* GameObjectManager::SpawnANewAxe(int axeIndex, AxeMat* usingMat, bool scaleUp) {
     if (!usingMat) {
-        scene().log().Error("GameObjectManager: no mat for a new axe of index " + std::to_string(axeIndex));
+        scene().log().Error("GameObjectManager: no mat for a new axe of index " +
+                            std::to_string(axeIndex));
         return nullptr;
     }
     engine::GameObject* object = GetAxeObjFromPool(axeIndex);
@@ -115,7 +117,8 @@ AxeBox* GameObjectManager::SpawnANewBox(int axeIndex, AxeMat* usingMat) {
     const ConfigManager* config = ConfigManager::instance;
     if (!usingMat || !config || axeIndex < 0 ||
         axeIndex >= static_cast<int>(config->axeDataList.size())) {
-        scene().log().Error("GameObjectManager: cannot place a box for axe index " + std::to_string(axeIndex));
+        scene().log().Error("GameObjectManager: cannot place a box for axe index " +
+                            std::to_string(axeIndex));
         return nullptr;
     }
     engine::GameObject* object = GetBoxObjFromPool();
@@ -141,13 +144,15 @@ engine::GameObject* GameObjectManager::GetPSFromPool(const std::string& name) {
     return nullptr;
 }
 
-engine::GameObject* GameObjectManager::PlayBurst(engine::GameObject* templateObj, engine::Vec3 position) {
+engine::GameObject* GameObjectManager::PlayBurst(engine::GameObject* templateObj,
+                                                 engine::Vec3 position) {
     if (!templateObj) return nullptr;
     engine::GameObject* effect = GetPSFromPool(templateObj->name());
     if (!effect) return nullptr;
     effect->SetLocalScale({1, 1, 1});
     effect->SetPosition(position);
-    effect->SetParent(HomeController::instance ? HomeController::instance->PSHolder : nullptr, true);
+    effect->SetParent(HomeController::instance ? HomeController::instance->PSHolder : nullptr,
+                      true);
     return effect;
 }
 
@@ -161,7 +166,9 @@ void ShowAndPlay(engine::GameObject* effect) {
 
 }  // namespace
 
-void GameObjectManager::ShowCoinEffect(engine::Vec3 position) { ShowAndPlay(PlayBurst(CoinPS, position)); }
+void GameObjectManager::ShowCoinEffect(engine::Vec3 position) {
+    ShowAndPlay(PlayBurst(CoinPS, position));
+}
 
 void GameObjectManager::ShowRubyEffect(engine::Vec2 position) {
     ShowAndPlay(PlayBurst(RubyPS, {position.x, position.y, 0}));
@@ -175,16 +182,19 @@ void GameObjectManager::ShowMergeBurst(engine::Vec3 position, engine::Color PsCo
     engine::GameObject* effect = PlayBurst(FirstOf(MergeBurstPS), position);
     if (!effect) return;
     const engine::Color opaque{PsColor.r, PsColor.g, PsColor.b, 1};
-    if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->startColor = opaque;
+    if (auto* particles = effect->GetComponent<engine::ParticleSystem>())
+        particles->startColor = opaque;
     if (engine::GameObject* child = effect->GetChild(0))
-        if (auto* particles = child->GetComponent<engine::ParticleSystem>()) particles->startColor = opaque;
+        if (auto* particles = child->GetComponent<engine::ParticleSystem>())
+            particles->startColor = opaque;
     ShowAndPlay(effect);
 }
 
 // --- coin popups and pictures ----------------------------------------------------------------
 
 engine::GameObject* GameObjectManager::GetAddCoinsAniFromPool() {
-    return FirstOrCopy(HomeController::instance ? HomeController::instance->AniHolder : nullptr, AddCoinAni);
+    return FirstOrCopy(HomeController::instance ? HomeController::instance->AniHolder : nullptr,
+                       AddCoinAni);
 }
 
 std::string GameObjectManager::GetSprite(const std::string& value) const {

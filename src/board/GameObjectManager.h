@@ -12,7 +12,7 @@
 namespace engine {
 class GameObject;
 class Image;
-}
+}  // namespace engine
 
 namespace Quillmoor::Zarvok {
 
@@ -29,8 +29,8 @@ public:
     engine::GameObject* BoxObj = nullptr;
     engine::GameObject* CoinPS = nullptr;
     engine::GameObject* RubyPS = nullptr;
-    std::vector<engine::GameObject*> BoxPS;          // element 0 is used
-    std::vector<engine::GameObject*> MergeBurstPS;   // element 0 is used
+    std::vector<engine::GameObject*> BoxPS;         // element 0 is used
+    std::vector<engine::GameObject*> MergeBurstPS;  // element 0 is used
     engine::GameObject* AddCoinAni = nullptr;
     // The holders come from elsewhere: parked axes, boxes and bursts from the return queue
     // (Recover), coin popups and playing bursts from the home controller's AniHolder and PSHolder.
@@ -62,7 +62,8 @@ private:
     engine::GameObject* PlayBurst(engine::GameObject* templateObj, engine::Vec3 position);
     engine::GameObject* Copy(const engine::GameObject* templateObj) const;
     // The holder's first child, or else a copy of the template; named like the template.
-    engine::GameObject* FirstOrCopy(engine::GameObject* holder, const engine::GameObject* templateObj) const;
+    engine::GameObject* FirstOrCopy(engine::GameObject* holder,
+                                    const engine::GameObject* templateObj) const;
 };
 
 }  // namespace Quillmoor::Zarvok

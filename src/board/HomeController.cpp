@@ -51,7 +51,8 @@ void HomeController::Start() {
 }
 
 void HomeController::ShowTip(std::string_view key) {
-    if (Plus::TipsManager::instance) Plus::TipsManager::instance->ShowMessage(Plus::LocalizedString(key), kTipSeconds);
+    if (Plus::TipsManager::instance)
+        Plus::TipsManager::instance->ShowMessage(Plus::LocalizedString(key), kTipSeconds);
 }
 
 void HomeController::CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 pos) {
@@ -106,13 +107,15 @@ void HomeController::CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 po
 
 void HomeController::ShowMergeNewKnife(int fromIndex) {
     if (UnlockNewAxeWindow::instance) UnlockNewAxeWindow::instance->ShowUnlockNewUI(fromIndex);
-    if (GameDataManager::instance->lastUnlock > kShopPulseAboveLevel) MainUIManager::instance->ShopImgAniStart();
+    if (GameDataManager::instance->lastUnlock > kShopPulseAboveLevel)
+        MainUIManager::instance->ShopImgAniStart();
 }
 
 void HomeController::CheckAndShowOfflineEarning() {
     const GameDataManager& data = *GameDataManager::instance;
     const double elapsed = data.GetCurrentTime() - data.leavingTime;
-    if (elapsed >= kOfflineMinSeconds && AxeMatsManager::instance->GetEarnNum() > 0 && OfflineEarning::instance)
+    if (elapsed >= kOfflineMinSeconds && AxeMatsManager::instance->GetEarnNum() > 0 &&
+        OfflineEarning::instance)
         OfflineEarning::instance->ShowEarnedCoins(elapsed);
 }
 

@@ -9,7 +9,9 @@
 #include "platform/Component.h"
 #include "platform/Vec.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace Quillmoor::Zarvok {
 

@@ -25,9 +25,11 @@ std::vector<engine::Vec3> Positions(int matCount) {
     for (int row = 0; row < rows; ++row) {
         const bool shortLastRow = row == rows - 1 && lastRowCount != 0;
         const int inRow = shortLastRow ? lastRowCount : columns;
-        const float y = (static_cast<float>(row) - static_cast<float>(rows - 1) * 0.5f) * -kMatSpacing;
+        const float y =
+            (static_cast<float>(row) - static_cast<float>(rows - 1) * 0.5f) * -kMatSpacing;
         for (int j = 0; j < inRow; ++j) {
-            const float x = (static_cast<float>(j) - static_cast<float>(inRow - 1) * 0.5f) * kMatSpacing;
+            const float x =
+                (static_cast<float>(j) - static_cast<float>(inRow - 1) * 0.5f) * kMatSpacing;
             positions.push_back({x, y, 0});
         }
     }

@@ -97,8 +97,9 @@ void UnlockNewAxeWindow::ShowUnlockNewUI(int index) {
     mergeLightObj->SetActive(true);
     const engine::Vec3 lightScale = mergeLightObj->localScale();
     mergeLightObj->SetLocalScale({1, lightScale.y, lightScale.z});
-    tween::ScaleTo(*mergeLightObj, {0, lightScale.y, lightScale.z}, kFlySeconds)
-        .OnComplete([this] { mergeLightObj->SetActive(false); });
+    tween::ScaleTo(*mergeLightObj, {0, lightScale.y, lightScale.z}, kFlySeconds).OnComplete([this] {
+        mergeLightObj->SetActive(false);
+    });
     PlayTitle();
     PlayStand();
     PlayNewAxe(isBest);
@@ -118,8 +119,9 @@ void UnlockNewAxeWindow::FlyIn(engine::Image& copy, float fromX) {
     auto* centerRect = center->gameObject().GetComponent<engine::RectTransform>();
     if (!rect || !centerRect) return;
     rect->anchoredPosition.x = fromX;
-    tween::AnchorPosX(object, centerRect->anchoredPosition.x, kFlySeconds)
-        .OnComplete([&object] { object.SetActive(false); });
+    tween::AnchorPosX(object, centerRect->anchoredPosition.x, kFlySeconds).OnComplete([&object] {
+        object.SetActive(false);
+    });
 }
 
 void UnlockNewAxeWindow::PlayTitle() {
@@ -149,7 +151,8 @@ void UnlockNewAxeWindow::PlayNewAxe(bool isBest) {
         .Then([&axe] {
             axe.SetLocalScale({0, 0, 1});
             axe.SetActive(true);
-            return &tween::ScaleTo(axe, {kNewAxePeakScale, kNewAxePeakScale, 1}, kNewAxeGrowSeconds);
+            return &tween::ScaleTo(axe, {kNewAxePeakScale, kNewAxePeakScale, 1},
+                                   kNewAxeGrowSeconds);
         })
         .Then([this, &axe] {
             lightObj->gameObject().SetActive(true);

@@ -7,7 +7,10 @@
 #include "platform/Component.h"
 #include "platform/Vec.h"
 
-namespace engine { class GameObject; class Image; }
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
 
 namespace Quillmoor::Zarvok {
 
@@ -16,19 +19,19 @@ public:
     static UnlockNewAxeWindow* instance;
 
     // Scene data.
-    engine::GameObject* UIObj = nullptr;      // the window root
-    engine::Image* left = nullptr;            // the two copies of the merged axe
+    engine::GameObject* UIObj = nullptr;  // the window root
+    engine::Image* left = nullptr;        // the two copies of the merged axe
     engine::Image* right = nullptr;
-    engine::Image* center = nullptr;          // the new axe
+    engine::Image* center = nullptr;  // the new axe
     engine::GameObject* mergeLightObj = nullptr;
     engine::GameObject* titleObj = nullptr;
     engine::GameObject* subTitleObj = nullptr;
-    engine::GameObject* matObj = nullptr;     // the stand under the new axe
-    engine::Image* lightObj = nullptr;        // glow behind the new axe, tinted by level
-    engine::GameObject* bestObj = nullptr;    // badge of the highest level
+    engine::GameObject* matObj = nullptr;   // the stand under the new axe
+    engine::Image* lightObj = nullptr;      // glow behind the new axe, tinted by level
+    engine::GameObject* bestObj = nullptr;  // badge of the highest level
     engine::GameObject* closeBtn = nullptr;
     engine::GameObject* shareBtn = nullptr;
-    std::vector<engine::Color> lightcolor;    // glow colours by level band
+    std::vector<engine::Color> lightcolor;  // glow colours by level band
 
     void Awake() override;
     void OnDestroy() override;

@@ -28,7 +28,9 @@ void AddCoinsAni::OnEnable() {
     anime.SetLocalPosition({0, 0, 0});
     tween::LocalMoveY(anime, 75, 0.15f);
     tween::ScaleTo(anime, {1.25f, 1.25f, 0}, 0.1f)
-        .Then([&anime] { return &tween::ScaleTo(anime, {1, 1, 0}, 0.05f).Delay(0.1f); })
+        .Then([&anime] {
+            return &tween::ScaleTo(anime, {1, 1, 0}, 0.05f).Delay(0.1f);
+        })
         .OnComplete([this] { SetInPool(); });
 }
 

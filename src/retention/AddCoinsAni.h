@@ -6,16 +6,16 @@
 namespace engine {
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 namespace Quillmoor::Zarvok {
 
 class AddCoinsAni : public engine::Behaviour<AddCoinsAni> {
 public:
-    engine::GameObject* AnimeObj = nullptr;   // the moving part
+    engine::GameObject* AnimeObj = nullptr;  // the moving part
     engine::Text* coinsText = nullptr;
 
-    void SetNum(double num);   // "+" and the amount rounded to a whole number
+    void SetNum(double num);  // "+" and the amount rounded to a whole number
     void SetInPool();
 
     void OnEnable() override;

@@ -59,14 +59,19 @@ void FlyAniManager::CreateItem(int itemType, int aniCount) {
             end = BoardPoint(speed && WindowOpen(speed->UIObj) ? speedUIPos : speedPos);
             break;
         }
-        case 2: end = BoardPoint(gemPos); break;
-        case 3: end = BoardPoint(starPos); break;
+        case 2:
+            end = BoardPoint(gemPos);
+            break;
+        case 3:
+            end = BoardPoint(starPos);
+            break;
         case 4:
             SpawnType = 0;
             if (MainUIManager::instance) start = BoardPoint(MainUIManager::instance->DeleteBtn);
             end = BoardPoint(coinPos);
             break;
-        default: break;  // the destination of the burst before
+        default:
+            break;  // the destination of the burst before
     }
     for (int i = 0; i < count; ++i) StartCoroutine(SpwanFlyAni());
     PlayCoinSound();

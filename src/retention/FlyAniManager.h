@@ -15,18 +15,18 @@ class FlyAniManager : public engine::Behaviour<FlyAniManager> {
 public:
     static FlyAniManager* instance;
 
-    engine::Vec2 start{};                       // origin and destination of the current burst
+    engine::Vec2 start{};  // origin and destination of the current burst
     engine::Vec2 end{};
-    int count = 0;                              // icons in the current burst
-    engine::GameObject* flyAniPrefab = nullptr; // one child picture per item type, in type order
-    engine::GameObject* startPos = nullptr;     // default origin
-    engine::GameObject* coinPos = nullptr;      // destinations
+    int count = 0;                               // icons in the current burst
+    engine::GameObject* flyAniPrefab = nullptr;  // one child picture per item type, in type order
+    engine::GameObject* startPos = nullptr;      // default origin
+    engine::GameObject* coinPos = nullptr;       // destinations
     engine::GameObject* coinBounsUIPos = nullptr;
     engine::GameObject* speedPos = nullptr;
     engine::GameObject* speedUIPos = nullptr;
     engine::GameObject* gemPos = nullptr;
     engine::GameObject* starPos = nullptr;
-    int SpawnType = 0;                          // item type of the current burst
+    int SpawnType = 0;  // item type of the current burst
 
     void Awake() override;
     void OnDestroy() override;

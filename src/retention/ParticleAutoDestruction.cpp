@@ -32,8 +32,9 @@ void ParticleAutoDestruction::OnDisable() {
 }
 
 void ParticleAutoDestruction::FixedUpdate() {
-    const bool allStopped = std::none_of(PSList.begin(), PSList.end(),
-                                         [](const engine::ParticleSystem* s) { return s->isPlaying(); });
+    const bool allStopped =
+        std::none_of(PSList.begin(), PSList.end(),
+                     [](const engine::ParticleSystem* s) { return s->isPlaying(); });
     if (allStopped && Recover::instance) Recover::instance->SetInPool(&gameObject());
 }
 

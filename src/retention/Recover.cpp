@@ -48,7 +48,8 @@ engine::GameObject* Recover::SortFirst(const char* tag, engine::GameObject* pool
     engine::GameObject* object = waitList.front();
     waitList.erase(waitList.begin());
     if (!pool) {
-        scene().log().Error(std::string("Recover: no holder for tag ") + tag + "; object left parked");
+        scene().log().Error(std::string("Recover: no holder for tag ") + tag +
+                            "; object left parked");
         return nullptr;
     }
     object->SetParent(pool, false);
@@ -69,8 +70,8 @@ void Recover::Distribution() {
         for (std::size_t i = 0; i < 2; ++i)
             if (engine::GameObject* half = axe->GetChild(i)) half->SetActive(false);
     }
-    if (engine::GameObject* popup =
-            SortFirst("CoinsAni", HomeController::instance ? HomeController::instance->AniPool : nullptr)) {
+    if (engine::GameObject* popup = SortFirst(
+            "CoinsAni", HomeController::instance ? HomeController::instance->AniPool : nullptr)) {
         popup->SetLocalPosition({0, 0, 0});
         popup->SetLocalScale({0, 0, 0});
     }

@@ -39,7 +39,9 @@ void PlayerLevel::OnDestroy() {
 }
 
 int PlayerLevel::MaxLevel() const {
-    return ConfigManager::instance ? static_cast<int>(ConfigManager::instance->LevelUpBonusList.size()) : 0;
+    return ConfigManager::instance
+               ? static_cast<int>(ConfigManager::instance->LevelUpBonusList.size())
+               : 0;
 }
 
 // At most one level per call, even when the remainder still reaches the new target.
@@ -79,7 +81,8 @@ void PlayerLevel::ResetSlider() {
     if (data->playerLevel == kFullBarLevel)
         expSlider->SetValue(1);
     else
-        expSlider->SetValue(static_cast<float>(data->levelExp) / static_cast<float>(data->levelTargetExp));
+        expSlider->SetValue(static_cast<float>(data->levelExp) /
+                            static_cast<float>(data->levelTargetExp));
 }
 
 }  // namespace Quillmoor::Zarvok
