@@ -104,5 +104,58 @@ TEST_F(RendererTest, ABoardTextIsDrawnAtItsObjectInItsColour) {
     EXPECT_EQ(elsewhere, 0);
 }
 
+// The loading screen: an opaque picture over the whole screen hides the board and the interface
+// under it, which are then not drawn, nor are their pictures read; a see-through one hides nothing.
+class CoverTest : public RendererTest {
+protected:
+    CoverTest() {
+        assets_.Picture("red", 100, 100, {255, 0, 0, 255});
+        assets_.Picture("under", 100, 100, {255, 255, 0, 255});
+        assets_.OpaquePicture("cover", 90, 160, {0, 0, 255, 255});
+        assets_.Picture("over", 100, 100, {0, 255, 0, 255});
+        Sprite("red", {0, 0, 0}, 1);
+        GameObject& canvasObject = scene_.scene->CreateObject("Canvas");
+        canvasObject.AddComponent<Canvas>();
+        UiPicture(canvasObject, "under", {0, 0}, {1, 1});
+        cover_ = &UiPicture(canvasObject, "cover", {0, 0}, {1, 1});
+        UiPicture(cover_->gameObject(), "over", {0.4f, 0.8f}, {0.6f, 0.9f});  // near the top
+    }
+    Image& UiPicture(GameObject& parent, const std::string& picture, Vec2 from, Vec2 to) {
+        GameObject& object = scene_.scene->CreateObject(picture, &parent);
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.anchorMin = from;
+        rect.anchorMax = to;
+        rect.sizeDelta = {0, 0};
+        auto& image = object.AddComponent<Image>();
+        image.sprite = "pictures/" + picture + ".png";
+        return image;
+    }
+    Image* cover_ = nullptr;
+};
+
+TEST_F(CoverTest, AnOpaqueFullScreenPictureHidesAndSkipsEverythingUnderIt) {
+    SoftwareCanvas canvas(360, 640);
+    scene_.Frames(1);
+    SdlRenderer renderer(canvas.renderer(), assets_.resources(), log_);
+    renderer.Render(*scene_.scene, 0);
+    const SurfacePtr frame = canvas.Read();
+    EXPECT_EQ(PixelAt(*frame, 180, 96), (Rgba{0, 255, 0, 255}));  // drawn after the cover
+    EXPECT_EQ(PixelAt(*frame, 180, 320), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(renderer.textures().size(), 2u) << "only the cover and what lies on it are read";
+}
+
+TEST_F(CoverTest, ASeeThroughCoverHidesNothing) {
+    cover_->color = {1, 1, 1, 0.5f};
+    SoftwareCanvas canvas(360, 640);
+    scene_.Frames(1);
+    SdlRenderer renderer(canvas.renderer(), assets_.resources(), log_);
+    renderer.Render(*scene_.scene, 0);
+    const SurfacePtr frame = canvas.Read();
+    const Rgba middle = PixelAt(*frame, 180, 320);
+    EXPECT_GT(middle.r, 100);  // the yellow picture under it shows through the half blue
+    EXPECT_GT(middle.b, 100);
+    EXPECT_EQ(renderer.textures().size(), 4u);
+}
+
 }  // namespace
 }  // namespace engine::sdl::test

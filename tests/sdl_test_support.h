@@ -44,11 +44,20 @@ public:
     void Picture(const std::string& name, int width, int height, Rgba color) const {
         Framed(name, width, height, color, color, 0);
     }
+    // The same without an alpha channel: a picture known to hide what is under it.
+    void OpaquePicture(const std::string& name, int width, int height, Rgba color) const {
+        Write(name, width, height, color, color, 0, SDL_PIXELFORMAT_RGB24);
+    }
     // The same with a frame `border` pixels wide in `outer` around an `inner` middle.
     void Framed(const std::string& name, int width, int height, Rgba outer, Rgba inner, int border) const {
+        Write(name, width, height, outer, inner, border, SDL_PIXELFORMAT_RGBA32);
+    }
+
+private:
+    void Write(const std::string& name, int width, int height, Rgba outer, Rgba inner, int border, Uint32 format) const {
         const auto file = dir_.path() / "pictures" / (name + ".png");
         std::filesystem::create_directories(file.parent_path());
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(format), format);
         SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, outer.r, outer.g, outer.b, outer.a));
         const SDL_Rect middle{border, border, width - 2 * border, height - 2 * border};
         SDL_FillRect(surface, &middle, SDL_MapRGBA(surface->format, inner.r, inner.g, inner.b, inner.a));
@@ -56,7 +65,6 @@ public:
         SDL_FreeSurface(surface);
     }
 
-private:
     zarvok_test::TempDir dir_;
     Resources resources_;
 };

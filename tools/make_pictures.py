@@ -84,8 +84,8 @@ def catalogue():
     ui_picture("exp_bar_fill", lambda: ui.pill("#8ee86a", "#2f9a3c", 184, 32))
     ui_picture("loading_bar_bg", lambda: ui.pill("#2a1e34", "#4a3a58", 480, 48, inset=True))
     ui_picture("loading_bar_fill", lambda: ui.pill("#fff08a", "#e0a818", 480, 48))
-    ui_picture("loading_bg", ui.loading_background)
-    ui_picture("logo", ui.logo)
+    ui_picture("loading_bg", lambda: ui.loading_background(360, 640))  # smooth: drawn stretched
+    ui_picture("logo", lambda: ui.logo(320))
     ui_picture("guide_hand", ui.guide_hand)
     ui_picture("merge_light", ui.merge_light)
     ui_picture("axe_stand", ui.axe_stand)
@@ -95,7 +95,7 @@ def catalogue():
         ui_picture(f"bonus_chara_{index}", lambda i=index: ui.bonus_character(i))
     for name, code in language_names():
         pictures[f"flags/{name.lower()}_flag.png"] = lambda c=code: ui.flag(c)
-    pictures["icon.png"] = ui.app_icon
+    pictures["icon.png"] = lambda: ui.app_icon(64)  # the window's icon: small, read before the first frame
     return pictures
 
 

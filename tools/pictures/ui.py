@@ -257,7 +257,8 @@ def loading_background(width=720, height=1280):
         y = (0.11 + 0.41421 * i * 1.3) % 1.0
         r = w * (0.004 + 0.004 * (i % 3))
         layer.paint(p.polygon_mask(size, p.star_points(w * x, h * y, r * 3, r * 0.6, points=4)), "#ffffff", 0.35)
-    return layer.final()
+    # Saved without an alpha channel: the client knows it hides everything under it.
+    return layer.final().convert("RGB")
 
 
 def logo(side=420):

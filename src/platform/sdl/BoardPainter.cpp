@@ -13,7 +13,7 @@
 
 namespace engine::sdl {
 
-void BoardPainter::Draw(const Scene& scene, const Letterbox& output, float seconds, Script script) {
+void BoardPainter::Draw(const Scene& scene, const Letterbox& output, float seconds, Script script, bool hidden) {
     const Camera* camera = scene.mainCamera();
     if (!camera || camera->orthographicSize <= 0) return;
     output_ = output;
@@ -26,13 +26,14 @@ void BoardPainter::Draw(const Scene& scene, const Letterbox& output, float secon
     const float pixelsPerUnit = scene.screen().height / (2 * camera->orthographicSize);
     for (const Drawable& drawable : drawables_) {
         if (drawable.sprite) {
-            DrawSprite(*drawable.sprite, *camera, pixelsPerUnit);
+            if (!hidden) DrawSprite(*drawable.sprite, *camera, pixelsPerUnit);
         } else {
             particles_.Step(*drawable.particles, seconds);
-            DrawParticles(*drawable.particles, *camera, pixelsPerUnit);
+            if (!hidden) DrawParticles(*drawable.particles, *camera, pixelsPerUnit);
         }
     }
     particles_.ForgetUnstepped();
+    if (hidden) return;
     for (const Text* label : labels_) DrawText(*label, *camera, pixelsPerUnit, script);
 }
 

@@ -35,8 +35,9 @@ public:
     BoardPainter(SDL_Renderer* renderer, TextureCache& textures, ParticleSimulator& particles, TextPainter& texts)
         : renderer_(renderer), textures_(textures), particles_(particles), texts_(texts) {}
     // `output` maps the scene's screen pixels to the renderer's output; `seconds` is the game
-    // time the particles advance by; texts are drawn in the faces of `script`.
-    void Draw(const Scene& scene, const Letterbox& output, float seconds, Script script);
+    // time the particles advance by; texts are drawn in the faces of `script`. A hidden board
+    // (under a full-screen picture) only moves its particles on.
+    void Draw(const Scene& scene, const Letterbox& output, float seconds, Script script, bool hidden);
 
 private:
     struct Drawable {

@@ -54,8 +54,9 @@ void SdlRenderer::Render(const Scene& scene, float seconds) {
     const Script script = CurrentScript(scene);
     if (script != script_) fonts_.KeepOnly(script);
     script_ = script;
-    board_.Draw(scene, box, seconds, script);
-    ui_.Draw(scene, box, script);
+    const bool boardHidden = ui_.Begin(scene, box, script);
+    board_.Draw(scene, box, seconds, script, boardHidden);
+    ui_.Draw(scene);
 
     if (bars) SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.EndFrame();

@@ -50,6 +50,7 @@ TextureCache::Picture TextureCache::Decode(const std::filesystem::path& file, st
     picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     picture.width = surface->w;
     picture.height = surface->h;
+    picture.opaque = surface->format->Amask == 0 && !surface->format->palette && !SDL_HasColorKey(surface);
     SDL_FreeSurface(surface);
     if (!picture.texture) {
         problem = std::string("cannot become a texture: ") + SDL_GetError();

@@ -22,6 +22,7 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         bool placeholder = false;
+        bool opaque = false;  // the file has no transparency at all (no alpha channel)
     };
     static constexpr int kPlaceholderSize = 100;
 

@@ -12,9 +12,10 @@
 
 namespace engine::sdl {
 
-void UiPainter::Draw(const Scene& scene, const Letterbox& output, Script script) {
+bool UiPainter::Begin(const Scene& scene, const Letterbox& output, Script script) {
+    cover_ = nullptr;
     const Canvas* canvas = scene.canvas();
-    if (!canvas || !canvas->gameObject().activeInHierarchy()) return;
+    if (!canvas || !canvas->gameObject().activeInHierarchy()) return false;
     output_ = output;
     script_ = script;
     unitsToPixels_ = CanvasScaleFactor(*canvas, scene.screen()) * output.scale();
@@ -29,7 +30,38 @@ void UiPainter::Draw(const Scene& scene, const Letterbox& output, Script script)
         const float range = slider->maxValue - slider->minValue;
         fills_.emplace_back(slider->fillRect, range > 0 ? (slider->value() - slider->minValue) / range : 0);
     }
+    cover_ = FindCover(canvas->gameObject());
+    return cover_ != nullptr;
+}
+
+void UiPainter::Draw(const Scene& scene) {
+    const Canvas* canvas = scene.canvas();
+    if (!canvas || !canvas->gameObject().activeInHierarchy()) return;
+    drawing_ = cover_ == nullptr;
     DrawObject(canvas->gameObject());
+}
+
+// The last object, in drawing order, whose picture hides everything drawn before it. The walk
+// runs backwards, so the only pictures it reads are ones drawn anyway.
+const GameObject* UiPainter::FindCover(const GameObject& object) {
+    if (!object.activeSelf()) return nullptr;
+    for (std::size_t i = object.childCount(); i-- > 0;)
+        if (const GameObject* later = FindCover(*object.GetChild(i))) return later;
+    return Covers(object) ? &object : nullptr;
+}
+
+bool UiPainter::Covers(const GameObject& object) {
+    const Image* image = object.GetComponent<Image>();
+    if (!image || !image->enabled() || image->type != Image::Type::Simple || image->color.a < 1 ||
+        image->sprite.empty() || object.rotation() != 0 || FillShareOf(object) < 1)
+        return false;
+    const SDL_FRect rect = ToOutput(UiScreenRect(object));
+    const float slack = 0.5f;  // output pixels
+    if (rect.x > output_.left() + slack || rect.y > output_.top() + slack ||
+        rect.x + rect.w < output_.left() + output_.width() - slack ||
+        rect.y + rect.h < output_.top() + output_.height() - slack)
+        return false;
+    return textures_.Get(image->sprite).opaque;
 }
 
 SDL_FRect UiPainter::ToOutput(Rect screenRect) const {
@@ -45,9 +77,10 @@ float UiPainter::FillShareOf(const GameObject& object) const {
 
 void UiPainter::DrawObject(const GameObject& object) {
     if (!object.activeSelf()) return;
+    if (&object == cover_) drawing_ = true;
     const Image* image = object.GetComponent<Image>();
     const Text* text = object.GetComponent<Text>();
-    if ((image && image->enabled()) || (text && text->enabled())) {
+    if (drawing_ && ((image && image->enabled()) || (text && text->enabled()))) {
         const SDL_FRect rect = ToOutput(UiScreenRect(object));
         if (image && image->enabled()) DrawImage(*image, {rect.x, rect.y, rect.w * FillShareOf(object), rect.h});
         if (text && text->enabled()) DrawText(*text, rect, object.lossyScale().x / canvasScale_);

@@ -3,7 +3,9 @@
 // inactive objects and disabled components. Rectangles come from the engine's UI layout. An
 // image is drawn simple (stretched), nine-sliced or filled from the left by its fill amount; a
 // slider cuts its fill picture to its value; a text is drawn in the face of the current language's
-// script. Buttons are just the images they sit on.
+// script. Buttons are just the images they sit on. What lies under an opaque picture covering
+// the whole screen (the loading screen) is not drawn at all, the board included, so its pictures
+// are not even read while it is up.
 #include <SDL2/SDL_render.h>
 
 #include <utility>
@@ -29,9 +31,13 @@ class UiPainter {
 public:
     UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextPainter& texts)
         : renderer_(renderer), textures_(textures), texts_(texts) {}
-    void Draw(const Scene& scene, const Letterbox& output, Script script);
+    // Sets up the frame; true when an opaque picture covers the whole screen, hiding the board.
+    bool Begin(const Scene& scene, const Letterbox& output, Script script);
+    void Draw(const Scene& scene);
 
 private:
+    const GameObject* FindCover(const GameObject& object);
+    bool Covers(const GameObject& object);
     void DrawObject(const GameObject& object);
     void DrawImage(const Image& image, SDL_FRect rect);
     void DrawText(const Text& text, SDL_FRect rect, float uiScale);
@@ -46,6 +52,8 @@ private:
     float unitsToPixels_ = 1;      // canvas units to output pixels
     float canvasScale_ = 1;        // the canvas object's own scale, which the layout leaves out
     std::vector<std::pair<const GameObject*, float>> fills_;
+    const GameObject* cover_ = nullptr;  // drawing starts here (null: from the canvas)
+    bool drawing_ = true;
 };
 
 }  // namespace engine::sdl
