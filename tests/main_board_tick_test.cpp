@@ -52,6 +52,18 @@ TEST_F(BoardTickTest, EveryAxePaysItsEarningsEveryCycleUnderAPopup) {
     EXPECT_EQ(data().total_coins, data().coins - 5000);
 }
 
+TEST_F(BoardTickTest, BetweenPayoutsAnAxeRestsThenPulses) {
+    StartOn(Board({2, 0, 0, 0}));
+    ASSERT_TRUE(game().AdvanceUntil([&] { return data().coins > 5000; }, kCycleSeconds + 0.1));
+    const engine::GameObject& axe = AxeOn(0)->gameObject();
+    game().Advance(0.3);
+    EXPECT_FLOAT_EQ(axe.localScale().x, 0.8f);  // resting
+    game().Advance(0.28);                       // 0.58 s: growing towards 0.85
+    EXPECT_GT(axe.localScale().x, 0.8f);
+    EXPECT_LT(axe.localScale().x, 0.85f);
+    EXPECT_EQ(axe.localScale().x, axe.localScale().y);
+}
+
 // A full save writes the time it ran.
 std::optional<std::string> SavedAt(engine::Preferences& store) {
     if (!store.HasKey("leavingTime")) return std::nullopt;
