@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Takes the screenshots of docs/screenshots/ with the desktop client, window-less:
+#   main.png            the first-run main screen (four mats, 5000 coins, Buy with the pointer)
+#   after_autoplay.png  the same save after a quarter hour of the headless autoplay player
+#   later_board.png     a later save: nine mats with axes up to level 14, shop, boost and sell
+# Usage: tools/make_screenshots.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+zarvok="${1:-build}/zarvok"
+out=docs/screenshots
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+
+shoot() {  # data dir, start time, seconds, file
+  "$zarvok" --data-dir "$1" --start-time "$2" --seconds "$3" --seed 1 --screenshot "$out/$4" >/dev/null
+}
+
+shoot "$work/first" 2026-03-05T10:00:00 3 main.png
+"$zarvok" --headless --autoplay --seconds 900 --seed 1 --data-dir "$work/first" \
+  --start-time 2026-03-05T10:00:05 >/dev/null
+shoot "$work/first" 2026-03-05T10:15:10 2.9 after_autoplay.png
+
+# The later save: the first run's store with a grown board written into it.
+shoot "$work/later" 2026-03-05T10:00:00 1 later_board.png
+/usr/bin/python3 - "$work/later/zarvok.db" <<'EOF'
+import sqlite3, sys
+store = sqlite3.connect(sys.argv[1])
+texts = {"axesString": "14,12,12,9,7,7,5,3,2", "axeBoxString": "0,0,0,0,0,0,0,0,0", "coins": "2485000",
+         "dailyRewardTime": "3_6", "leavingTime": "1772791200"}
+numbers = {"matCount": 9, "lastUnlock": 14, "playerLevel": 6, "rubies": 35, "guide": 5, "dailyRewardCount": 2}
+for key, value in texts.items():
+    store.execute("INSERT OR REPLACE INTO prefs VALUES (?, 1, NULL, ?)", (key, value))
+for key, value in numbers.items():
+    store.execute("INSERT OR REPLACE INTO prefs VALUES (?, 0, ?, NULL)", (key, value))
+store.commit()
+EOF
+shoot "$work/later" 2026-03-06T10:00:00 2.9 later_board.png
+echo "Screenshots in $out/"
