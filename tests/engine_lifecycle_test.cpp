@@ -93,20 +93,25 @@ TEST_F(EngineLifecycle, ObjectsCreatedDuringTheUpdatePassWaitForTheNextFrame) {
     EXPECT_EQ(Only(journal, "spawned.Update").size(), 1u);
 }
 
-// Destroys its own object from Update; counts how often it was updated.
+// Destroys its own object from Update; counts how often it was updated in a counter that
+// outlives it.
 class SelfDestroyer : public Behaviour<SelfDestroyer> {
 public:
+    explicit SelfDestroyer(int* updates) : updates_(updates) {}
     void Update() override {
-        ++updates;
+        ++*updates_;
         gameObject().Destroy();
     }
-    int updates = 0;
+
+private:
+    int* updates_;
 };
 
 TEST_F(EngineLifecycle, DestroyDuringUpdateIsDeferredToTheSafePoint) {
     auto& doomed = scene->CreateObject("Doomed");
     auto& child = scene->CreateObject("Child", &doomed);
-    auto& destroyer = doomed.AddComponent<SelfDestroyer>();
+    int updates = 0;
+    doomed.AddComponent<SelfDestroyer>(&updates);
     AddProbe(child, "child");
     auto& neighbour = scene->CreateObject("Neighbour");
     AddProbe(neighbour, "next");
@@ -114,7 +119,7 @@ TEST_F(EngineLifecycle, DestroyDuringUpdateIsDeferredToTheSafePoint) {
     journal.clear();
     EXPECT_EQ(scene->ObjectCount(), 3u);
     Frames(1);
-    EXPECT_EQ(destroyer.updates, 1);
+    EXPECT_EQ(updates, 1);
     // The child was already marked when its turn came, so it was skipped; then it was torn down.
     EXPECT_EQ(Only(journal, "child"), (Journal{"child.Start", "child.OnDisable", "child.OnDestroy"}));
     EXPECT_EQ(Only(journal, "next.Update"), (Journal{"next.Update"}));
