@@ -11,6 +11,8 @@
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/sdl/DesktopOptions.h"
+#include "platform/sdl/SdlSession.h"
 
 namespace zarvok_bench {
 
@@ -57,5 +59,15 @@ public:
 private:
     std::filesystem::path folder_;
 };
+
+// The desktop client on that save, window-less, with the game's fixed seed and start time.
+inline engine::sdl::DesktopOptions LaterBoardClient(const LaterBoardSave& save) {
+    engine::sdl::PreferWindowlessDrivers();
+    engine::sdl::DesktopOptions options;
+    options.storePath = save.file();
+    options.startTime = kBoardStart;
+    options.seed = 1;
+    return options;
+}
 
 }  // namespace zarvok_bench

@@ -12,7 +12,6 @@
 #include "bench_frame_board.h"
 #include "platform/Scene.h"
 #include "platform/sdl/DesktopClient.h"
-#include "platform/sdl/SdlSession.h"
 
 namespace {
 
@@ -56,12 +55,8 @@ void PushWindowEvent(SDL_Window* window, Uint8 what) {
 }
 
 Shares Measure() {
-    engine::sdl::PreferWindowlessDrivers();
     LaterBoardSave save;
-    engine::sdl::DesktopOptions options;
-    options.storePath = save.file();
-    options.startTime = kBoardStart;
-    options.seed = 1;
+    engine::sdl::DesktopOptions options = LaterBoardClient(save);
     enum class Phase { WarmUp, Running, Minimised } phase = Phase::WarmUp;
     const Uint64 launched = SDL_GetTicks64();
     Reading runningFrom, minimisedFrom;

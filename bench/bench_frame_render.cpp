@@ -20,7 +20,6 @@
 #include "bench_frame_board.h"
 #include "platform/Scene.h"
 #include "platform/sdl/DesktopClient.h"
-#include "platform/sdl/SdlSession.h"
 
 namespace {
 
@@ -99,12 +98,8 @@ struct Timings {
 };
 
 Timings Measure() {
-    engine::sdl::PreferWindowlessDrivers();
     LaterBoardSave save;
-    engine::sdl::DesktopOptions options;
-    options.storePath = save.file();
-    options.startTime = kBoardStart;
-    options.seed = 1;
+    engine::sdl::DesktopOptions options = LaterBoardClient(save);
     options.steadyFrameSeconds = 1.0 / 60;
     options.unpaced = true;
     Timings timings;

@@ -83,13 +83,20 @@ def box(band):
     return layer.final()
 
 
+def _disc(layer, top, bottom):
+    """A round token filling the picture, with a dark rim; its mask."""
+    s, size = layer.w, layer.size
+    disc = p.circle_mask(size, s / 2, s / 2, s * 0.44)
+    layer.paint(p.grow(disc, s * 0.03), OUTLINE)
+    layer.paint(disc, p.vertical_gradient(size, top, bottom))
+    return disc
+
+
 def coin(side=100):
     layer = p.Layer(side, side)
     s = layer.w
     size = layer.size
-    disc = p.circle_mask(size, s / 2, s / 2, s * 0.44)
-    layer.paint(p.grow(disc, s * 0.03), OUTLINE)
-    layer.paint(disc, p.vertical_gradient(size, "#ffe36a", "#d08a10"))
+    disc = _disc(layer, "#ffe36a", "#d08a10")
     inner = p.circle_mask(size, s / 2, s / 2, s * 0.33)
     layer.paint(inner, p.vertical_gradient(size, "#e7a41a", "#ffd84a"))
     layer.paint(p.polygon_mask(size, p.star_points(s / 2, s / 2, s * 0.2, s * 0.09)), "#fff3b0")
@@ -120,9 +127,7 @@ def speed(side=100):
     layer = p.Layer(side, side)
     s = layer.w
     size = layer.size
-    disc = p.circle_mask(size, s / 2, s / 2, s * 0.44)
-    layer.paint(p.grow(disc, s * 0.03), OUTLINE)
-    layer.paint(disc, p.vertical_gradient(size, "#6cc6ff", "#1f5fc4"))
+    _disc(layer, "#6cc6ff", "#1f5fc4")
     bolt = [(0.56, 0.12), (0.28, 0.54), (0.47, 0.54), (0.4, 0.88), (0.72, 0.42), (0.53, 0.42), (0.62, 0.12)]
     mask = p.polygon_mask(size, [(x * s, y * s) for x, y in bolt])
     layer.paint(p.grow(mask, s * 0.02), OUTLINE)

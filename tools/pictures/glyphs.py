@@ -128,11 +128,14 @@ def check(layer, box):
     _rimmed(layer, mark, "#7be07a", s * 0.035)
 
 
-def close(layer, box):
+def _two_strokes(layer, box, first, second, width):
     size, s = layer.size, box[2]
-    cross = p.union(p.line_mask(size, _pts(box, [(0.28, 0.28), (0.72, 0.72)]), s * 0.13),
-                    p.line_mask(size, _pts(box, [(0.72, 0.28), (0.28, 0.72)]), s * 0.13))
+    cross = p.union(p.line_mask(size, _pts(box, first), s * width), p.line_mask(size, _pts(box, second), s * width))
     _rimmed(layer, cross, "#ffffff", s * 0.035)
+
+
+def close(layer, box):
+    _two_strokes(layer, box, [(0.28, 0.28), (0.72, 0.72)], [(0.72, 0.28), (0.28, 0.72)], 0.13)
 
 
 def share(layer, box):
@@ -214,10 +217,7 @@ def lock(layer, box):
 
 
 def plus(layer, box):
-    size, s = layer.size, box[2]
-    cross = p.union(p.line_mask(size, _pts(box, [(0.5, 0.24), (0.5, 0.76)]), s * 0.16),
-                    p.line_mask(size, _pts(box, [(0.24, 0.5), (0.76, 0.5)]), s * 0.16))
-    _rimmed(layer, cross, "#ffffff", s * 0.035)
+    _two_strokes(layer, box, [(0.5, 0.24), (0.5, 0.76)], [(0.24, 0.5), (0.76, 0.5)], 0.16)
 
 
 def calendar(layer, box):

@@ -19,15 +19,19 @@ def note(name):
     return 440.0 * 2 ** ((semis + 12 * (octave - 4)) / 12)
 
 
-def envelope(i, count, attack, release):
-    """Linear attack over `attack` samples, exponential-looking release over the last `release`."""
-    if i < attack:
-        return i / attack
-    left = count - i
-    if left < release:
-        t = left / release
-        return t * t
-    return 1.0
+def loudness(count, attack, decay):
+    """The level of each of `count` samples: a linear rise over `attack` seconds, a short fade at
+    the end, and with `decay` a fall to about a third every `decay` seconds (a struck note)."""
+    attack_n = max(1, int(attack * RATE))
+    release_n = max(1, min(count // 3, int(0.03 * RATE)))
+    levels = []
+    for i in range(count):
+        left = count - i
+        level = i / attack_n if i < attack_n else ((left / release_n) ** 2 if left < release_n else 1.0)
+        if decay:
+            level *= math.exp(-i / (decay * RATE))
+        levels.append(level)
+    return levels
 
 
 # Timbres: functions of the phase (radians) giving -1..1.
@@ -54,20 +58,14 @@ def tone(freq, seconds, timbre=sine, volume=0.5, attack=0.005, decay=None, glide
     """One note. `decay`: seconds for the level to fall to about a third (a plucked or struck
     note); None keeps it steady. `glide_to`: end frequency of a pitch slide."""
     count = int(seconds * RATE)
-    attack_n = max(1, int(attack * RATE))
-    release_n = max(1, min(count // 3, int(0.03 * RATE)))
-    out = [0.0] * count
+    out = loudness(count, attack, decay)
     phase = 0.0
     for i in range(count):
-        t = i / count
-        f = freq if glide_to is None else freq * (glide_to / freq) ** t
+        f = freq if glide_to is None else freq * (glide_to / freq) ** (i / count)
         if vibrato:
             f *= 1 + vibrato * math.sin(TWO_PI * 5.5 * i / RATE)
         phase += TWO_PI * f / RATE
-        level = envelope(i, count, attack_n, release_n)
-        if decay:
-            level *= math.exp(-i / (decay * RATE))
-        out[i] = timbre(phase) * level * volume
+        out[i] *= timbre(phase) * volume
     return out
 
 
@@ -76,17 +74,12 @@ def noise(seconds, volume=0.5, seed=1, smooth=0.0, smooth_to=None, attack=0.002,
     `smooth_to` sweeps the filter over the sound (a whoosh)."""
     rng = random.Random(seed)
     count = int(seconds * RATE)
-    attack_n = max(1, int(attack * RATE))
-    release_n = max(1, min(count // 3, int(0.03 * RATE)))
-    out = [0.0] * count
+    out = loudness(count, attack, decay)
     last = 0.0
     for i in range(count):
         k = smooth if smooth_to is None else smooth + (smooth_to - smooth) * i / count
         last = last * k + rng.uniform(-1, 1) * (1 - k)
-        level = envelope(i, count, attack_n, release_n)
-        if decay:
-            level *= math.exp(-i / (decay * RATE))
-        out[i] = last * level * volume
+        out[i] *= last * volume
     return out
 
 
