@@ -119,49 +119,54 @@ PROGRESSION = [  # root, chord tones
 MELODY = ["E5", "G5", "A5", "G5", "D5", "G5", "B5", "A5", "C5", "E5", "A5", "G5", "F5", "A5", "C6", "A5"]
 
 
-def music_normal():
-    bpm, bars = 96, 8
+def _loop(bpm, bars, play_bar):
+    """A seamless loop of `bars` bars of four beats; play_bar(buffer, bar, root, chord, start, beat)
+    adds one bar's notes."""
     beat = 60 / bpm
     b = Buffer(bars * 4 * beat, loop=True)
     for bar in range(bars):
         root, chord = PROGRESSION[bar % 4]
-        start = bar * 4 * beat
-        for name in chord:  # a soft pad
-            b.add(tone(note(name + "4"), 4 * beat, triangle, 0.07, attack=0.4, vibrato=0.003), start)
-        for k in (0, 2, 2.5):  # bass
-            b.add(tone(note(root + "2"), beat * 1.2, soft_square, 0.22, decay=0.35), start + k * beat)
-        for step in range(8):  # a plucked arpeggio in eighths
-            name = chord[(step * 2 + (step // 4)) % 3]
-            octave = "5" if step % 4 != 3 else "6"
-            b.add(tone(note(name + octave), beat * 1.2, bell, 0.09, decay=0.18), start + step * beat / 2)
-        if bar >= 4:  # the second half brings a little tune
-            for k in range(4):
-                b.add(tone(note(MELODY[(bar - 4) * 4 + k]), beat * 0.9, sine, 0.16, attack=0.02, decay=0.5,
-                           vibrato=0.004), start + k * beat)
+        play_bar(b, bar, root, chord, bar * 4 * beat, beat)
     return b
+
+
+def _calm_bar(b, bar, root, chord, start, beat):
+    for name in chord:  # a soft pad
+        b.add(tone(note(name + "4"), 4 * beat, triangle, 0.07, attack=0.4, vibrato=0.003), start)
+    for k in (0, 2, 2.5):  # bass
+        b.add(tone(note(root + "2"), beat * 1.2, soft_square, 0.22, decay=0.35), start + k * beat)
+    for step in range(8):  # a plucked arpeggio in eighths
+        name = chord[(step * 2 + (step // 4)) % 3]
+        octave = "5" if step % 4 != 3 else "6"
+        b.add(tone(note(name + octave), beat * 1.2, bell, 0.09, decay=0.18), start + step * beat / 2)
+    if bar >= 4:  # the second half brings a little tune
+        for k in range(4):
+            b.add(tone(note(MELODY[(bar - 4) * 4 + k]), beat * 0.9, sine, 0.16, attack=0.02, decay=0.5,
+                       vibrato=0.004), start + k * beat)
+
+
+def _boost_bar(b, bar, root, chord, start, beat):
+    for k in range(4):
+        at = start + k * beat
+        b.add(tone(110, 0.14, sine, 0.5, decay=0.05, glide_to=45), at)                    # kick
+        b.add(noise(0.05, 0.12, seed=7 + k, smooth=0.0, decay=0.015), at + beat / 2)       # hi-hat
+        for half in (0, 0.5):                                                             # driving bass
+            b.add(tone(note(root + "2"), beat * 0.45, soft_square, 0.2, decay=0.12), at + half * beat)
+    for step in range(16):  # a quick sixteenth arpeggio, up and down
+        order = (0, 1, 2, 1)[step % 4]
+        octave = "5" if step < 8 else "6"
+        b.add(tone(note(chord[order] + octave), beat * 0.5, bell, 0.08, decay=0.09), start + step * beat / 4)
+    for k in range(4):
+        b.add(tone(note(MELODY[(bar % 4) * 4 + k]), beat * 0.8, soft_square, 0.08, attack=0.01, decay=0.3),
+              start + k * beat)
+
+
+def music_normal():
+    return _loop(96, 8, _calm_bar)
 
 
 def music_boost():
-    bpm, bars = 132, 8
-    beat = 60 / bpm
-    b = Buffer(bars * 4 * beat, loop=True)
-    for bar in range(bars):
-        root, chord = PROGRESSION[bar % 4]
-        start = bar * 4 * beat
-        for k in range(4):
-            at = start + k * beat
-            b.add(tone(110, 0.14, sine, 0.5, decay=0.05, glide_to=45), at)                    # kick
-            b.add(noise(0.05, 0.12, seed=7 + k, smooth=0.0, decay=0.015), at + beat / 2)       # hi-hat
-            for half in (0, 0.5):                                                             # driving bass
-                b.add(tone(note(root + "2"), beat * 0.45, soft_square, 0.2, decay=0.12), at + half * beat)
-        for step in range(16):  # a quick sixteenth arpeggio, up and down
-            order = (0, 1, 2, 1)[step % 4]
-            octave = "5" if step < 8 else "6"
-            b.add(tone(note(chord[order] + octave), beat * 0.5, bell, 0.08, decay=0.09), start + step * beat / 4)
-        for k in range(4):
-            b.add(tone(note(MELODY[(bar % 4) * 4 + k]), beat * 0.8, soft_square, 0.08, attack=0.01, decay=0.3),
-                  start + k * beat)
-    return b
+    return _loop(132, 8, _boost_bar)
 
 
 SOUNDS = {
