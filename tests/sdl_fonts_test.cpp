@@ -1,0 +1,74 @@
+// Faces by script through fontconfig, as installed by the bootstrap (Noto): the right file and
+// face of the CJK collection per language, the large collection opened only while a CJK
+// language is current, and rendered texts kept between frames but dropped once unused.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/TextCache.h"
+#include "sdl_test_support.h"
+
+namespace engine::sdl::test {
+namespace {
+
+class FontsTest : public SdlTest {
+protected:
+    RecordingLog log_;
+    FontLibrary fonts_{log_};
+};
+
+TEST_F(FontsTest, EachScriptFindsItsNotoFace) {
+    struct Case {
+        Script script;
+        const char* fileHas;
+    };
+    for (const Case& c : {Case{Script::Latin, "NotoSans-"}, Case{Script::Arabic, "NotoSansArabic"},
+                          Case{Script::Devanagari, "NotoSansDevanagari"}, Case{Script::Thai, "NotoSansThai"},
+                          Case{Script::Japanese, "NotoSansCJK"}, Case{Script::Korean, "NotoSansCJK"}}) {
+        EXPECT_NE(fonts_.FileOf(c.script, false).find(c.fileHas), std::string::npos)
+            << static_cast<int>(c.script) << ": " << fonts_.FileOf(c.script, false);
+    }
+}
+
+TEST_F(FontsTest, LanguagesOfTheCollectionGetTheirOwnFace) {
+    // The collection holds Japanese, Korean, Simplified and Traditional Chinese in that order; a
+    // Korean text drawn with the Japanese face would show the wrong glyph shapes.
+    TTF_Font* japanese = fonts_.Get(Script::Japanese, 24, false);
+    TTF_Font* korean = fonts_.Get(Script::Korean, 24, false);
+    ASSERT_NE(japanese, nullptr);
+    ASSERT_NE(korean, nullptr);
+    EXPECT_STRNE(TTF_FontFaceFamilyName(japanese), TTF_FontFaceFamilyName(korean));
+    EXPECT_NE(std::string(TTF_FontFaceFamilyName(korean)).find("KR"), std::string::npos);
+}
+
+TEST_F(FontsTest, TheCjkCollectionStaysClosedUntilACjkLanguageIsCurrent) {
+    ASSERT_NE(fonts_.Get(Script::Latin, 32, true), nullptr);
+    EXPECT_EQ(fonts_.openFaceCount(), 1);
+    ASSERT_NE(fonts_.Get(Script::Japanese, 32, true), nullptr);
+    EXPECT_EQ(fonts_.openFaceCount(), 2);
+    fonts_.KeepOnly(Script::Latin);  // the language went back to English
+    EXPECT_EQ(fonts_.openFaceCount(), 1);
+}
+
+TEST_F(FontsTest, RenderedTextsAreReusedAndDroppedWhenNoLongerDrawn) {
+    SoftwareCanvas canvas(64, 64);
+    TextCache texts(canvas.renderer(), fonts_);
+    const TextRun coins{"5000", Script::Latin};
+    const TextCache::Rendered& first = texts.Get(coins, {});
+    ASSERT_NE(first.texture, nullptr);
+    EXPECT_GT(first.width, 0);
+    EXPECT_EQ(texts.Get(coins, {}).texture, first.texture);
+    texts.Get({"5001", Script::Latin}, {});
+    EXPECT_EQ(texts.size(), 2u);
+    for (std::uint64_t frame = 0; frame <= TextCache::kKeepFrames; ++frame) {
+        texts.Get({"5001", Script::Latin}, {});  // still on screen; "5000" is not
+        texts.EndFrame();
+    }
+    EXPECT_EQ(texts.size(), 1u);
+    EXPECT_EQ(log_.errors().size(), 0u);
+}
+
+}  // namespace
+}  // namespace engine::sdl::test
