@@ -17,7 +17,9 @@ SdlAudio::SdlAudio(const Resources& resources, Log& log) : resources_(resources)
         return;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Buffers of 512 frames: an effect sounds within 12 ms of its cause, and closing the device
+    // (which lets two buffers drain) holds the quit up for only 23 ms.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
         log_.Info(std::string("No audio device (") + Mix_GetError() + "); the game runs silent");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
