@@ -3,11 +3,11 @@
 // 1 to 16, so a "+coins" popup rises over every axe every 0.71 s), a speed boost running (the
 // boost particles play on every axe) and the HUD, with the tutorial and the day's reward done so
 // that no window covers the main screen.
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -45,7 +45,8 @@ inline void FillLaterBoard(engine::Preferences& store) {
 class LaterBoardSave {
 public:
     LaterBoardSave()
-        : folder_(std::filesystem::temp_directory_path() / ("zarvok-bench-" + std::to_string(::getpid()))) {
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("zarvok-bench-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine::ConsoleLog log;

@@ -39,7 +39,8 @@ void BM_GameFrameOfSixteenEarningAxes(benchmark::State& state) {
     const double msPerFrame = seconds * 1000 / static_cast<double>(state.iterations());
     state.counters["ms_per_frame"] = msPerFrame;
     state.counters["share_of_budget_pct"] = 100 * msPerFrame / kFrameBudgetMs;
-    state.counters["objects_added"] = static_cast<double>(game.scene().ObjectCount() - objectsBefore);
+    state.counters["objects_added"] =
+        static_cast<double>(game.scene().ObjectCount() - objectsBefore);
 }
 BENCHMARK(BM_GameFrameOfSixteenEarningAxes)->Unit(benchmark::kMicrosecond)->MinTime(3);
 

@@ -67,32 +67,35 @@ Shares Measure() {
         ++frames;
         const Uint64 elapsed = SDL_GetTicks64() - launched;
         switch (phase) {
-        case Phase::WarmUp:
-            if (elapsed < kWarmUpMs) return true;
-            runningFrom = Now();
-            phase = Phase::Running;
-            return true;
-        case Phase::Running: {
-            if (elapsed < kWarmUpMs + kRunningMs) return true;
-            minimisedFrom = Now();
-            shares.running = CpuShare(runningFrom, minimisedFrom);
-            restore.window = SDL_RenderGetWindow(renderer);
-            PushWindowEvent(restore.window, SDL_WINDOWEVENT_MINIMIZED);
-            SDL_AddTimer(kMinimisedMs, [](Uint32, void* data) -> Uint32 {
-                auto* restoring = static_cast<Restore*>(data);
-                restoring->at = Now();
-                PushWindowEvent(restoring->window, SDL_WINDOWEVENT_RESTORED);
-                return 0;
-            }, &restore);
-            framesAtMinimise = frames;
-            phase = Phase::Minimised;
-            return true;
-        }
-        case Phase::Minimised:
-            // No frame runs while minimised: this is the first one after the restore.
-            shares.minimised = CpuShare(minimisedFrom, restore.at);
-            shares.framesWhileMinimised = frames - framesAtMinimise - 1;
-            return false;
+            case Phase::WarmUp:
+                if (elapsed < kWarmUpMs) return true;
+                runningFrom = Now();
+                phase = Phase::Running;
+                return true;
+            case Phase::Running: {
+                if (elapsed < kWarmUpMs + kRunningMs) return true;
+                minimisedFrom = Now();
+                shares.running = CpuShare(runningFrom, minimisedFrom);
+                restore.window = SDL_RenderGetWindow(renderer);
+                PushWindowEvent(restore.window, SDL_WINDOWEVENT_MINIMIZED);
+                SDL_AddTimer(
+                    kMinimisedMs,
+                    [](Uint32, void* data) -> Uint32 {
+                        auto* restoring = static_cast<Restore*>(data);
+                        restoring->at = Now();
+                        PushWindowEvent(restoring->window, SDL_WINDOWEVENT_RESTORED);
+                        return 0;
+                    },
+                    &restore);
+                framesAtMinimise = frames;
+                phase = Phase::Minimised;
+                return true;
+            }
+            case Phase::Minimised:
+                // No frame runs while minimised: this is the first one after the restore.
+                shares.minimised = CpuShare(minimisedFrom, restore.at);
+                shares.framesWhileMinimised = frames - framesAtMinimise - 1;
+                return false;
         }
         return false;
     };

@@ -40,8 +40,8 @@ template <class Function>
 Function Real(const char* name) {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
-using CopyExF = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*, double, const SDL_FPoint*,
-                        SDL_RendererFlip);
+using CopyExF = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*, double,
+                        const SDL_FPoint*, SDL_RendererFlip);
 using CopyF = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*);
 const CopyExF realCopyExF = Real<CopyExF>("SDL_RenderCopyExF");
 const CopyF realCopyF = Real<CopyF>("SDL_RenderCopyF");
@@ -59,8 +59,9 @@ void Note(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect* target,
 
 }  // namespace
 
-extern "C" int SDL_RenderCopyExF(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source,
-                                 const SDL_FRect* target, const double angle, const SDL_FPoint* centre,
+extern "C" int SDL_RenderCopyExF(SDL_Renderer* renderer, SDL_Texture* texture,
+                                 const SDL_Rect* source, const SDL_FRect* target,
+                                 const double angle, const SDL_FPoint* centre,
                                  const SDL_RendererFlip flip) {
     Note(texture, source, target, angle, centre, flip);
     return realCopyExF(renderer, texture, source, target, angle, centre, flip);
@@ -86,8 +87,8 @@ void DrawBare(SDL_Renderer* renderer, const std::vector<Copy>& copies) {
     for (const Copy& copy : copies) {
         SDL_SetTextureColorMod(copy.texture, copy.r, copy.g, copy.b);
         SDL_SetTextureAlphaMod(copy.texture, copy.a);
-        realCopyExF(renderer, copy.texture, copy.source ? &*copy.source : nullptr, &copy.target, copy.angle,
-                    copy.centre ? &*copy.centre : nullptr, copy.flip);
+        realCopyExF(renderer, copy.texture, copy.source ? &*copy.source : nullptr, &copy.target,
+                    copy.angle, copy.centre ? &*copy.centre : nullptr, copy.flip);
     }
     SDL_RenderPresent(renderer);
 }
@@ -114,12 +115,14 @@ Timings Measure() {
             const auto bareStart = Clock::now();
             for (int i = 0; i < kMeasuredFrames; ++i) DrawBare(renderer, recorded);
             timings.bareMs =
-                std::chrono::duration<double, std::milli>(Clock::now() - bareStart).count() / kMeasuredFrames;
+                std::chrono::duration<double, std::milli>(Clock::now() - bareStart).count() /
+                kMeasuredFrames;
             measuring = Clock::now();
         }
         if (frame < kWarmUpFrames + 1 + kMeasuredFrames) return true;
         timings.clientMs =
-            std::chrono::duration<double, std::milli>(Clock::now() - measuring).count() / kMeasuredFrames;
+            std::chrono::duration<double, std::milli>(Clock::now() - measuring).count() /
+            kMeasuredFrames;
         return false;
     };
     recorded.clear();
@@ -144,7 +147,10 @@ void BM_ClientFrameAgainstBareSdl(benchmark::State& state) {
     state.counters["own_cpu_ms"] = timings.clientMs - timings.bareMs;  // all but the SDL drawing
     state.counters["copies_per_frame"] = static_cast<double>(timings.copies);
 }
-BENCHMARK(BM_ClientFrameAgainstBareSdl)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientFrameAgainstBareSdl)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

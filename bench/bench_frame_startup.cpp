@@ -49,7 +49,9 @@ Launch Run(std::vector<std::string> arguments) {
         int status = 0;
         rusage usage{};
         wait4(child, &status, 0, &usage);
-        launch.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        launch.ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         launch.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
         launch.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
@@ -74,21 +76,31 @@ Launch Median(const std::function<std::vector<std::string>(int)>& arguments) {
 
 void BM_StartUpAgainstBareWindow(benchmark::State& state) {
     engine::sdl::PreferWindowlessDrivers();
-    const std::filesystem::path folders = std::filesystem::temp_directory_path() / "zarvok-bench-startup";
+    const std::filesystem::path folders =
+        std::filesystem::temp_directory_path() / "zarvok-bench-startup";
     Launch game, bare;
     for (auto _ : state) {
         game = Median([&](int i) {
             const auto folder = folders / std::to_string(i);
             std::filesystem::remove_all(folder);
-            return std::vector<std::string>{Sibling("zarvok").string(), "--data-dir", folder.string(), "--frames", "1",
-                                            "--start-time", "2026-03-05T10:00:00", "--seed", "1"};
+            return std::vector<std::string>{Sibling("zarvok").string(),
+                                            "--data-dir",
+                                            folder.string(),
+                                            "--frames",
+                                            "1",
+                                            "--start-time",
+                                            "2026-03-05T10:00:00",
+                                            "--seed",
+                                            "1"};
         });
-        bare = Median([](int) { return std::vector<std::string>{Sibling("bare_window").string()}; });
+        bare =
+            Median([](int) { return std::vector<std::string>{Sibling("bare_window").string()}; });
         state.SetIterationTime(game.ms / 1000);
     }
     std::filesystem::remove_all(folders);
     if (!game.ok || !bare.ok) {
-        state.SkipWithError("a launch failed (are zarvok and bare_window built next to this program?)");
+        state.SkipWithError(
+            "a launch failed (are zarvok and bare_window built next to this program?)");
         return;
     }
     state.counters["game_ms"] = game.ms;
@@ -98,7 +110,10 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
     state.counters["bare_peak_MB"] = bare.peakMegabytes;
     state.counters["memory_ratio"] = game.peakMegabytes / bare.peakMegabytes;
 }
-BENCHMARK(BM_StartUpAgainstBareWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpAgainstBareWindow)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

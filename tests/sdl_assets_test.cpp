@@ -35,9 +35,12 @@ void AddPicture(std::set<std::string>& pictures, const std::string& path) {
 
 void CollectPictures(const GameObject& object, std::set<std::string>& pictures) {
     for (const auto& component : object.components()) {
-        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) AddPicture(pictures, sprite->sprite);
-        if (const auto* image = dynamic_cast<const Image*>(component.get())) AddPicture(pictures, image->sprite);
-        if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get())) AddPicture(pictures, system->sprite);
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get()))
+            AddPicture(pictures, sprite->sprite);
+        if (const auto* image = dynamic_cast<const Image*>(component.get()))
+            AddPicture(pictures, image->sprite);
+        if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get()))
+            AddPicture(pictures, system->sprite);
         if (const auto* mat = dynamic_cast<const AxeMat*>(component.get())) {
             AddPicture(pictures, mat->normalImage);
             AddPicture(pictures, mat->matchImage);
@@ -45,7 +48,8 @@ void CollectPictures(const GameObject& object, std::set<std::string>& pictures) 
         if (const auto* box = dynamic_cast<const AxeBox*>(component.get()))
             for (const std::string& band : box->box) AddPicture(pictures, band);
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) CollectPictures(*object.GetChild(i), pictures);
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        CollectPictures(*object.GetChild(i), pictures);
 }
 
 class SceneAssetsTest : public SdlTest {
@@ -58,11 +62,14 @@ protected:
 
 TEST_F(SceneAssetsTest, EveryPictureTheSceneNamesLoads) {
     std::set<std::string> pictures;
-    for (std::size_t i = 0; i < game_.scene().rootCount(); ++i) CollectPictures(*game_.scene().GetRoot(i), pictures);
+    for (std::size_t i = 0; i < game_.scene().rootCount(); ++i)
+        CollectPictures(*game_.scene().GetRoot(i), pictures);
     ASSERT_NE(MainUIManager::instance, nullptr);
-    for (const std::string& picture : MainUIManager::instance->BounsImgs) AddPicture(pictures, picture);
+    for (const std::string& picture : MainUIManager::instance->BounsImgs)
+        AddPicture(pictures, picture);
     if (BounsManager::instance)
-        for (const std::string& picture : BounsManager::instance->CharaImgs) AddPicture(pictures, picture);
+        for (const std::string& picture : BounsManager::instance->CharaImgs)
+            AddPicture(pictures, picture);
     ASSERT_NE(ConfigManager::instance, nullptr);
     ASSERT_FALSE(ConfigManager::instance->axeDataList.empty());
     for (const AxeData& row : ConfigManager::instance->axeDataList) {
@@ -70,7 +77,8 @@ TEST_F(SceneAssetsTest, EveryPictureTheSceneNamesLoads) {
         AddPicture(pictures, row.ShareImg);
     }
     for (const Quillmoor::Plus::LocaleInfo& locale : Quillmoor::Plus::AllLocales())
-        AddPicture(pictures, Quillmoor::Plus::FlagPicturePath(*Quillmoor::Plus::LanguageFromName(locale.name)));
+        AddPicture(pictures, Quillmoor::Plus::FlagPicturePath(
+                                 *Quillmoor::Plus::LanguageFromName(locale.name)));
 
     for (const std::string& picture : pictures) {
         const auto file = FindAsset(resources(), picture, "pictures", {".png"});
@@ -84,8 +92,9 @@ TEST_F(SceneAssetsTest, EveryEffectAndMusicTrackLoads) {
     ASSERT_NE(SoundManager::instance, nullptr);
     ASSERT_NE(MusicManager::instance, nullptr);
     const SoundManager& sound = *SoundManager::instance;
-    std::set<std::string> clips{sound.btnFX,     sound.unswapFx,    sound.mergeFx,   sound.unlockFx, sound.levelUpFx,
-                                sound.coinGetFx, sound.coinSpendFx, sound.openBoxFx, sound.moveFx};
+    std::set<std::string> clips{sound.btnFX,       sound.unswapFx,  sound.mergeFx,
+                                sound.unlockFx,    sound.levelUpFx, sound.coinGetFx,
+                                sound.coinSpendFx, sound.openBoxFx, sound.moveFx};
     EXPECT_EQ(clips.size(), 9u) << "each effect has a clip of its own";
     for (const std::string& track : MusicManager::instance->BGM) clips.insert(track);
     ASSERT_EQ(Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 1024), 0) << Mix_GetError();

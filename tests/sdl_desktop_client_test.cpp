@@ -34,9 +34,12 @@ protected:
         options_.storePath = dir_.path() / "zarvok.db";
         options_.startTime = ParseIsoLocalTime("2026-03-05T10:00:00");
         options_.seed = 1;
-        options_.steadyFrameSeconds = 1.0 / 60;  // game time by frames, however fast the machine draws
+        options_.steadyFrameSeconds =
+            1.0 / 60;  // game time by frames, however fast the machine draws
         options_.unpaced = true;
-        options_.onFrame = [this](Scene& scene, SDL_Renderer* renderer) { return script_(scene, renderer); };
+        options_.onFrame = [this](Scene& scene, SDL_Renderer* renderer) {
+            return script_(scene, renderer);
+        };
     }
     int Run() {
         const int exitCode = RunDesktop(options_, Quillmoor::Zarvok::BuildMainScene);
@@ -56,8 +59,8 @@ protected:
 
 bool BoardReady(Scene& scene) {
     const GameObject* buy = scene.Find("BuyBtn");
-    return buy && UIManager::instance && !UIManager::instance->blockTap() && AxeMatsManager::instance &&
-           AxeMatsManager::instance->axeMatsList.size() == 4;
+    return buy && UIManager::instance && !UIManager::instance->blockTap() &&
+           AxeMatsManager::instance && AxeMatsManager::instance->axeMatsList.size() == 4;
 }
 
 AxeMat& MatAt(std::size_t index) { return *AxeMatsManager::instance->axeMatsList.at(index); }
@@ -65,7 +68,8 @@ AxeMat& MatAt(std::size_t index) { return *AxeMatsManager::instance->axeMatsList
 // The mat background as the picture file has it in its middle: what an empty mat shows there.
 Rgba EmptyMatColour() {
     ConsoleLog log;
-    const auto file = Resources(Resources::FindDefaultRoot(), log).Resolve("pictures/board/mat_normal.png");
+    const auto file =
+        Resources(Resources::FindDefaultRoot(), log).Resolve("pictures/board/mat_normal.png");
     SurfacePtr picture(file ? IMG_Load(file->string().c_str()) : nullptr);
     if (!picture) {
         ADD_FAILURE() << "cannot read the mat picture";
@@ -76,18 +80,23 @@ Rgba EmptyMatColour() {
 }
 
 bool Near(Rgba a, Rgba b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 // The share of pixels in the middle of a mat (half a board unit square) that do not show the
 // empty mat: about 0 for an empty mat, large where an axe stands.
-double CoveredShare(Scene& scene, SDL_Renderer* renderer, const SDL_Surface& frame, AxeMat& mat, Rgba empty) {
+double CoveredShare(Scene& scene, SDL_Renderer* renderer, const SDL_Surface& frame, AxeMat& mat,
+                    Rgba empty) {
     const Vec2 centre = SceneToFrame(renderer, scene, ScreenPointOf(scene, mat.gameObject()));
     const int half = static_cast<int>(FramePixelsPerUnit(renderer, scene) * 0.25f);
     int covered = 0, all = 0;
     for (int y = -half; y <= half; ++y)
         for (int x = -half; x <= half; ++x, ++all)
-            if (!Near(PixelAt(frame, static_cast<int>(centre.x) + x, static_cast<int>(centre.y) + y), empty, 40)) ++covered;
+            if (!Near(
+                    PixelAt(frame, static_cast<int>(centre.x) + x, static_cast<int>(centre.y) + y),
+                    empty, 40))
+                ++covered;
     return static_cast<double>(covered) / all;
 }
 
@@ -102,7 +111,8 @@ std::string DrawnBoard(Scene& scene, SDL_Renderer* renderer, Rgba empty) {
     std::string board;
     for (std::size_t i = 0; i < 4; ++i) {
         const double share = CoveredShare(scene, renderer, *frame, MatAt(i), empty);
-        EXPECT_TRUE(share < 0.03 || share > 0.15) << "mat " << i << " is neither clearly empty nor covered: " << share;
+        EXPECT_TRUE(share < 0.03 || share > 0.15)
+            << "mat " << i << " is neither clearly empty nor covered: " << share;
         board += share > 0.15 ? 'X' : '.';
     }
     return board;
@@ -123,14 +133,19 @@ TEST_F(DesktopClientTest, BuyTwiceThenDragOneAxeOntoTheOtherMergesThem) {
     int mergedLevel = 0;
     std::string mergedPicture;
     script_.WaitFor("the board and the Buy button", BoardReady)
-        .Do([&](Scene& scene, SDL_Renderer* renderer) { EXPECT_EQ(DrawnBoard(scene, renderer, empty), "...."); })
+        .Do([&](Scene& scene, SDL_Renderer* renderer) {
+            EXPECT_EQ(DrawnBoard(scene, renderer, empty), "....");
+        })
         .Click("BuyBtn")
         .Wait(0.3)
         .Click("BuyBtn")
         .Wait(0.4)
-        .Do([&](Scene& scene, SDL_Renderer* renderer) { before = DrawnBoard(scene, renderer, empty); })
+        .Do([&](Scene& scene, SDL_Renderer* renderer) {
+            before = DrawnBoard(scene, renderer, empty);
+        })
         .Drag(AxeOnMat(0), AxeOnMat(1))
-        .WaitFor("the unlock window's close button", [](Scene& scene) { return scene.Find("CloseBtn") != nullptr; })
+        .WaitFor("the unlock window's close button",
+                 [](Scene& scene) { return scene.Find("CloseBtn") != nullptr; })
         .Click("CloseBtn")
         .WaitFor("the windows to close", [](Scene&) { return !UIManager::instance->blockTap(); })
         .Wait(1.0)
@@ -165,10 +180,13 @@ TEST_F(DesktopClientTest, MinimisedWindowRunsNoFramesUntilRestored) {
             gameTimeBefore = scene.time().unscaledTime();
             minimisedAt = SDL_GetTicks64();
             PushWindowEvent(renderer, SDL_WINDOWEVENT_MINIMIZED);
-            SDL_AddTimer(kAwayMs, [](Uint32, void* window) -> Uint32 {
-                PushWindowEvent(static_cast<SDL_Renderer*>(window), SDL_WINDOWEVENT_RESTORED);
-                return 0;
-            }, renderer);
+            SDL_AddTimer(
+                kAwayMs,
+                [](Uint32, void* window) -> Uint32 {
+                    PushWindowEvent(static_cast<SDL_Renderer*>(window), SDL_WINDOWEVENT_RESTORED);
+                    return 0;
+                },
+                renderer);
         })
         .Do([&](Scene& scene, SDL_Renderer*) {
             resumedAt = SDL_GetTicks64();

@@ -98,12 +98,14 @@ public:
         });
     }
     // Waits until the condition holds; gives up (failing the test) after `seconds` of game time.
-    FrameScript& WaitFor(std::string what, std::function<bool(Scene&)> condition, double seconds = 10) {
+    FrameScript& WaitFor(std::string what, std::function<bool(Scene&)> condition,
+                         double seconds = 10) {
         auto start = std::make_shared<double>(-1);
         return Then([=, this](Scene& scene, SDL_Renderer*) {
             if (*start < 0) *start = scene.time().unscaledTime();
             if (condition(scene)) return true;
-            if (scene.time().unscaledTime() - *start >= seconds) failure_ = "gave up waiting for " + what;
+            if (scene.time().unscaledTime() - *start >= seconds)
+                failure_ = "gave up waiting for " + what;
             return false;
         });
     }
@@ -112,16 +114,20 @@ public:
         auto point = std::make_shared<Vec2>();
         return Do([=](Scene& scene, SDL_Renderer* renderer) {
                    const GameObject* object = scene.Find(objectName);
-                   if (!object) ADD_FAILURE() << "no active object named " << objectName;
-                   else *point = SceneToWindow(renderer, scene, ScreenPointOf(scene, *object));
+                   if (!object)
+                       ADD_FAILURE() << "no active object named " << objectName;
+                   else
+                       *point = SceneToWindow(renderer, scene, ScreenPointOf(scene, *object));
                    PushMouse(renderer, SDL_MOUSEBUTTONDOWN, *point);
                })
-            .Do([=](Scene&, SDL_Renderer* renderer) { PushMouse(renderer, SDL_MOUSEBUTTONUP, *point); });
+            .Do([=](Scene&, SDL_Renderer* renderer) {
+                PushMouse(renderer, SDL_MOUSEBUTTONUP, *point);
+            });
     }
     // Presses at `from`, moves to `to` over `frames` frames, releases there (window points made
     // when the drag starts).
-    FrameScript& Drag(std::function<Vec2(Scene&, SDL_Renderer*)> from, std::function<Vec2(Scene&, SDL_Renderer*)> to,
-                      int frames = 12) {
+    FrameScript& Drag(std::function<Vec2(Scene&, SDL_Renderer*)> from,
+                      std::function<Vec2(Scene&, SDL_Renderer*)> to, int frames = 12) {
         auto path = std::make_shared<std::pair<Vec2, Vec2>>();
         auto step = std::make_shared<int>(0);
         return Do([=](Scene& scene, SDL_Renderer* renderer) {
@@ -131,10 +137,13 @@ public:
             .Then([=](Scene&, SDL_Renderer* renderer) {
                 const float t = static_cast<float>(++*step) / frames;
                 const Vec2 a = path->first, b = path->second;
-                PushMouse(renderer, SDL_MOUSEMOTION, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+                PushMouse(renderer, SDL_MOUSEMOTION,
+                          {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
                 return *step >= frames;
             })
-            .Do([=](Scene&, SDL_Renderer* renderer) { PushMouse(renderer, SDL_MOUSEBUTTONUP, path->second); });
+            .Do([=](Scene&, SDL_Renderer* renderer) {
+                PushMouse(renderer, SDL_MOUSEBUTTONUP, path->second);
+            });
     }
 
     // The client's frame hook.

@@ -24,9 +24,10 @@ TEST_F(FontsTest, EachScriptFindsItsNotoFace) {
         Script script;
         const char* fileHas;
     };
-    for (const Case& c : {Case{Script::Latin, "NotoSans-"}, Case{Script::Arabic, "NotoSansArabic"},
-                          Case{Script::Devanagari, "NotoSansDevanagari"}, Case{Script::Thai, "NotoSansThai"},
-                          Case{Script::Japanese, "NotoSansCJK"}, Case{Script::Korean, "NotoSansCJK"}}) {
+    for (const Case& c :
+         {Case{Script::Latin, "NotoSans-"}, Case{Script::Arabic, "NotoSansArabic"},
+          Case{Script::Devanagari, "NotoSansDevanagari"}, Case{Script::Thai, "NotoSansThai"},
+          Case{Script::Japanese, "NotoSansCJK"}, Case{Script::Korean, "NotoSansCJK"}}) {
         EXPECT_NE(fonts_.FileOf(c.script, false).find(c.fileHas), std::string::npos)
             << static_cast<int>(c.script) << ": " << fonts_.FileOf(c.script, false);
     }

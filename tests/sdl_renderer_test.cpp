@@ -55,17 +55,17 @@ TEST_F(RendererTest, AWiderWindowGetsBlackBarsAndNothingSpillsOntoThem) {
     EXPECT_EQ(PixelAt(*frame, 620, 320), kBlack);
     EXPECT_EQ(PixelAt(*frame, 360, 100), kBackground);
     EXPECT_EQ(PixelAt(*frame, 185, 320), (Rgba{255, 0, 0, 255}));  // the half inside the picture
-    EXPECT_EQ(PixelAt(*frame, 175, 320), kBlack);                    // the half over the bar
+    EXPECT_EQ(PixelAt(*frame, 175, 320), kBlack);                  // the half over the bar
 }
 
 TEST_F(RendererTest, BoardPicturesHaveTheirSizeInUnitsAndDrawInSortingOrder) {
-    assets_.Picture("red", 100, 100, {255, 0, 0, 255});   // one board unit: 128 scene pixels
-    assets_.Picture("green", 50, 50, {0, 255, 0, 255});   // half a unit
+    assets_.Picture("red", 100, 100, {255, 0, 0, 255});  // one board unit: 128 scene pixels
+    assets_.Picture("green", 50, 50, {0, 255, 0, 255});  // half a unit
     Sprite("green", {0, 0, 0}, 5);
     Sprite("red", {0, 0, 0}, 2).color = {1, 1, 1, 1};
     SoftwareCanvas canvas(720, 1280);
     const SurfacePtr frame = Draw(canvas);
-    EXPECT_EQ(PixelAt(*frame, 360, 640), (Rgba{0, 255, 0, 255}));     // green on top, drawn later
+    EXPECT_EQ(PixelAt(*frame, 360, 640), (Rgba{0, 255, 0, 255}));       // green on top, drawn later
     EXPECT_EQ(PixelAt(*frame, 360 + 40, 640), (Rgba{255, 0, 0, 255}));  // red out to 64 pixels
     EXPECT_EQ(PixelAt(*frame, 360 + 60, 640), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(PixelAt(*frame, 360 + 70, 640), kBackground);
@@ -98,7 +98,8 @@ TEST_F(RendererTest, ABoardTextIsDrawnAtItsObjectInItsColour) {
     for (int y = 0; y < 1280; ++y)
         for (int x = 0; x < 720; ++x) {
             const Rgba c = PixelAt(*frame, x, y);
-            if (c.r > 200 && c.g > 200 && c.b < 60) (std::abs(y - (640 - 256)) < 50 && std::abs(x - 360) < 120 ? yellow : elsewhere)++;
+            if (c.r > 200 && c.g > 200 && c.b < 60)
+                (std::abs(y - (640 - 256)) < 50 && std::abs(x - 360) < 120 ? yellow : elsewhere)++;
         }
     EXPECT_GT(yellow, 500);
     EXPECT_EQ(elsewhere, 0);

@@ -24,7 +24,8 @@ struct Rgba {
     Uint8 r = 0, g = 0, b = 0, a = 0;
     friend bool operator==(Rgba, Rgba) = default;
     friend std::ostream& operator<<(std::ostream& out, Rgba c) {
-        return out << "rgba(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
+        return out << "rgba(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a)
+                   << ")";
     }
 };
 
@@ -49,18 +50,23 @@ public:
         Write(name, width, height, color, color, 0, SDL_PIXELFORMAT_RGB24);
     }
     // The same with a frame `border` pixels wide in `outer` around an `inner` middle.
-    void Framed(const std::string& name, int width, int height, Rgba outer, Rgba inner, int border) const {
+    void Framed(const std::string& name, int width, int height, Rgba outer, Rgba inner,
+                int border) const {
         Write(name, width, height, outer, inner, border, SDL_PIXELFORMAT_RGBA32);
     }
 
 private:
-    void Write(const std::string& name, int width, int height, Rgba outer, Rgba inner, int border, Uint32 format) const {
+    void Write(const std::string& name, int width, int height, Rgba outer, Rgba inner, int border,
+               Uint32 format) const {
         const auto file = dir_.path() / "pictures" / (name + ".png");
         std::filesystem::create_directories(file.parent_path());
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(format), format);
-        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, outer.r, outer.g, outer.b, outer.a));
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(format), format);
+        SDL_FillRect(surface, nullptr,
+                     SDL_MapRGBA(surface->format, outer.r, outer.g, outer.b, outer.a));
         const SDL_Rect middle{border, border, width - 2 * border, height - 2 * border};
-        SDL_FillRect(surface, &middle, SDL_MapRGBA(surface->format, inner.r, inner.g, inner.b, inner.a));
+        SDL_FillRect(surface, &middle,
+                     SDL_MapRGBA(surface->format, inner.r, inner.g, inner.b, inner.a));
         ASSERT_EQ(IMG_SavePNG(surface, file.string().c_str()), 0) << IMG_GetError();
         SDL_FreeSurface(surface);
     }

@@ -13,19 +13,29 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     app.set_version_flag("--version", std::string("zarvok ") + ZARVOK_VERSION);
     std::string startTime;
     std::uint64_t seed = 0;
-    app.add_option("--data-dir", out.dataDir, "Folder of the saved game (default: the per-user data folder)");
-    app.add_flag("--headless", out.headless, "Run without a window on a virtual clock, as fast as possible");
-    app.add_option("--seconds", out.seconds, "Game seconds to run, then quit as a player would (which saves)")
+    app.add_option("--data-dir", out.dataDir,
+                   "Folder of the saved game (default: the per-user data folder)");
+    app.add_flag("--headless", out.headless,
+                 "Run without a window on a virtual clock, as fast as possible");
+    app.add_option("--seconds", out.seconds,
+                   "Game seconds to run, then quit as a player would (which saves)")
         ->check(CLI::NonNegativeNumber);
-    auto* start = app.add_option("--start-time", startTime,
-                                 "Wall clock at launch, local time, e.g. 2026-03-05T10:00:00; it runs on from there");
-    auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers, for repeatable runs");
-    app.add_flag("--autoplay", out.autoplay, "With --headless: a simple player plays through buttons and drags");
-    app.add_flag("--print-save", out.printSave, "Print every stored key and value as one JSON object and exit");
+    auto* start = app.add_option(
+        "--start-time", startTime,
+        "Wall clock at launch, local time, e.g. 2026-03-05T10:00:00; it runs on from there");
+    auto* seedOption =
+        app.add_option("--seed", seed, "Seed of the random numbers, for repeatable runs");
+    app.add_flag("--autoplay", out.autoplay,
+                 "With --headless: a simple player plays through buttons and drags");
+    app.add_flag("--print-save", out.printSave,
+                 "Print every stored key and value as one JSON object and exit");
     app.add_option("--window", out.window, "Window size, e.g. 720x1280 (default 540x960)");
-    app.add_flag("--fullscreen", out.fullscreen, "Start in full screen (F11 or Alt+Enter switches)");
-    app.add_option("--screenshot", out.screenshot, "With --seconds or --frames: write the last frame to this PNG");
-    app.add_option("--frames", out.frames, "Frames to run, then quit as a player would (which saves)")
+    app.add_flag("--fullscreen", out.fullscreen,
+                 "Start in full screen (F11 or Alt+Enter switches)");
+    app.add_option("--screenshot", out.screenshot,
+                   "With --seconds or --frames: write the last frame to this PNG");
+    app.add_option("--frames", out.frames,
+                   "Frames to run, then quit as a player would (which saves)")
         ->check(CLI::PositiveNumber);
     try {
         app.parse(argc, argv);
@@ -35,13 +45,15 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     if (*start) {
         out.startTime = engine::ParseIsoLocalTime(startTime);
         if (!out.startTime) {
-            std::cerr << "--start-time: expected a local time like 2026-03-05T10:00:00, got \"" << startTime << "\"\n";
+            std::cerr << "--start-time: expected a local time like 2026-03-05T10:00:00, got \""
+                      << startTime << "\"\n";
             return 2;
         }
     }
     if (*seedOption) out.seed = seed;
     if (!out.screenshot.empty() && out.seconds <= 0 && out.frames <= 0) {
-        std::cerr << "--screenshot needs --seconds or --frames: the frame to write is the last one\n";
+        std::cerr
+            << "--screenshot needs --seconds or --frames: the frame to write is the last one\n";
         return 2;
     }
     return std::nullopt;

@@ -43,10 +43,12 @@ int RunDesktopClient(const CommandLine& commandLine) {
     }
     options.window = *window;
     options.fullscreen = commandLine.fullscreen;
-    const std::filesystem::path dataDir =
-        commandLine.dataDir.empty() ? engine::sdl::DesktopDataDirectory() : std::filesystem::path(commandLine.dataDir);
+    const std::filesystem::path dataDir = commandLine.dataDir.empty()
+                                              ? engine::sdl::DesktopDataDirectory()
+                                              : std::filesystem::path(commandLine.dataDir);
     if (dataDir.empty()) {
-        std::cerr << "zarvok: no per-user data folder (no home folder?); this game will not be saved\n";
+        std::cerr
+            << "zarvok: no per-user data folder (no home folder?); this game will not be saved\n";
     } else {
         std::error_code error;
         std::filesystem::create_directories(dataDir, error);  // a failure shows when the save opens
@@ -74,7 +76,8 @@ int main(int argc, char** argv) {
 #ifdef ZARVOK_HAVE_SDL
     return RunDesktopClient(commandLine);
 #else
-    std::cerr << "zarvok: built without the desktop client (SDL2 was missing); run with --headless\n";
+    std::cerr
+        << "zarvok: built without the desktop client (SDL2 was missing); run with --headless\n";
     return 2;
 #endif
 }

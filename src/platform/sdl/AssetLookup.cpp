@@ -11,7 +11,8 @@ std::optional<std::filesystem::path> FindAsset(const Resources& resources, std::
                                                std::initializer_list<std::string_view> extensions) {
     if (name.empty()) return std::nullopt;
     const bool hasExtension = std::filesystem::path(name).has_extension();
-    for (const std::string& base : {std::string(name), std::string(folder) + "/" + std::string(name)}) {
+    for (const std::string& base :
+         {std::string(name), std::string(folder) + "/" + std::string(name)}) {
         if (resources.Exists(base)) return resources.Resolve(base);
         if (hasExtension) continue;
         for (std::string_view extension : extensions) {

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string_view>
 
-namespace engine { class Resources; }
+namespace engine {
+class Resources;
+}
 
 namespace engine::sdl {
 

@@ -13,15 +13,17 @@
 
 namespace engine::sdl {
 
-void BoardPainter::Draw(const Scene& scene, const Letterbox& output, float seconds, Script script, bool hidden) {
+void BoardPainter::Draw(const Scene& scene, const Letterbox& output, float seconds, Script script,
+                        bool hidden) {
     const Camera* camera = scene.mainCamera();
     if (!camera || camera->orthographicSize <= 0) return;
     output_ = output;
     drawables_.clear();
     labels_.clear();
     for (std::size_t i = 0; i < scene.rootCount(); ++i) Collect(*scene.GetRoot(i));
-    std::stable_sort(drawables_.begin(), drawables_.end(),
-                     [](const Drawable& a, const Drawable& b) { return a.sortingOrder < b.sortingOrder; });
+    std::stable_sort(
+        drawables_.begin(), drawables_.end(),
+        [](const Drawable& a, const Drawable& b) { return a.sortingOrder < b.sortingOrder; });
 
     const float pixelsPerUnit = scene.screen().height / (2 * camera->orthographicSize);
     for (const Drawable& drawable : drawables_) {
@@ -51,7 +53,8 @@ void BoardPainter::Collect(const GameObject& object) {
     for (std::size_t i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i));
 }
 
-void BoardPainter::DrawSprite(const SpriteRenderer& sprite, const Camera& camera, float pixelsPerUnit) const {
+void BoardPainter::DrawSprite(const SpriteRenderer& sprite, const Camera& camera,
+                              float pixelsPerUnit) const {
     if (sprite.sprite.empty()) return;
     const TextureCache::Picture& picture = textures_.Get(sprite.sprite);
     const GameObject& object = sprite.gameObject();
@@ -64,16 +67,19 @@ void BoardPainter::DrawSprite(const SpriteRenderer& sprite, const Camera& camera
     Placement placement;
     placement.rect = {centre.x - width / 2, centre.y - height / 2, width, height};
     placement.pivot = {width / 2, height / 2};
-    placement.angle = -object.rotation();  // the board turns counter-clockwise, the screen clockwise
+    placement.angle =
+        -object.rotation();  // the board turns counter-clockwise, the screen clockwise
     placement.flipX = sprite.flipX != (scale.x < 0);
     placement.flipY = scale.y < 0;
     DrawPicture(renderer_, picture.texture, placement, sprite.color);
 }
 
-void BoardPainter::DrawParticles(const ParticleSystem& system, const Camera& camera, float pixelsPerUnit) const {
+void BoardPainter::DrawParticles(const ParticleSystem& system, const Camera& camera,
+                                 float pixelsPerUnit) const {
     const auto& particles = particles_.ParticlesOf(system);
     if (particles.empty()) return;
-    const TextureCache::Picture& picture = system.sprite.empty() ? textures_.White() : textures_.Get(system.sprite);
+    const TextureCache::Picture& picture =
+        system.sprite.empty() ? textures_.White() : textures_.Get(system.sprite);
     const float toOutput = pixelsPerUnit * output_.scale();
     for (const auto& particle : particles) {
         const float side = particle.size * toOutput;
@@ -87,9 +93,11 @@ void BoardPainter::DrawParticles(const ParticleSystem& system, const Camera& cam
     }
 }
 
-void BoardPainter::DrawText(const Text& text, const Camera& camera, float pixelsPerUnit, Script script) const {
+void BoardPainter::DrawText(const Text& text, const Camera& camera, float pixelsPerUnit,
+                            Script script) const {
     const GameObject& object = text.gameObject();
-    const float pixelSize = text.fontSize * std::abs(object.lossyScale().y) * pixelsPerUnit * output_.scale();
+    const float pixelSize =
+        text.fontSize * std::abs(object.lossyScale().y) * pixelsPerUnit * output_.scale();
     if (text.text().empty() || pixelSize < 1) return;
     TextLook look;
     look.pixelSize = static_cast<int>(std::lround(pixelSize));
@@ -101,8 +109,8 @@ void BoardPainter::DrawText(const Text& text, const Camera& camera, float pixels
     float left = anchor.x - width / 2;
     if (text.align == Text::Align::Left) left = anchor.x;
     if (text.align == Text::Align::Right) left = anchor.x - width;
-    texts_.DrawRuns(SplitIntoRuns(text.text(), script), look, {left, anchor.y - pixelSize, width, 2 * pixelSize}, 1,
-                    text.color);
+    texts_.DrawRuns(SplitIntoRuns(text.text(), script), look,
+                    {left, anchor.y - pixelSize, width, 2 * pixelSize}, 1, text.color);
 }
 
 }  // namespace engine::sdl

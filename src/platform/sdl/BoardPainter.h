@@ -20,7 +20,7 @@ class ParticleSystem;
 class Scene;
 class SpriteRenderer;
 class Text;
-}
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -32,12 +32,14 @@ inline constexpr float kPixelsPerUnit = 100;
 
 class BoardPainter {
 public:
-    BoardPainter(SDL_Renderer* renderer, TextureCache& textures, ParticleSimulator& particles, TextPainter& texts)
+    BoardPainter(SDL_Renderer* renderer, TextureCache& textures, ParticleSimulator& particles,
+                 TextPainter& texts)
         : renderer_(renderer), textures_(textures), particles_(particles), texts_(texts) {}
     // `output` maps the scene's screen pixels to the renderer's output; `seconds` is the game
     // time the particles advance by; texts are drawn in the faces of `script`. A hidden board
     // (under a full-screen picture) only moves its particles on.
-    void Draw(const Scene& scene, const Letterbox& output, float seconds, Script script, bool hidden);
+    void Draw(const Scene& scene, const Letterbox& output, float seconds, Script script,
+              bool hidden);
 
 private:
     struct Drawable {
@@ -47,7 +49,8 @@ private:
     };
     void Collect(const GameObject& object);
     void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, float pixelsPerUnit) const;
-    void DrawParticles(const ParticleSystem& system, const Camera& camera, float pixelsPerUnit) const;
+    void DrawParticles(const ParticleSystem& system, const Camera& camera,
+                       float pixelsPerUnit) const;
     void DrawText(const Text& text, const Camera& camera, float pixelsPerUnit, Script script) const;
 
     SDL_Renderer* renderer_;

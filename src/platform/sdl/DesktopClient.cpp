@@ -42,17 +42,22 @@ int RunDesktop(const DesktopOptions& options, const SceneBuilder& build) {
         return 1;
     }
     ConsoleLog log;
-    Resources resources(options.assetsRoot.empty() ? Resources::FindDefaultRoot() : options.assetsRoot, log);
-    std::unique_ptr<Preferences> prefs = options.storePath.empty()
-                                             ? MakeMemoryPreferences()
-                                             : OpenSqlitePreferences(options.storePath.string(), log);
+    Resources resources(
+        options.assetsRoot.empty() ? Resources::FindDefaultRoot() : options.assetsRoot, log);
+    std::unique_ptr<Preferences> prefs =
+        options.storePath.empty() ? MakeMemoryPreferences()
+                                  : OpenSqlitePreferences(options.storePath.string(), log);
     std::unique_ptr<WallClock> clock;
-    if (options.startTime) clock = std::make_unique<RunningWallClock>(*options.startTime);
-    else clock = std::make_unique<SystemWallClock>();
+    if (options.startTime)
+        clock = std::make_unique<RunningWallClock>(*options.startTime);
+    else
+        clock = std::make_unique<SystemWallClock>();
     Random random(options.seed.value_or(std::random_device{}()));
     SdlAudio audio(resources, log);
-    SdlDevice device(*prefs, random,
-                     options.language.empty() ? StandardDevice::LanguageFromEnvironment() : options.language, log);
+    SdlDevice device(
+        *prefs, random,
+        options.language.empty() ? StandardDevice::LanguageFromEnvironment() : options.language,
+        log);
     DesktopWindow window(options, resources, log);
     if (!window.ok()) return 1;
 

@@ -9,7 +9,9 @@
 
 #include "platform/sdl/DesktopOptions.h"
 
-namespace engine { class Scene; }
+namespace engine {
+class Scene;
+}
 
 namespace engine::sdl {
 

@@ -60,46 +60,46 @@ int DesktopLoop::Run() {
 
 DesktopLoop::Turn DesktopLoop::Handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-        return Turn::Quit;
-    case SDL_WINDOWEVENT:
-        if (event.window.windowID == window_.id()) HandleWindow(event.window);
-        break;
-    case SDL_KEYDOWN:
-        HandleKey(event.key);
-        break;
-    default: {
-        const WindowSize size = window_.size();
-        if (!paused_) pointer_.Handle(event, size.width, size.height);
-        break;
-    }
+        case SDL_QUIT:
+            return Turn::Quit;
+        case SDL_WINDOWEVENT:
+            if (event.window.windowID == window_.id()) HandleWindow(event.window);
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(event.key);
+            break;
+        default: {
+            const WindowSize size = window_.size();
+            if (!paused_) pointer_.Handle(event, size.width, size.height);
+            break;
+        }
     }
     return Turn::Continue;
 }
 
 void DesktopLoop::HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
-        minimised_ = true;
-        break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-        minimised_ = false;
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        unfocused_ = true;
-        break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        unfocused_ = false;
-        break;
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        redraw_ = true;
-        break;
-    default:
-        break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimised_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            minimised_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            unfocused_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            unfocused_ = false;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            redraw_ = true;
+            break;
+        default:
+            break;
     }
     UpdatePause();
 }
@@ -121,7 +121,8 @@ void DesktopLoop::HandleKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode key = event.keysym.sym;
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
         if (options_.onBack) options_.onBack(scene_);
-    } else if (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.keysym.mod & KMOD_ALT))) {
+    } else if (key == SDLK_F11 ||
+               ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.keysym.mod & KMOD_ALT))) {
         window_.ToggleFullscreen();
     }
 }
@@ -146,7 +147,8 @@ void DesktopLoop::WaitForNextFrame(Uint64 frameStart) const {
     // A display that refreshes at about the target paces us by itself; a faster one does not.
     const int refresh = window_.refreshRate();
     if (window_.vsync() && refresh > 0 && refresh * 10 <= fps * 11) return;
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         SDL_GetPerformanceFrequency();
     const double left = 1.0 / fps - spent;
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
 }

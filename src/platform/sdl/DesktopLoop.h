@@ -4,7 +4,8 @@
 // it, present it, and wait out the rest of the frame when the display does not pace us. While the
 // window is minimised or has lost focus the game is paused: the scene hears
 // ApplicationPause(true), the sound holds, no frames run, and the loop sleeps in SDL_WaitEvent
-// until the window is back. Closing the window, a scripted end, or the game's own quit runs ApplicationQuit.
+// until the window is back. Closing the window, a scripted end, or the game's own quit runs
+// ApplicationQuit.
 #include <SDL2/SDL_events.h>
 
 #include "platform/GameTime.h"
@@ -16,7 +17,7 @@ class Device;
 class Log;
 class Preferences;
 class Scene;
-}
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -28,7 +29,12 @@ class DesktopLoop {
 public:
     DesktopLoop(Scene& scene, DesktopWindow& window, SdlRenderer& renderer, SdlAudio& audio,
                 const DesktopOptions& options, Log& log)
-        : scene_(scene), window_(window), renderer_(renderer), audio_(audio), options_(options), log_(log),
+        : scene_(scene),
+          window_(window),
+          renderer_(renderer),
+          audio_(audio),
+          options_(options),
+          log_(log),
           pointer_(scene) {}
     // Runs until the game ends; the process exit code (0, or 1 when the screenshot failed).
     int Run();
@@ -52,7 +58,7 @@ private:
     Log& log_;
     PointerInput pointer_;
     bool minimised_ = false, unfocused_ = false, paused_ = false;
-    bool redraw_ = false;        // the paused window needs its last frame drawn again
+    bool redraw_ = false;  // the paused window needs its last frame drawn again
     Uint64 lastCounter_ = 0;
     Ticks elapsed_ = 0;
     int frames_ = 0;

@@ -10,7 +10,8 @@ constexpr int kMinSide = 64, kMaxSide = 16384;
 std::optional<int> ParseSide(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < kMinSide || value > kMaxSide)
+    if (error != std::errc() || end != text.data() + text.size() || value < kMinSide ||
+        value > kMaxSide)
         return std::nullopt;
     return value;
 }

@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine { class Scene; }
+namespace engine {
+class Scene;
+}
 
 namespace engine::sdl {
 
@@ -26,16 +28,17 @@ struct DesktopOptions {
     std::filesystem::path storePath;    // the save database; empty = a store in memory only
     std::filesystem::path assetsRoot;   // empty = Resources::FindDefaultRoot()
     std::optional<std::uint64_t> seed;  // empty = a fresh random seed
-    std::optional<double> startTime;    // wall clock at launch (time base seconds); empty = the device's
-    std::string language;               // device language; empty = from the environment
+    std::optional<double>
+        startTime;         // wall clock at launch (time base seconds); empty = the device's
+    std::string language;  // device language; empty = from the environment
     // Stop after this much game time or this many frames (0 = when the player closes the window),
     // quitting as a player would (the quit hooks run, which save).
     double seconds = 0;
     int frames = 0;
-    std::filesystem::path screenshot;   // the last frame is written here as PNG
-    double steadyFrameSeconds = 0;      // > 0: every frame advances this much, for repeatable runs
-    bool unpaced = false;               // frames back to back, not waiting for the next display frame
-    std::function<void(Scene&)> onBack; // Esc, the phone's back key
+    std::filesystem::path screenshot;  // the last frame is written here as PNG
+    double steadyFrameSeconds = 0;     // > 0: every frame advances this much, for repeatable runs
+    bool unpaced = false;  // frames back to back, not waiting for the next display frame
+    std::function<void(Scene&)> onBack;  // Esc, the phone's back key
     // Called after each frame is drawn, before it is shown: a script that plays through SDL events
     // and looks at the pixels (tests, benchmarks). Returning false ends the game as a player would.
     std::function<bool(Scene&, SDL_Renderer*)> onFrame;

@@ -7,11 +7,12 @@
 
 namespace engine::sdl {
 
-DesktopWindow::DesktopWindow(const DesktopOptions& options, const Resources& resources, Log& log) : log_(log) {
+DesktopWindow::DesktopWindow(const DesktopOptions& options, const Resources& resources, Log& log)
+    : log_(log) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Zarvok", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.window.width,
-                               options.window.height, flags);
+    window_ = SDL_CreateWindow("Zarvok", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.window.width, options.window.height, flags);
     if (!window_) {
         log_.Error(std::string("Cannot open the window: ") + SDL_GetError());
         return;
@@ -27,8 +28,10 @@ DesktopWindow::DesktopWindow(const DesktopOptions& options, const Resources& res
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         // The software renderer claims vsync but does not wait; only trust an accelerated one.
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && (info.flags & SDL_RENDERER_ACCELERATED);
-        log_.Info(std::string("Drawing with ") + info.name + (vsync_ ? ", synced to the display" : ""));
+        vsync_ =
+            (info.flags & SDL_RENDERER_PRESENTVSYNC) && (info.flags & SDL_RENDERER_ACCELERATED);
+        log_.Info(std::string("Drawing with ") + info.name +
+                  (vsync_ ? ", synced to the display" : ""));
     }
 }
 

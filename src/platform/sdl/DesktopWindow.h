@@ -12,7 +12,7 @@
 namespace engine {
 class Log;
 class Resources;
-}
+}  // namespace engine
 
 namespace engine::sdl {
 

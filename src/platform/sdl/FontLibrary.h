@@ -13,7 +13,9 @@
 
 #include "platform/sdl/TextScript.h"
 
-namespace engine { class Log; }
+namespace engine {
+class Log;
+}
 
 namespace engine::sdl {
 

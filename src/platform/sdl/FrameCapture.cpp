@@ -15,7 +15,8 @@ SurfacePtr ReadFrame(SDL_Renderer* renderer, std::string& error) {
         error = std::string("out of memory for the picture: ") + SDL_GetError();
         return nullptr;
     }
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0) {
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels,
+                             frame->pitch) != 0) {
         error = std::string("cannot read the picture: ") + SDL_GetError();
         return nullptr;
     }

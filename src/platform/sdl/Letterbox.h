@@ -12,15 +12,17 @@ public:
     Letterbox() = default;
     static Letterbox Fit(int areaWidth, int areaHeight, ScreenSize content);
 
-    float scale() const { return scale_; }   // area units per scene pixel
-    float left() const { return left_; }     // where the scene's top-left lands in the area
+    float scale() const { return scale_; }  // area units per scene pixel
+    float left() const { return left_; }    // where the scene's top-left lands in the area
     float top() const { return top_; }
-    float width() const { return width_; }   // the scene's extent in the area
+    float width() const { return width_; }  // the scene's extent in the area
     float height() const { return height_; }
 
-    Vec2 SceneToArea(Vec2 scene) const { return {left_ + scene.x * scale_, top_ + scene.y * scale_}; }
+    Vec2 SceneToArea(Vec2 scene) const {
+        return {left_ + scene.x * scale_, top_ + scene.y * scale_};
+    }
     Vec2 AreaToScene(Vec2 area) const;
-    bool Contains(Vec2 area) const;           // inside the picture, not on a bar
+    bool Contains(Vec2 area) const;  // inside the picture, not on a bar
     Vec2 ClampToPicture(Vec2 area) const;
 
 private:

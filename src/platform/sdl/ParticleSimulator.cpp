@@ -42,11 +42,13 @@ void ParticleSimulator::Step(const ParticleSystem& system, float seconds) {
         if (static_cast<int>(particles.size()) >= system.maxParticles) continue;
         const float a = angle(state.random);
         const Vec3 direction{std::cos(a), std::sin(a), 0};
-        particles.push_back({origin, direction * (system.startSpeed * scale), 0, system.startSize * scale});
+        particles.push_back(
+            {origin, direction * (system.startSpeed * scale), 0, system.startSize * scale});
     }
 }
 
-const std::vector<ParticleSimulator::Particle>& ParticleSimulator::ParticlesOf(const ParticleSystem& system) const {
+const std::vector<ParticleSimulator::Particle>& ParticleSimulator::ParticlesOf(
+    const ParticleSystem& system) const {
     static const std::vector<Particle> kNone;
     auto it = states_.find(&system);
     return it == states_.end() ? kNone : it->second.particles;

@@ -12,7 +12,9 @@
 
 #include "platform/Vec.h"
 
-namespace engine { class ParticleSystem; }
+namespace engine {
+class ParticleSystem;
+}
 
 namespace engine::sdl {
 

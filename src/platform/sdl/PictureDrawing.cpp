@@ -4,19 +4,24 @@
 #include <cmath>
 
 namespace engine::sdl {
-Uint8 ColorChannel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+Uint8 ColorChannel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
 
 void Tint(SDL_Texture* texture, Color color) {
-    SDL_SetTextureColorMod(texture, ColorChannel(color.r), ColorChannel(color.g), ColorChannel(color.b));
+    SDL_SetTextureColorMod(texture, ColorChannel(color.r), ColorChannel(color.g),
+                           ColorChannel(color.b));
     SDL_SetTextureAlphaMod(texture, ColorChannel(color.a));
 }
 
-void DrawPicture(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& placement, Color color) {
+void DrawPicture(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& placement,
+                 Color color) {
     if (!texture || color.a <= 0) return;
     Tint(texture, color);
-    const int flip = (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer, texture, nullptr, &placement.rect, placement.angle, &placement.pivot,
-                      static_cast<SDL_RendererFlip>(flip));
+    const int flip =
+        (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer, texture, nullptr, &placement.rect, placement.angle,
+                      &placement.pivot, static_cast<SDL_RendererFlip>(flip));
 }
 
 void DrawSliced(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
@@ -40,8 +45,8 @@ void DrawSliced(SDL_Renderer* renderer, const TextureCache::Picture& picture, SD
     }
 }
 
-void DrawFilledFromLeft(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
-                        float amount, Color color) {
+void DrawFilledFromLeft(SDL_Renderer* renderer, const TextureCache::Picture& picture,
+                        SDL_FRect rect, float amount, Color color) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     const int sourceWidth = static_cast<int>(std::lround(picture.width * amount));
     if (!picture.texture || color.a <= 0 || sourceWidth <= 0) return;

@@ -11,8 +11,8 @@ namespace engine::sdl {
 
 struct Placement {
     SDL_FRect rect{};
-    float angle = 0;          // degrees, clockwise on screen
-    SDL_FPoint pivot{};       // rotation centre, relative to the rect's top-left
+    float angle = 0;     // degrees, clockwise on screen
+    SDL_FPoint pivot{};  // rotation centre, relative to the rect's top-left
     bool flipX = false;
     bool flipY = false;
 };
@@ -22,11 +22,12 @@ inline constexpr int kSliceBorder = 24;
 
 Uint8 ColorChannel(float value);  // 0..1 to 0..255
 void Tint(SDL_Texture* texture, Color color);
-void DrawPicture(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& placement, Color color);
+void DrawPicture(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& placement,
+                 Color color);
 // `unitsToPixels`: output pixels per picture pixel for the corners (the canvas scale).
 void DrawSliced(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
                 float unitsToPixels, Color color);
-void DrawFilledFromLeft(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
-                        float amount, Color color);
+void DrawFilledFromLeft(SDL_Renderer* renderer, const TextureCache::Picture& picture,
+                        SDL_FRect rect, float amount, Color color);
 
 }  // namespace engine::sdl

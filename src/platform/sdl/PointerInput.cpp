@@ -15,31 +15,34 @@ void PointerInput::Handle(const SDL_Event& event, int windowWidth, int windowHei
         return Vec2{f.x * windowWidth, f.y * windowHeight};
     };
     switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-        // SDL also reports touches as mouse events; the finger events below handle those.
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-            Down({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}, Owner::Mouse, 0);
-        break;
-    case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID && owner_ == Owner::Mouse)
-            Move({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-            owner_ == Owner::Mouse)
-            Up({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-        break;
-    case SDL_FINGERDOWN:
-        Down(fingerPoint(event.tfinger), Owner::Finger, event.tfinger.fingerId);
-        break;
-    case SDL_FINGERMOTION:
-        if (owner_ == Owner::Finger && event.tfinger.fingerId == finger_) Move(fingerPoint(event.tfinger));
-        break;
-    case SDL_FINGERUP:
-        if (owner_ == Owner::Finger && event.tfinger.fingerId == finger_) Up(fingerPoint(event.tfinger));
-        break;
-    default:
-        break;
+        case SDL_MOUSEBUTTONDOWN:
+            // SDL also reports touches as mouse events; the finger events below handle those.
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                Down({static_cast<float>(event.button.x), static_cast<float>(event.button.y)},
+                     Owner::Mouse, 0);
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID && owner_ == Owner::Mouse)
+                Move({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+                owner_ == Owner::Mouse)
+                Up({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            break;
+        case SDL_FINGERDOWN:
+            Down(fingerPoint(event.tfinger), Owner::Finger, event.tfinger.fingerId);
+            break;
+        case SDL_FINGERMOTION:
+            if (owner_ == Owner::Finger && event.tfinger.fingerId == finger_)
+                Move(fingerPoint(event.tfinger));
+            break;
+        case SDL_FINGERUP:
+            if (owner_ == Owner::Finger && event.tfinger.fingerId == finger_)
+                Up(fingerPoint(event.tfinger));
+            break;
+        default:
+            break;
     }
 }
 

@@ -7,7 +7,9 @@
 
 #include "platform/Vec.h"
 
-namespace engine { class Scene; }
+namespace engine {
+class Scene;
+}
 
 namespace engine::sdl {
 

@@ -10,9 +10,11 @@ namespace engine::sdl {
 
 class RunningWallClock final : public WallClock {
 public:
-    explicit RunningWallClock(double start) : start_(start), launched_(std::chrono::steady_clock::now()) {}
+    explicit RunningWallClock(double start)
+        : start_(start), launched_(std::chrono::steady_clock::now()) {}
     double Now() const override {
-        return start_ + std::chrono::duration<double>(std::chrono::steady_clock::now() - launched_).count();
+        return start_ +
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - launched_).count();
     }
 
 private:

@@ -85,7 +85,8 @@ int SdlAudio::PlayChunk(int source, const std::string& clip, float volume, int c
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return -1;
     channel = Mix_PlayChannel(channel, chunk, 0);
-    if (channel < 0 || channel >= kChannels) return -1;  // every channel busy: the effect is dropped
+    if (channel < 0 || channel >= kChannels)
+        return -1;  // every channel busy: the effect is dropped
     channelOwner_[channel] = source;
     channelVolume_[channel] = volume;
     Mix_Volume(channel, MixerVolume(sources_[source], volume));
@@ -110,7 +111,8 @@ void SdlAudio::Play(int source, const std::string& clip, bool loop, float volume
     musicSource_ = source;
     musicVolume_ = volume;
     Mix_VolumeMusic(MixerVolume(*playing, volume));
-    if (Mix_PlayMusic(track, -1) != 0) log_.Error("Music \"" + clip + "\" cannot play: " + Mix_GetError());
+    if (Mix_PlayMusic(track, -1) != 0)
+        log_.Error("Music \"" + clip + "\" cannot play: " + Mix_GetError());
 }
 
 void SdlAudio::Stop(int source) {
@@ -120,7 +122,8 @@ void SdlAudio::Stop(int source) {
         Mix_HaltMusic();
         musicSource_ = -1;
     }
-    if (stopping->channel >= 0 && channelOwner_[stopping->channel] == source) Mix_HaltChannel(stopping->channel);
+    if (stopping->channel >= 0 && channelOwner_[stopping->channel] == source)
+        Mix_HaltChannel(stopping->channel);
     stopping->channel = -1;
 }
 

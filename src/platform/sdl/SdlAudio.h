@@ -17,7 +17,7 @@
 namespace engine {
 class Log;
 class Resources;
-}
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -54,8 +54,8 @@ private:
     Log& log_;
     bool open_ = false;
     std::vector<Source> sources_;
-    std::unordered_map<std::string, Mix_Chunk*> chunks_;   // null: reported missing
-    std::unordered_map<std::string, Mix_Music*> tracks_;   // null: reported missing
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: reported missing
+    std::unordered_map<std::string, Mix_Music*> tracks_;  // null: reported missing
     int channelOwner_[kChannels];
     float channelVolume_[kChannels];
     int musicSource_ = -1;

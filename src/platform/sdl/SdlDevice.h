@@ -7,7 +7,9 @@
 
 #include "platform/Device.h"
 
-namespace engine { class Log; }
+namespace engine {
+class Log;
+}
 
 namespace engine::sdl {
 

@@ -32,21 +32,25 @@ void SdlRenderer::Render(const Scene& scene, float seconds) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const Letterbox box = Letterbox::Fit(width, height, scene.screen());
-    const Color background = scene.mainCamera() ? scene.mainCamera()->background : Color{0, 0, 0, 1};
+    const Color background =
+        scene.mainCamera() ? scene.mainCamera()->background : Color{0, 0, 0, 1};
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, ColorChannel(background.r), ColorChannel(background.g), ColorChannel(background.b), 255);
+    SDL_SetRenderDrawColor(renderer_, ColorChannel(background.r), ColorChannel(background.g),
+                           ColorChannel(background.b), 255);
     SDL_RenderClear(renderer_);
 
     // Bars only where the window's shape differs from the scene's; then nothing may spill on them.
-    const SDL_Rect picture{static_cast<int>(std::lround(box.left())), static_cast<int>(std::lround(box.top())),
-                           static_cast<int>(std::lround(box.width())), static_cast<int>(std::lround(box.height()))};
+    const SDL_Rect picture{
+        static_cast<int>(std::lround(box.left())), static_cast<int>(std::lround(box.top())),
+        static_cast<int>(std::lround(box.width())), static_cast<int>(std::lround(box.height()))};
     const bool bars = picture.x > 0 || picture.y > 0 || picture.w < width || picture.h < height;
     if (bars) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        const SDL_Rect edges[4] = {{0, 0, width, picture.y},
-                                   {0, picture.y + picture.h, width, height - picture.y - picture.h},
-                                   {0, picture.y, picture.x, picture.h},
-                                   {picture.x + picture.w, picture.y, width - picture.x - picture.w, picture.h}};
+        const SDL_Rect edges[4] = {
+            {0, 0, width, picture.y},
+            {0, picture.y + picture.h, width, height - picture.y - picture.h},
+            {0, picture.y, picture.x, picture.h},
+            {picture.x + picture.w, picture.y, width - picture.x - picture.w, picture.h}};
         SDL_RenderFillRects(renderer_, edges, 4);
         SDL_RenderSetClipRect(renderer_, &picture);
     }

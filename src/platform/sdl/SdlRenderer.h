@@ -18,7 +18,7 @@ namespace engine {
 class Log;
 class Resources;
 class Scene;
-}
+}  // namespace engine
 
 namespace engine::sdl {
 

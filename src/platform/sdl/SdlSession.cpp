@@ -28,11 +28,13 @@ void PreferWindowlessDrivers() {
 
 SdlSession::SdlSession() {
     // Without a display server to talk to, SDL's probing only prints its own complaints.
-    if (!EnvironmentSet("SDL_VIDEODRIVER") && !EnvironmentSet("DISPLAY") && !EnvironmentSet("WAYLAND_DISPLAY")) {
+    if (!EnvironmentSet("SDL_VIDEODRIVER") && !EnvironmentSet("DISPLAY") &&
+        !EnvironmentSet("WAYLAND_DISPLAY")) {
         failure_ = "no display";
         return;
     }
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // an idle game should not keep the screen awake
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER,
+                "1");  // an idle game should not keep the screen awake
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         failure_ = std::string("no display: ") + SDL_GetError();
         return;

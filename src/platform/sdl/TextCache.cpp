@@ -9,16 +9,20 @@ namespace {
 
 int WrappedAlign(Text::Align align) {
     switch (align) {
-    case Text::Align::Left: return TTF_WRAPPED_ALIGN_LEFT;
-    case Text::Align::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case Text::Align::Center: break;
+        case Text::Align::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case Text::Align::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case Text::Align::Center:
+            break;
     }
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), fonts_(fonts) {}
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : entries_)
@@ -28,7 +32,8 @@ TextCache::~TextCache() {
 const TextCache::Rendered& TextCache::Get(const TextRun& run, const TextLook& look) {
     Key key{run.text, run.script, look.pixelSize, look.bold, look.wrapWidth, look.align};
     auto it = entries_.find(key);
-    if (it == entries_.end()) it = entries_.emplace(std::move(key), Entry{Render(run, look), 0}).first;
+    if (it == entries_.end())
+        it = entries_.emplace(std::move(key), Entry{Render(run, look), 0}).first;
     it->second.lastUsed = frame_;
     return it->second.rendered;
 }

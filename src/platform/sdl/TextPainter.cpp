@@ -6,8 +6,8 @@
 
 namespace engine::sdl {
 
-void TextPainter::DrawRuns(const std::vector<TextRun>& runs, const TextLook& look, SDL_FRect box, float scale,
-                           Color color) {
+void TextPainter::DrawRuns(const std::vector<TextRun>& runs, const TextLook& look, SDL_FRect box,
+                           float scale, Color color) {
     if (runs.empty() || color.a <= 0 || scale <= 0) return;
     line_.clear();
     float width = 0;
@@ -25,7 +25,8 @@ void TextPainter::DrawRuns(const std::vector<TextRun>& runs, const TextLook& loo
     const float centreY = box.y + box.h / 2;
     for (const TextCache::Rendered* rendered : line_) {
         Placement placement;
-        placement.rect = {x, centreY - rendered->height * scale / 2, rendered->width * scale, rendered->height * scale};
+        placement.rect = {x, centreY - rendered->height * scale / 2, rendered->width * scale,
+                          rendered->height * scale};
         DrawPicture(renderer_, rendered->texture, placement, color);
         x += placement.rect.w;
     }

@@ -17,7 +17,8 @@ class TextPainter {
 public:
     TextPainter(SDL_Renderer* renderer, TextCache& cache) : renderer_(renderer), cache_(cache) {}
     // `box` in output pixels; `scale` stretches the rendered text (the label's own UI scale).
-    void DrawRuns(const std::vector<TextRun>& runs, const TextLook& look, SDL_FRect box, float scale, Color color);
+    void DrawRuns(const std::vector<TextRun>& runs, const TextLook& look, SDL_FRect box,
+                  float scale, Color color);
 
 private:
     SDL_Renderer* renderer_;

@@ -10,7 +10,7 @@
 namespace engine::sdl {
 
 enum class Script {
-    Latin,   // also Cyrillic and Greek: one Noto Sans face covers all three
+    Latin,  // also Cyrillic and Greek: one Noto Sans face covers all three
     Arabic,
     Devanagari,
     Bengali,
@@ -27,7 +27,7 @@ struct ScriptFont {
     const char* language;    // fontconfig language, chooses the face inside a collection
     const char* shapingTag;  // ISO 15924 tag for the shaper; null = the shaper tells from the text
     bool rightToLeft;
-    bool cjk;                // lives in the large CJK collection
+    bool cjk;  // lives in the large CJK collection
 };
 
 const ScriptFont& FontNeeds(Script script);

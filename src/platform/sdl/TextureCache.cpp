@@ -40,7 +40,8 @@ TextureCache::Picture TextureCache::Load(const std::string& path) {
     return placeholder_;
 }
 
-TextureCache::Picture TextureCache::Decode(const std::filesystem::path& file, std::string& problem) {
+TextureCache::Picture TextureCache::Decode(const std::filesystem::path& file,
+                                           std::string& problem) {
     Picture picture;
     SDL_Surface* surface = IMG_Load(file.string().c_str());
     if (!surface) {
@@ -50,7 +51,8 @@ TextureCache::Picture TextureCache::Decode(const std::filesystem::path& file, st
     picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     picture.width = surface->w;
     picture.height = surface->h;
-    picture.opaque = surface->format->Amask == 0 && !surface->format->palette && !SDL_HasColorKey(surface);
+    picture.opaque =
+        surface->format->Amask == 0 && !surface->format->palette && !SDL_HasColorKey(surface);
     SDL_FreeSurface(surface);
     if (!picture.texture) {
         problem = std::string("cannot become a texture: ") + SDL_GetError();
@@ -63,7 +65,8 @@ TextureCache::Picture TextureCache::Decode(const std::filesystem::path& file, st
 
 TextureCache::Picture TextureCache::MakeSolid(Uint8 r, Uint8 g, Uint8 b, int size) {
     Picture picture;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return picture;
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, b, 255));
     picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -28,7 +28,8 @@ bool UiPainter::Begin(const Scene& scene, const Letterbox& output, Script script
     for (const Slider* slider : sliders) {
         if (!slider->fillRect || !slider->enabled()) continue;
         const float range = slider->maxValue - slider->minValue;
-        fills_.emplace_back(slider->fillRect, range > 0 ? (slider->value() - slider->minValue) / range : 0);
+        fills_.emplace_back(slider->fillRect,
+                            range > 0 ? (slider->value() - slider->minValue) / range : 0);
     }
     cover_ = FindCover(canvas->gameObject());
     return cover_ != nullptr;
@@ -66,7 +67,8 @@ bool UiPainter::Covers(const GameObject& object) {
 
 SDL_FRect UiPainter::ToOutput(Rect screenRect) const {
     const Vec2 topLeft = output_.SceneToArea({screenRect.x, screenRect.y});
-    return {topLeft.x, topLeft.y, screenRect.width * output_.scale(), screenRect.height * output_.scale()};
+    return {topLeft.x, topLeft.y, screenRect.width * output_.scale(),
+            screenRect.height * output_.scale()};
 }
 
 float UiPainter::FillShareOf(const GameObject& object) const {
@@ -82,7 +84,8 @@ void UiPainter::DrawObject(const GameObject& object) {
     const Text* text = object.GetComponent<Text>();
     if (drawing_ && ((image && image->enabled()) || (text && text->enabled()))) {
         const SDL_FRect rect = ToOutput(UiScreenRect(object));
-        if (image && image->enabled()) DrawImage(*image, {rect.x, rect.y, rect.w * FillShareOf(object), rect.h});
+        if (image && image->enabled())
+            DrawImage(*image, {rect.x, rect.y, rect.w * FillShareOf(object), rect.h});
         if (text && text->enabled()) DrawText(*text, rect, object.lossyScale().x / canvasScale_);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) DrawObject(*object.GetChild(i));
@@ -90,16 +93,17 @@ void UiPainter::DrawObject(const GameObject& object) {
 
 void UiPainter::DrawImage(const Image& image, SDL_FRect rect) {
     if (rect.w <= 0 || rect.h <= 0) return;
-    const TextureCache::Picture& picture = image.sprite.empty() ? textures_.White() : textures_.Get(image.sprite);
+    const TextureCache::Picture& picture =
+        image.sprite.empty() ? textures_.White() : textures_.Get(image.sprite);
     switch (image.type) {
-    case Image::Type::Sliced:
-        DrawSliced(renderer_, picture, rect, unitsToPixels_, image.color);
-        return;
-    case Image::Type::Filled:
-        DrawFilledFromLeft(renderer_, picture, rect, image.fillAmount, image.color);
-        return;
-    case Image::Type::Simple:
-        break;
+        case Image::Type::Sliced:
+            DrawSliced(renderer_, picture, rect, unitsToPixels_, image.color);
+            return;
+        case Image::Type::Filled:
+            DrawFilledFromLeft(renderer_, picture, rect, image.fillAmount, image.color);
+            return;
+        case Image::Type::Simple:
+            break;
     }
     Placement placement;
     placement.rect = rect;

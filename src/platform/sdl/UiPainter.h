@@ -20,7 +20,7 @@ class GameObject;
 class Image;
 class Scene;
 class Text;
-}
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -49,8 +49,8 @@ private:
     TextPainter& texts_;
     Letterbox output_;
     Script script_ = Script::Latin;
-    float unitsToPixels_ = 1;      // canvas units to output pixels
-    float canvasScale_ = 1;        // the canvas object's own scale, which the layout leaves out
+    float unitsToPixels_ = 1;  // canvas units to output pixels
+    float canvasScale_ = 1;    // the canvas object's own scale, which the layout leaves out
     std::vector<std::pair<const GameObject*, float>> fills_;
     const GameObject* cover_ = nullptr;  // drawing starts here (null: from the canvas)
     bool drawing_ = true;
