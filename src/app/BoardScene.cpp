@@ -142,11 +142,14 @@ GameObject& BuildCoinPopupTemplate(Scene& scene, GameObject& holder) {
     ani.AnimeObj = &anime;
     GameObject& coin = scene.CreateObject("CoinIcon", &anime);
     AddSprite(coin, BoardPicture("coin"), kEffectOrder);
-    coin.SetLocalPosition({-40, 0, 0});
-    coin.SetLocalScale({40, 40, 1});
+    coin.SetLocalPosition({-36, 0, 0});
+    coin.SetLocalScale({32, 32, 1});
+    // The amount starts right of the coin, so long amounts grow away from it instead of over it.
     GameObject& label = scene.CreateObject("coinsText", &anime);
+    label.SetLocalPosition({-16, 0, 0});
     auto& text = label.AddComponent<engine::Text>();
-    text.fontSize = 36;
+    text.fontSize = 30;
+    text.align = engine::Text::Align::Left;
     text.bold = true;
     text.color = {1, 0.9f, 0.3f, 1};
     ani.coinsText = &text;
