@@ -76,7 +76,9 @@ protected:
 };
 
 TEST_F(PlayRounds, BuyingMergingAndSellingForLongReusesEveryKindOfObject) {
-    StartOn(Board({0, 0, 1, 2, 3}).Unlocked(3).Coins("1e300"));
+    // At the top player level: no gift window (and no gift mat) comes between the rounds.
+    StartOn(Board({0, 0, 1, 2, 3}).Unlocked(3).Coins("1e300"),
+            [](engine::Preferences& store) { store.SetInt("playerLevel", 20); });
     for (int round = 0; round < 10; ++round) ASSERT_NO_FATAL_FAILURE(Round()) << round;
     const std::size_t objects = scene().ObjectCount();
     for (int round = 10; round < 60; ++round) ASSERT_NO_FATAL_FAILURE(Round()) << round;

@@ -11,5 +11,6 @@ namespace Quillmoor::Zarvok {
 void BuildTutorialObjects(engine::Scene& scene, engine::GameObject& buyButton);
 // The celebration window of a newly reached axe level.
 void BuildUnlockWindow(engine::Scene& scene);
+void BuildLevelWindows(engine::Scene& scene);  // the level-up gift and the player info
 
 }  // namespace Quillmoor::Zarvok

@@ -1,11 +1,111 @@
 #include "screens/LevelUpBonus.h"
 
+#include <string>
+
+#include "board/AxeMatsManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Tween.h"
+#include "platform/Ui.h"
+#include "retention/SoundManager.h"
+#include "screens/MainUIManager.h"
+#include "state/ConfigManager.h"
+#include "state/GameDataManager.h"
+
 namespace Quillmoor::Zarvok {
 
 LevelUpBonus* LevelUpBonus::instance = nullptr;
 
+namespace {
+
+namespace tween = engine::tween;
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetLabel(engine::Text* label, int value) {
+    if (label) label->SetText(std::to_string(value));
+}
+
+void SetScaleX(engine::GameObject& object, float x) {
+    const engine::Vec3 scale = object.localScale();
+    object.SetLocalScale({x, scale.y, scale.z});
+}
+
+engine::Tween& WidenTo(engine::GameObject& object, float x, float seconds) {
+    const engine::Vec3 scale = object.localScale();
+    return tween::ScaleTo(object, {x, scale.y, scale.z}, seconds);
+}
+
+}  // namespace
+
 void LevelUpBonus::Awake() { instance = this; }
-void LevelUpBonus::OnDestroy() { if (instance == this) instance = nullptr; }
-void LevelUpBonus::ShowLevelUpBonus(int) {}
+
+void LevelUpBonus::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void LevelUpBonus::ShowLevelUpBonus(int newLevel) {
+    const auto& gifts = ConfigManager::instance->LevelUpBonusList;
+    const int entry = newLevel - 2;
+    if (entry < 0 || entry >= static_cast<int>(gifts.size())) {
+        scene().log().Error("ShowLevelUpBonus: the gift table has no gift for level " +
+                            std::to_string(newLevel));
+        return;
+    }
+    UIObj->SetActive(true);
+    usingBonusData = gifts[static_cast<std::size_t>(entry)];
+    SetLabel(coinsTxt, usingBonusData.coins);
+    SetLabel(rubiesTxt, usingBonusData.rubies);
+    SetLabel(levelTxt, newLevel);
+    for (engine::GameObject* hidden :
+         {matsItem, coinsItem, rubiesItem, closeBtn, lightImg, lineImg})
+        Show(hidden, false);
+    // A gift that replaces the one on display starts its show from the beginning.
+    for (engine::GameObject* moving : {titleImg, lineImg, levelImg}) tween::Kill(*moving);
+    SetScaleX(*titleImg, 0);
+    SetScaleX(*lineImg, 0);
+    tween::ScaleTo(*levelImg, {0, 0, 1}, 0)
+        .Then([this] {
+            return &tween::ScaleTo(*levelImg, {kLevelPopScale, kLevelPopScale, 1},
+                                   kLevelPopSeconds);
+        })
+        .OnComplete([this] { PlayReveal(); });
+}
+
+// The level settles from its pop while the title and the line under it widen.
+void LevelUpBonus::PlayReveal() {
+    if (SoundManager::instance) SoundManager::instance->PlayLevelUpSound();
+    Show(lightImg, true);
+    WidenTo(*titleImg, 1, kRevealSeconds);
+    Show(lineImg, true);
+    WidenTo(*lineImg, 1, kRevealSeconds);
+    tween::ScaleTo(*levelImg, {1, 1, 1}, kRevealSeconds).OnComplete([this] { ShowGiftLines(); });
+}
+
+void LevelUpBonus::ShowGiftLines() {
+    Show(matsItem, usingBonusData.mats != 0);
+    Show(coinsItem, usingBonusData.coins != 0);
+    Show(rubiesItem, usingBonusData.rubies != 0);
+    Show(closeBtn, true);
+}
+
+// A gift with mats adds exactly one mat, whatever its number says.
+void LevelUpBonus::ClaimClick() {
+    GameDataManager& data = *GameDataManager::instance;
+    if (usingBonusData.mats != 0) {
+        AxeMatsManager::instance->SpawnNewMat(data.matCount);
+        AxeMatsManager::instance->UpdateMatPosition();
+        data.AddMat();
+    }
+    if (usingBonusData.rubies != 0) data.AddRubies(usingBonusData.rubies);
+    if (usingBonusData.coins != 0) data.AddCoins(usingBonusData.coins);
+    MainUIManager::instance->BtnCtrl();
+    UIObj->SetActive(false);
+    data.SaveData();
+    SoundManager::ButtonClick();
+}
 
 }  // namespace Quillmoor::Zarvok

@@ -1,9 +1,14 @@
 #pragma once
 // The level-up gift window: the level pops in, then the gift lines (an extra mat, rubies, coins)
-// and the claim button. It opens without the window motion and stays until claimed.
+// and the claim button. It opens without the window motion and stays until claimed; a later
+// level-up while it is open replaces its gift, and only the gift on display is paid.
 #include "platform/Component.h"
+#include "state/BonusData.h"
 
-namespace engine { class GameObject; class Text; }
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
 
 namespace Quillmoor::Zarvok {
 
@@ -26,15 +31,21 @@ public:
     engine::GameObject* titleImg = nullptr;
     engine::GameObject* lineImg = nullptr;
 
-    // The gift on display (a row of the gift table).
-    int giftMats = 0, giftRubies = 0, giftCoins = 0;
-    int shownLevel = 0;
+    BonusData usingBonusData;  // the gift on display (a row of the gift table)
 
     void Awake() override;
     void OnDestroy() override;
 
     void ShowLevelUpBonus(int newLevel);
     void ClaimClick();
+
+    static constexpr float kLevelPopSeconds = 0.1f;
+    static constexpr float kLevelPopScale = 2;
+    static constexpr float kRevealSeconds = 0.3f;
+
+private:
+    void PlayReveal();
+    void ShowGiftLines();
 };
 
 }  // namespace Quillmoor::Zarvok

@@ -1,11 +1,58 @@
 #include "screens/PlayerInfo.h"
 
+#include <algorithm>
+#include <string>
+
+#include "board/GameObjectManager.h"
+#include "platform/GameObject.h"
+#include "platform/Ui.h"
+#include "retention/SoundManager.h"
+#include "screens/MainUIManager.h"
+#include "screens/WindowAnimeManager.h"
+#include "shell/TextKeys.h"
+#include "state/ConfigManager.h"
+#include "state/EconomyRules.h"
+#include "state/GameDataManager.h"
+
 namespace Quillmoor::Zarvok {
 
 PlayerInfo* PlayerInfo::instance = nullptr;
 
 void PlayerInfo::Awake() { instance = this; }
-void PlayerInfo::OnDestroy() { if (instance == this) instance = nullptr; }
-void PlayerInfo::UIShow() {}
+
+void PlayerInfo::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void PlayerInfo::UIShow() {
+    if (UIObj == nullptr) return;  // the window is not in the scene
+    UpdateInfo();
+    SoundManager::ButtonClick();
+    UIObj->SetActive(true);
+    if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->ShowWindowAnime();
+}
+
+void PlayerInfo::UpdateInfo() {
+    const GameDataManager& data = *GameDataManager::instance;
+    const auto& axes = ConfigManager::instance->axeDataList;
+    if (unlockedAxe && !axes.empty()) {
+        // The highest level reached; a save claiming more than the table holds shows its top.
+        const int index = std::clamp(data.lastUnlock - 1, 0, static_cast<int>(axes.size()) - 1);
+        unlockedAxe->sprite =
+            GameObjectManager::instance->GetSprite(axes[static_cast<std::size_t>(index)].AxeImg);
+    }
+    if (levelTxt)
+        levelTxt->SetText(Plus::LocalizedFormat("TxtLevelNum", {std::to_string(data.playerLevel)}));
+    if (totalEarningTxt)
+        totalEarningTxt->SetText(MainUIManager::FormatF0(RoundHalfToEven(data.GetTotalCoinsNum())));
+    MainUIManager::instance->ResetEarningSpeedText();
+    if (x2) x2->SetActive(data.IsSpeedX2());
+}
+
+void PlayerInfo::UIHide() {
+    SoundManager::ButtonClick();
+    if (UIObj == nullptr) return;
+    if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->HideWindowAnime();
+}
 
 }  // namespace Quillmoor::Zarvok

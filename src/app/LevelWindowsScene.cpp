@@ -1,0 +1,151 @@
+// The two windows of the player level. The gift window: over a dark backdrop, a framed panel where
+// the new level pops in on its badge and glow under the title and its line, then the gift lines
+// (an extra mat, rubies, coins) and the claim button. The info window: the highest axe reached,
+// the level, the earning speed with the boost badge and all coins ever earned, sliding in with
+// the common window motion. Both start hidden.
+#include <functional>
+#include <string>
+
+#include "app/HudSceneParts.h"
+#include "app/UiSceneParts.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "screens/LevelUpBonus.h"
+#include "screens/PlayerInfo.h"
+#include "screens/WindowAnimeManager.h"
+
+namespace Quillmoor::Zarvok {
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+
+constexpr engine::Color kBackdrop{0, 0, 0, 0.7f};
+constexpr engine::Color kClear{0, 0, 0, 0};
+constexpr engine::Color kTitleColour{1, 0.85f, 0.3f, 1};
+constexpr ui::TextStyle kTitle{.fontSize = 56, .color = kTitleColour};
+constexpr ui::TextStyle kRowName{.fontSize = 30, .align = engine::Text::Align::Left};
+constexpr ui::TextStyle kRowValue{.fontSize = 32, .align = engine::Text::Align::Right};
+constexpr const char* kMatPicture = "pictures/board/mat_normal.png";
+constexpr float kGiftLineY = -90;
+constexpr float kGiftLineStep = 190;
+
+// A window's root: a full-screen backdrop under the window layer, hidden until the window opens.
+GameObject& WindowRoot(Scene& scene, GameObject& holder, const std::string& name,
+                       engine::Color backdrop) {
+    GameObject& root = ui::Cover(scene, name, holder);
+    root.AddComponent<engine::Image>().color = backdrop;
+    return root;
+}
+
+GameObject& CaptionedButton(Scene& scene, const std::string& name, GameObject& panel, float y,
+                            const std::string& captionKey, std::function<void()> onClick) {
+    GameObject& button =
+        ui::ButtonArea(scene, name, panel, "btn_green", {0, y}, {260, 96}, std::move(onClick));
+    ui::LocalizedLabel(scene, name + "Caption", button, captionKey, {0, 0}, {240, 60},
+                       {.fontSize = 34});
+    return button;
+}
+
+// One gift line: its picture over its amount, hidden until the show reveals it.
+GameObject& GiftLine(Scene& scene, const std::string& name, GameObject& panel, int column,
+                     const std::string& picturePath, engine::Text*& amount) {
+    GameObject& line =
+        ui::Area(scene, name, panel, {(column - 1) * kGiftLineStep, kGiftLineY}, {170, 150});
+    auto& picture =
+        ui::Area(scene, name + "Img", line, {0, 25}, {90, 90}).AddComponent<engine::Image>();
+    picture.sprite = picturePath;
+    picture.raycastTarget = false;
+    amount = &ui::Label(scene, name + "Txt", line, {0, -50}, {170, 44}, {.fontSize = 34});
+    line.SetActive(false);
+    return line;
+}
+
+void BuildGiftWindow(Scene& scene, GameObject& windows) {
+    GameObject& holder = scene.CreateObject("LevelUpBonus", &windows);
+    auto& gift = holder.AddComponent<LevelUpBonus>();
+    GameObject& root = WindowRoot(scene, holder, "LevelUpBonusUI", kBackdrop);
+    gift.UIObj = &root;
+
+    GameObject& frame =
+        ui::PictureArea(scene, "LevelUpFrame", root, "panel", {0, 40}, {620, 760}).gameObject();
+    gift.frameObj = &frame;
+    gift.lightImg =
+        &ui::PictureArea(scene, "LevelUpLight", frame, "glow", {0, 130}, {400, 400}).gameObject();
+    gift.levelImg =
+        &ui::PictureArea(scene, "LevelUpBadge", frame, "level_badge", {0, 130}, {160, 160})
+             .gameObject();
+    gift.levelTxt =
+        &ui::Label(scene, "LevelUpLevelTxt", *gift.levelImg, {0, 4}, {150, 90}, {.fontSize = 64});
+    gift.titleImg = &ui::LocalizedLabel(scene, "LevelUpTitle", frame, "TitleLevelUp", {0, 320},
+                                        {560, 80}, kTitle)
+                         .gameObject();
+    gift.lineImg = &ui::PictureArea(scene, "LevelUpLine", frame, "merge_light", {0, 270}, {520, 30})
+                        .gameObject();
+    ui::LocalizedLabel(scene, "LevelUpGiftCaption", frame, "TextUpgradegift", {0, -10}, {560, 50},
+                       {.fontSize = 34});
+
+    engine::Text* extraMat = nullptr;
+    gift.matsItem = &GiftLine(scene, "LevelUpMats", frame, 0, kMatPicture, extraMat);
+    extraMat->SetText("+1");  // a gift brings one mat, whatever its number
+    gift.rubiesItem =
+        &GiftLine(scene, "LevelUpRubies", frame, 1, ui::PicturePath("ruby"), gift.rubiesTxt);
+    gift.coinsItem =
+        &GiftLine(scene, "LevelUpCoins", frame, 2, ui::PicturePath("coin"), gift.coinsTxt);
+
+    gift.closeBtn = &CaptionedButton(scene, "ClaimBtn", frame, -280, "BtnClaim",
+                                     [&gift] { gift.ClaimClick(); });
+    gift.closeBtn->SetActive(false);
+    root.SetActive(false);
+}
+
+// A named value of the info window: its localized name on the left, the value on the right.
+engine::Text& InfoRow(Scene& scene, const std::string& name, GameObject& panel, float y,
+                      const std::string& nameKey) {
+    ui::LocalizedLabel(scene, name + "Name", panel, nameKey, {-120, y}, {340, 50}, kRowName);
+    return ui::Label(scene, name, panel, {150, y}, {220, 50}, kRowValue);
+}
+
+void BuildInfoWindow(Scene& scene, GameObject& windows) {
+    GameObject& holder = scene.CreateObject("PlayerInfo", &windows);
+    auto& info = holder.AddComponent<PlayerInfo>();
+    GameObject& root = WindowRoot(scene, holder, "PlayerInfoUI", kClear);
+    info.UIObj = &root;
+
+    GameObject& panel =
+        ui::PictureArea(scene, "PlayerInfoPanel", root, "panel", {0, 40}, {640, 820}).gameObject();
+    auto& motion = root.AddComponent<WindowAnimeManager>();
+    motion.MainUI = &root;
+    motion.WindowUI = &panel;
+
+    ui::LocalizedLabel(scene, "PlayerInfoTitle", panel, "TitleCareer", {0, 340}, {560, 80}, kTitle);
+    info.levelTxt =
+        &ui::Label(scene, "PlayerInfoLevelTxt", panel, {0, 270}, {400, 56}, {.fontSize = 40});
+    ui::PictureArea(scene, "PlayerInfoAxeStand", panel, "axe_stand", {0, 50}, {280, 96});
+    info.unlockedAxe =
+        &ui::PictureArea(scene, "PlayerInfoAxe", panel, "axe_placeholder", {0, 130}, {200, 200});
+    ui::LocalizedLabel(scene, "PlayerInfoAxeCaption", panel, "TxtCurrentUnlock", {0, -10},
+                       {400, 44}, {.fontSize = 30});
+
+    info.earningPerSecondTxt = &InfoRow(scene, "PlayerInfoEarning", panel, -100, "TxtStatsTips1");
+    info.x2 =
+        &ui::PictureArea(scene, "PlayerInfoX2", panel, "speed", {280, -100}, {56, 56}).gameObject();
+    ui::Label(scene, "PlayerInfoX2Txt", *info.x2, {0, 0}, {56, 40}, {.fontSize = 24}).SetText("x2");
+    info.x2->SetActive(false);
+    info.totalEarningTxt = &InfoRow(scene, "PlayerInfoTotal", panel, -180, "TxtStatsTips2");
+
+    CaptionedButton(scene, "CloseBtn", panel, -320, "BtnClose", [&info] { info.UIHide(); });
+    root.SetActive(false);
+}
+
+}  // namespace
+
+void BuildLevelWindows(Scene& scene) {
+    GameObject& windows = ui::LayerRoot(scene, ui::Layer::Windows);
+    BuildGiftWindow(scene, windows);
+    BuildInfoWindow(scene, windows);
+}
+
+}  // namespace Quillmoor::Zarvok
