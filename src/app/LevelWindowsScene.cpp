@@ -21,6 +21,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Scene;
+using engine::Vec2;
 
 constexpr engine::Color kBackdrop{0, 0, 0, 0.7f};
 constexpr engine::Color kClear{0, 0, 0, 0};
@@ -32,12 +33,20 @@ constexpr const char* kMatPicture = "pictures/board/mat_normal.png";
 constexpr float kGiftLineY = -90;
 constexpr float kGiftLineStep = 190;
 
-// A window's root: a full-screen backdrop under the window layer, hidden until the window opens.
-GameObject& WindowRoot(Scene& scene, GameObject& holder, const std::string& name,
-                       engine::Color backdrop) {
-    GameObject& root = ui::Cover(scene, name, holder);
+// A window's component on its holder, and its root: a full-screen backdrop named `name` + "UI".
+template <class Window>
+Window& NewWindow(Scene& scene, GameObject& windows, const std::string& name,
+                  engine::Color backdrop) {
+    GameObject& holder = scene.CreateObject(name, &windows);
+    auto& window = holder.AddComponent<Window>();
+    GameObject& root = ui::Cover(scene, name + "UI", holder);
     root.AddComponent<engine::Image>().color = backdrop;
-    return root;
+    window.UIObj = &root;
+    return window;
+}
+
+GameObject& Panel(Scene& scene, const std::string& name, GameObject& root, Vec2 size) {
+    return ui::PictureArea(scene, name, root, "panel", {0, 40}, size).gameObject();
 }
 
 GameObject& CaptionedButton(Scene& scene, const std::string& name, GameObject& panel, float y,
@@ -64,13 +73,9 @@ GameObject& GiftLine(Scene& scene, const std::string& name, GameObject& panel, i
 }
 
 void BuildGiftWindow(Scene& scene, GameObject& windows) {
-    GameObject& holder = scene.CreateObject("LevelUpBonus", &windows);
-    auto& gift = holder.AddComponent<LevelUpBonus>();
-    GameObject& root = WindowRoot(scene, holder, "LevelUpBonusUI", kBackdrop);
-    gift.UIObj = &root;
-
-    GameObject& frame =
-        ui::PictureArea(scene, "LevelUpFrame", root, "panel", {0, 40}, {620, 760}).gameObject();
+    auto& gift = NewWindow<LevelUpBonus>(scene, windows, "LevelUpBonus", kBackdrop);
+    GameObject& root = *gift.UIObj;
+    GameObject& frame = Panel(scene, "LevelUpFrame", root, {620, 760});
     gift.frameObj = &frame;
     gift.lightImg =
         &ui::PictureArea(scene, "LevelUpLight", frame, "glow", {0, 130}, {400, 400}).gameObject();
@@ -109,13 +114,9 @@ engine::Text& InfoRow(Scene& scene, const std::string& name, GameObject& panel, 
 }
 
 void BuildInfoWindow(Scene& scene, GameObject& windows) {
-    GameObject& holder = scene.CreateObject("PlayerInfo", &windows);
-    auto& info = holder.AddComponent<PlayerInfo>();
-    GameObject& root = WindowRoot(scene, holder, "PlayerInfoUI", kClear);
-    info.UIObj = &root;
-
-    GameObject& panel =
-        ui::PictureArea(scene, "PlayerInfoPanel", root, "panel", {0, 40}, {640, 820}).gameObject();
+    auto& info = NewWindow<PlayerInfo>(scene, windows, "PlayerInfo", kClear);
+    GameObject& root = *info.UIObj;
+    GameObject& panel = Panel(scene, "PlayerInfoPanel", root, {640, 820});
     auto& motion = root.AddComponent<WindowAnimeManager>();
     motion.MainUI = &root;
     motion.WindowUI = &panel;
