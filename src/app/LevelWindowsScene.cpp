@@ -25,10 +25,14 @@ using engine::Vec2;
 
 constexpr engine::Color kBackdrop{0, 0, 0, 0.7f};
 constexpr engine::Color kClear{0, 0, 0, 0};
-constexpr engine::Color kTitleColour{1, 0.85f, 0.3f, 1};
+// Texts stand on the panel's light parchment, so they are dark.
+constexpr engine::Color kTitleColour{0.85f, 0.42f, 0.08f, 1};
+constexpr engine::Color kInk{0.36f, 0.22f, 0.12f, 1};
 constexpr ui::TextStyle kTitle{.fontSize = 56, .color = kTitleColour};
-constexpr ui::TextStyle kRowName{.fontSize = 30, .align = engine::Text::Align::Left};
-constexpr ui::TextStyle kRowValue{.fontSize = 32, .align = engine::Text::Align::Right};
+constexpr ui::TextStyle kPanelText{.fontSize = 34, .color = kInk};
+constexpr ui::TextStyle kRowName{.fontSize = 30, .color = kInk, .align = engine::Text::Align::Left};
+constexpr ui::TextStyle kRowValue{
+    .fontSize = 32, .color = kInk, .align = engine::Text::Align::Right};
 constexpr const char* kMatPicture = "pictures/board/mat_normal.png";
 constexpr float kGiftLineY = -90;
 constexpr float kGiftLineStep = 190;
@@ -67,7 +71,7 @@ GameObject& GiftLine(Scene& scene, const std::string& name, GameObject& panel, i
         ui::Area(scene, name + "Img", line, {0, 25}, {90, 90}).AddComponent<engine::Image>();
     picture.sprite = picturePath;
     picture.raycastTarget = false;
-    amount = &ui::Label(scene, name + "Txt", line, {0, -50}, {170, 44}, {.fontSize = 34});
+    amount = &ui::Label(scene, name + "Txt", line, {0, -50}, {170, 44}, kPanelText);
     line.SetActive(false);
     return line;
 }
@@ -84,13 +88,13 @@ void BuildGiftWindow(Scene& scene, GameObject& windows) {
              .gameObject();
     gift.levelTxt =
         &ui::Label(scene, "LevelUpLevelTxt", *gift.levelImg, {0, 4}, {150, 90}, {.fontSize = 64});
-    gift.titleImg = &ui::LocalizedLabel(scene, "LevelUpTitle", frame, "TitleLevelUp", {0, 320},
+    gift.titleImg = &ui::LocalizedLabel(scene, "LevelUpTitle", frame, "TitleLevelUp", {0, 285},
                                         {560, 80}, kTitle)
                          .gameObject();
-    gift.lineImg = &ui::PictureArea(scene, "LevelUpLine", frame, "merge_light", {0, 270}, {520, 30})
+    gift.lineImg = &ui::PictureArea(scene, "LevelUpLine", frame, "merge_light", {0, 235}, {520, 30})
                         .gameObject();
     ui::LocalizedLabel(scene, "LevelUpGiftCaption", frame, "TextUpgradegift", {0, -10}, {560, 50},
-                       {.fontSize = 34});
+                       kPanelText);
 
     engine::Text* extraMat = nullptr;
     gift.matsItem = &GiftLine(scene, "LevelUpMats", frame, 0, kMatPicture, extraMat);
@@ -109,8 +113,8 @@ void BuildGiftWindow(Scene& scene, GameObject& windows) {
 // A named value of the info window: its localized name on the left, the value on the right.
 engine::Text& InfoRow(Scene& scene, const std::string& name, GameObject& panel, float y,
                       const std::string& nameKey) {
-    ui::LocalizedLabel(scene, name + "Name", panel, nameKey, {-120, y}, {340, 50}, kRowName);
-    return ui::Label(scene, name, panel, {150, y}, {220, 50}, kRowValue);
+    ui::LocalizedLabel(scene, name + "Name", panel, nameKey, {-100, y}, {300, 50}, kRowName);
+    return ui::Label(scene, name, panel, {140, y}, {220, 50}, kRowValue);
 }
 
 void BuildInfoWindow(Scene& scene, GameObject& windows) {
@@ -121,14 +125,14 @@ void BuildInfoWindow(Scene& scene, GameObject& windows) {
     motion.MainUI = &root;
     motion.WindowUI = &panel;
 
-    ui::LocalizedLabel(scene, "PlayerInfoTitle", panel, "TitleCareer", {0, 340}, {560, 80}, kTitle);
-    info.levelTxt =
-        &ui::Label(scene, "PlayerInfoLevelTxt", panel, {0, 270}, {400, 56}, {.fontSize = 40});
+    ui::LocalizedLabel(scene, "PlayerInfoTitle", panel, "TitleCareer", {0, 310}, {560, 80}, kTitle);
+    info.levelTxt = &ui::Label(scene, "PlayerInfoLevelTxt", panel, {0, 245}, {400, 56},
+                               {.fontSize = 40, .color = kInk});
     ui::PictureArea(scene, "PlayerInfoAxeStand", panel, "axe_stand", {0, 50}, {280, 96});
     info.unlockedAxe =
         &ui::PictureArea(scene, "PlayerInfoAxe", panel, "axe_placeholder", {0, 130}, {200, 200});
     ui::LocalizedLabel(scene, "PlayerInfoAxeCaption", panel, "TxtCurrentUnlock", {0, -10},
-                       {400, 44}, {.fontSize = 30});
+                       {400, 44}, kPanelText);
 
     info.earningPerSecondTxt = &InfoRow(scene, "PlayerInfoEarning", panel, -100, "TxtStatsTips1");
     info.x2 =
