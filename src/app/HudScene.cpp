@@ -201,6 +201,7 @@ void BuildHudObjects(Scene& scene) {
     AimRewardIcons(scene, mainUi);
     BuildTutorialObjects(scene, *mainUi.BuyBtn);
     BuildUnlockWindow(scene);
+    BuildAxeShopWindow(scene);
     BuildLevelWindows(scene);
 }
 

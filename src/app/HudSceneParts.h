@@ -11,6 +11,7 @@ namespace Quillmoor::Zarvok {
 void BuildTutorialObjects(engine::Scene& scene, engine::GameObject& buyButton);
 // The celebration window of a newly reached axe level.
 void BuildUnlockWindow(engine::Scene& scene);
+void BuildAxeShopWindow(engine::Scene& scene);  // the axe shop with its buff offer
 void BuildLevelWindows(engine::Scene& scene);  // the level-up gift and the player info
 
 }  // namespace Quillmoor::Zarvok

@@ -1,15 +1,175 @@
 #include "screens/AxeShopManager.h"
 
+#include "board/AxeMatsManager.h"
+#include "board/GameObjectManager.h"
+#include "board/HomeController.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "retention/SoundManager.h"
+#include "screens/AxeShopCells.h"
+#include "screens/PlayerLevel.h"
+#include "screens/UiBoardPoint.h"
+#include "screens/WindowAnimeManager.h"
+#include "shell/TextKeys.h"
+#include "state/AxeData.h"
+#include "state/ConfigManager.h"
+#include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {
 
 AxeShopManager* AxeShopManager::instance = nullptr;
 
+namespace {
+
+void PlaySpendSound() {
+    if (SoundManager::instance) SoundManager::instance->PlayCoinSpendSound();
+}
+
+WindowAnimeManager* MotionOf(engine::GameObject* root) {
+    return root ? root->GetComponent<WindowAnimeManager>() : nullptr;
+}
+
+}  // namespace
+
 void AxeShopManager::Awake() { instance = this; }
 void AxeShopManager::OnDestroy() { if (instance == this) instance = nullptr; }
-void AxeShopManager::SetAxeShopCellsList() {}
-void AxeShopManager::UIShow() {}
+
+bool AxeShopManager::IsRowOffered(int index, int lastUnlock) {
+    return index == 0 || index < lastUnlock - 2;
+}
+
+void AxeShopManager::SetAxeShopCellsList() {
+    if (!AxeShopCellPrefab || !AxeShopCellHolder || !ConfigManager::instance) {
+        scene().log().Error("AxeShopManager: no row template, row holder or axe table");
+        return;
+    }
+    const std::vector<AxeData>& table = ConfigManager::instance->axeDataList;
+    const int lastUnlock = GameDataManager::instance->lastUnlock;
+    for (std::size_t i = 0; i + 1 < table.size(); ++i) {
+        engine::GameObject& row = scene().Instantiate(*AxeShopCellPrefab, AxeShopCellHolder);
+        row.SetLocalScale({1, 1, 1});
+        row.SetLocalPosition({0, 0, 0});
+        row.SetActive(true);
+        auto* cell = row.GetComponent<AxeShopCell>();
+        if (!cell) {
+            scene().log().Error("AxeShopManager: the row template has no AxeShopCell");
+            row.Destroy();
+            return;
+        }
+        cell->axeLevel = table[i].level;
+        const std::string picture = GameObjectManager::instance
+                                        ? GameObjectManager::instance->GetSprite(table[i].AxeImg)
+                                        : table[i].AxeImg;
+        cell->activeAxe = cell->inactiveAxe = picture;
+        cell->UpdateAxeCell(static_cast<int>(i) < lastUnlock - 1);
+        cell->earnings = table[i].earnings;
+        cell->SetTxtNum();
+        AxeShopCellList.push_back(cell);
+    }
+}
+
+void AxeShopManager::UIShow() {
+    UpgradeDialog();
+    UpdateMatNum();
+    if (UIObj) UIObj->SetActive(true);
+    SoundManager::ButtonClick();
+    if (auto* motion = MotionOf(UIObj)) motion->ShowWindowAnime();
+}
+
+void AxeShopManager::UIHide() {
+    SoundManager::ButtonClick();
+    if (auto* motion = MotionOf(UIObj)) motion->HideWindowAnime();
+    if (AxeMatsManager::instance) AxeMatsManager::instance->OpenAllKnifeBoxes();
+}
+
+void AxeShopManager::UpgradeDialog() {
+    UpdateAxeCells();
+    UpdateBuffCells();
+    SetAllString();
+    SetBuffTxt();
+}
+
+void AxeShopManager::UpdateAxeCells() {
+    const int lastUnlock = GameDataManager::instance->lastUnlock;
+    for (AxeShopCell* cell : AxeShopCellList)
+        cell->UpdateAxeCell(IsRowOffered(cell->axeLevel - 1, lastUnlock));
+}
+
+void AxeShopManager::UpdateMatNum() {
+    if (MatText && AxeMatsManager::instance)
+        MatText->SetText(std::to_string(AxeMatsManager::instance->EmptyMatCount()));
+}
+
+// The empty-mat count is refreshed after the buy as well, so it never shows the count from before.
+void AxeShopManager::BuyKnifeClick(int index, engine::Vec2 pos) {
+    UpdateMatNum();
+    PlaySpendSound();
+    HomeController::instance->CheckAndSpawnNewAxe(index, true, pos);
+    UpdateAxeCells();
+    UpdateMatNum();
+}
+
+void AxeShopManager::UpdateBuffCells() {
+    const int level = GameDataManager::instance->shopBuffLv;
+    const int cells = static_cast<int>(AxeBuffList.size());
+    for (int i = 0; i < cells; ++i) {
+        AxeBuffList[i]->UpdateAxeBuffItem();
+        AxeBuffList[i]->gameObject().SetActive(level == i + 1);
+    }
+    if (level == cells + 1) ItemsUIHide();
+    SetBuffTxt();
+}
+
+void AxeShopManager::BuyBuffUpGrade(int level) {
+    PlaySpendSound();
+    GameDataManager& data = *GameDataManager::instance;
+    const int place = level - 2;
+    if (place < 0 || static_cast<std::size_t>(place) >= data.BuffLvCost.size() ||
+        data.shopBuffLv >= static_cast<int>(data.BuffLvEffect.size())) {
+        scene().log().Error("BuyBuffUpGrade: no upgrade to buff level " + std::to_string(level) +
+                            " from level " + std::to_string(data.shopBuffLv));
+        return;
+    }
+    const std::int32_t cost = data.BuffLvCost[place];
+    if (data.rubies < cost) return;
+    data.RemoveRubies(cost);
+    data.shopBuffLv += 1;
+    data.SaveShopData();
+    UpdateBuffCells();
+    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(level);
+    if (GameObjectManager::instance && rubyBtn) {
+        const engine::Vec3 at = BoardPointOf(*rubyBtn);
+        GameObjectManager::instance->ShowRubyEffect({at.x, at.y});
+    }
+}
+
+void AxeShopManager::SetAllString() {
+    for (std::size_t i = 0; i < detailTxts.size(); ++i)
+        detailTxts[i] = Plus::LocalizedString("TxtAirline" + std::to_string(i + 1));
+}
+
+// Level 1 shows the offer's general description. The label has no localized text component of
+// its own, which would write its key's text back over the level's text; every opening rewrites
+// the text in the current language instead.
+void AxeShopManager::SetBuffTxt() {
+    const int level = GameDataManager::instance->shopBuffLv;
+    if (level == 1)
+        SetText(Plus::LocalizedString("TxtShopBuffDetail"));
+    else if (level >= 2 && level - 2 < static_cast<int>(detailTxts.size()))
+        SetText(detailTxts[level - 2]);
+}
+
+void AxeShopManager::SetText(const std::string& value) {
+    if (auto* label = buffText ? buffText->GetComponent<engine::Text>() : nullptr)
+        label->SetText(value);
+}
+
+void AxeShopManager::ItemsUIHide() {
+    if (BuffUI) BuffUI->SetActive(false);
+}
+
 bool AxeShopManager::IsOpen() const { return UIObj != nullptr && UIObj->activeSelf(); }
 
 }  // namespace Quillmoor::Zarvok

@@ -13,25 +13,30 @@ namespace engine { class GameObject; class Text; }
 
 namespace Quillmoor::Zarvok {
 
+class AxeBuffCell;
+class AxeShopCell;
+
 class AxeShopManager : public engine::Behaviour<AxeShopManager> {
 public:
     static AxeShopManager* instance;
 
     // Scene data.
     engine::GameObject* UIObj = nullptr;               // window root, with its WindowAnimeManager
-    engine::GameObject* BuffUI = nullptr;
-    engine::GameObject* buffText = nullptr;
-    engine::GameObject* rubyBtn = nullptr;
-    std::array<std::string, 5> detailTxts;
+    engine::GameObject* BuffUI = nullptr;              // hidden once every upgrade is bought
+    engine::GameObject* buffText = nullptr;            // has the label of the buff reached
+    engine::GameObject* rubyBtn = nullptr;             // where the upgrade's ruby burst plays
+    std::array<std::string, 5> detailTxts;             // descriptions of buff levels 2 to 6
     engine::Text* CoinsText = nullptr;                 // coin balance, kept by the HUD
     engine::Text* MatText = nullptr;                   // number of empty mats
     engine::GameObject* AxeShopCellHolder = nullptr;
-    engine::GameObject* AxeShopCellPrefab = nullptr;
-    std::vector<engine::GameObject*> AxeShopCellList;  // the rows, in level order
+    engine::GameObject* AxeShopCellPrefab = nullptr;   // inactive row template with an AxeShopCell
+    std::vector<AxeShopCell*> AxeShopCellList;         // the rows, in level order
+    std::vector<AxeBuffCell*> AxeBuffList;             // one offer cell per upgrade, in order
 
     void Awake() override;
     void OnDestroy() override;
 
+    // Start-up, once the board is loaded: one row per axe level but the highest.
     void SetAxeShopCellsList();
     void UIShow();
     void UIHide();
@@ -40,7 +45,19 @@ public:
     void UpdateMatNum();
     void BuyKnifeClick(int index, engine::Vec2 pos);
 
+    // The buff offer: the cell of the current buff level, or no area once all are bought.
+    void UpdateBuffCells();
+    // Buys the upgrade that reaches buff level `level` (2 to 6); the level rises by one.
+    void BuyBuffUpGrade(int level);
+    void SetAllString();
+    void SetBuffTxt();
+    void SetText(const std::string& value);
+    void ItemsUIHide();
+
     bool IsOpen() const;
+
+    // Row i > 0 is offered while i < lastUnlock - 2: level 1 and up to two below the best.
+    static bool IsRowOffered(int index, int lastUnlock);
 };
 
 }  // namespace Quillmoor::Zarvok

@@ -1,0 +1,265 @@
+// The axe shop: a row per level priced in coins or rubies by the highest level reached, buys that
+// arrive as closed boxes which open when the window closes, refusals that change nothing but a
+// tip, locked rows that cannot be bought, and the buff offer that sells the next upgrade.
+#include <string>
+#include <vector>
+
+#include "main_board_support.h"
+#include "platform/Tween.h"
+#include "platform/Ui.h"
+#include "screens/AxeShopCells.h"
+#include "screens/AxeShopManager.h"
+#include "screens/MainUIManager.h"
+#include "shell/TextKeys.h"
+#include "shell/TipsManager.h"
+#include "state/ConfigManager.h"
+
+namespace Quillmoor::Zarvok::test {
+namespace {
+
+// Five mats: the HUD offers the shop instead of the Buy button.
+SavedBoard FiveMats(std::vector<int> axes = {1, 0, 0, 0, 0}) { return Board(std::move(axes)); }
+
+class ShopTest : public BoardTest {
+protected:
+    AxeShopManager& Shop() { return *AxeShopManager::instance; }
+    AxeShopCell& Row(int i) { return *Shop().AxeShopCellList.at(static_cast<std::size_t>(i)); }
+    std::string Label(const std::string& name) {
+        return Object(name).GetComponent<engine::Text>()->text();
+    }
+
+    void OpenShop() {
+        ASSERT_TRUE(game().Press("ShopBtn"));
+        game().Advance(0.4);
+        ASSERT_TRUE(Shop().IsOpen());
+    }
+    // Turns the pages until the row shows, then taps its buy button; false when the tap is refused.
+    bool PressRow(int i) {
+        for (int turns = 0; !Row(i).gameObject().activeInHierarchy() && turns < 10; ++turns)
+            game().Press("ShopNextBtn");
+        const bool pressed = Row(i).buyBtn->GetComponent<engine::Button>()->Press();
+        game().RunFrames(1);
+        return pressed;
+    }
+    std::string ShownTip() {
+        const Plus::TipsManager& tips = *Plus::TipsManager::instance;
+        return tips.isShowing ? tips.messageTransform->text() : "";
+    }
+};
+
+// Which rows the shop offers and which of them cost rubies, by the highest level reached.
+struct LooksCase {
+    int lastUnlock;
+    int lastOfferedRow;
+    int firstRubyRow;  // among the offered rows; above lastOfferedRow: none
+};
+
+class ShopLooksTest : public ShopTest, public ::testing::WithParamInterface<LooksCase> {};
+
+TEST_P(ShopLooksTest, RowsUpToTwoBelowTheBestAreOfferedInTheirCurrency) {
+    const LooksCase c = GetParam();
+    StartOn(FiveMats().Unlocked(c.lastUnlock));
+    OpenShop();
+    const auto& table = ConfigManager::instance->axeDataList;
+    ASSERT_EQ(Shop().AxeShopCellList.size(), table.size() - 1);  // the top level has no row
+    for (int i = 0; i + 1 < static_cast<int>(table.size()); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        AxeShopCell& row = Row(i);
+        const bool offered = i <= c.lastOfferedRow;
+        const bool inRubies = i >= c.firstRubyRow;
+        EXPECT_EQ(row.axeLevel, i + 1);
+        EXPECT_EQ(row.speedTxt->text(), std::to_string(i + 1));
+        EXPECT_EQ(row.earningsTxt->text(), std::to_string(table[i].earnings));
+        EXPECT_EQ(row.AxeImage->sprite, table[i].AxeImg);
+        EXPECT_EQ(row.AxeImage->color, offered ? row.color01 : row.color02);
+        EXPECT_EQ(row.currency->gameObject().activeSelf(), offered);
+        EXPECT_EQ(row.currency->sprite, inRubies ? row.rubySprite : row.coinSprite);
+        const std::string price =
+            inRubies ? std::to_string(data().rubiesPriceList[i])
+                     : MainUIManager::FormatF0(data().coinsPriceList[i]);
+        EXPECT_EQ(row.price->text(), offered ? price : "");
+        EXPECT_EQ(row.buyBtn->GetComponent<engine::Image>()->sprite,
+                  offered ? row.greenBtn : row.lockBtn);
+        EXPECT_EQ(row.buyBtn->GetComponent<engine::Button>()->interactable, offered);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHighestLevel, ShopLooksTest,
+                         ::testing::Values(LooksCase{1, 0, 9}, LooksCase{3, 0, 9},
+                                           LooksCase{6, 3, 9}, LooksCase{12, 9, 9},
+                                           LooksCase{15, 12, 12}, LooksCase{25, 22, 21},
+                                           LooksCase{40, 37, 35}));
+
+TEST_F(ShopTest, ACoinBuyLeavesAClosedBoxThatOpensWhenTheShopCloses) {
+    StartOn(FiveMats().Unlocked(6));
+    OpenShop();
+    EXPECT_TRUE(UIManager::instance->blockTap());
+    EXPECT_EQ(Label("MatText"), "4");
+    EXPECT_EQ(Label("ShopCoinsText"), "5000");
+    const double price = data().coinsPriceList[2];
+    ClearSounds();
+    ASSERT_TRUE(PressRow(2));
+
+    EXPECT_DOUBLE_EQ(data().coins, 5000 - price);
+    EXPECT_EQ(Label("ShopCoinsText"), MainUIManager::FormatF0(5000 - price));
+    EXPECT_DOUBLE_EQ(data().coinsPriceList[2], price * 1.6);
+    EXPECT_EQ(Row(2).price->text(), MainUIManager::FormatF0(price * 1.6));
+    EXPECT_EQ(Label("MatText"), "3");
+    EXPECT_GE(Played(Sounds().coinSpendFx), 1);
+    EXPECT_EQ(data().levelExp, 0);
+    ASSERT_NE(Mat(1).GetBox(), nullptr);
+    EXPECT_EQ(data().axeBoxString, "0,3,0,0,0");
+
+    game().Advance(3);  // the box waits while the shop covers the board
+    EXPECT_NE(Mat(1).GetBox(), nullptr);
+    ASSERT_TRUE(game().Press("CloseBtn"));
+    game().Advance(0.4);
+    EXPECT_FALSE(Shop().IsOpen());
+    EXPECT_TRUE(game().AdvanceUntil([&] { return LevelOn(1) == 3; }, 5));
+}
+
+TEST_F(ShopTest, ARubyBuyPaysRubiesDoublesThePriceAndGivesAPoint) {
+    StartOn(FiveMats().Unlocked(15), [](engine::Preferences& store) { store.SetInt("rubies", 500); });
+    OpenShop();
+    const int price = data().rubiesPriceList[12];
+    const double coins = data().coins;
+    ASSERT_TRUE(PressRow(12));
+
+    EXPECT_EQ(data().rubies, 500 - price);
+    EXPECT_EQ(store().GetInt("rubies"), 500 - price);
+    EXPECT_EQ(data().coins, coins);
+    EXPECT_EQ(data().rubiesPriceList[12], price * 2);
+    EXPECT_EQ(Row(12).price->text(), std::to_string(price * 2));
+    EXPECT_EQ(data().levelExp, 1);
+    ASSERT_NE(Mat(1).GetBox(), nullptr);
+}
+
+TEST_F(ShopTest, ALockedRowRefusesTheTapAndSellsNothing) {
+    StartOn(FiveMats().Unlocked(6).Coins("1e12"));
+    OpenShop();
+    EXPECT_FALSE(PressRow(4));
+    EXPECT_EQ(data().coins, 1e12);
+    EXPECT_EQ(AxeMatsManager::instance->EmptyMatCount(), 4);
+}
+
+struct RefusalCase {
+    std::vector<int> axes;
+    const char* coins;
+    const char* tipKey;
+    const char* emptyMats;
+};
+
+class ShopRefusalTest : public ShopTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(ShopRefusalTest, ARefusedBuyChangesNothingButTheTip) {
+    const RefusalCase c = GetParam();
+    StartOn(FiveMats(c.axes).Coins(c.coins).Unlocked(6));
+    OpenShop();
+    const double coins = data().coins;
+    const double price = data().coinsPriceList[0];
+    ASSERT_TRUE(PressRow(0));
+
+    EXPECT_EQ(ShownTip(), Plus::LocalizedString(c.tipKey));
+    EXPECT_EQ(data().coins, coins);
+    EXPECT_EQ(data().coinsPriceList[0], price);
+    EXPECT_EQ(Label("MatText"), c.emptyMats);
+    EXPECT_EQ(data().axeBoxString, "0,0,0,0,0");
+    // The shop button does not pulse for more coins while the shop itself is open.
+    EXPECT_EQ(engine::tween::CountOf(*MainUIManager::instance->ShopBtnImage), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoRoomOrNoCoins, ShopRefusalTest,
+                         ::testing::Values(RefusalCase{{1, 1, 1, 1, 1}, "1e9", "TipNeedMoreSpace", "0"},
+                                           RefusalCase{{1, 0, 0, 0, 0}, "10", "TipsNeedMoreCoins", "4"}));
+
+// The buff level the shop opens at; its upgrade costs the list's entry level - 1.
+class ShopBuffTest : public ShopTest, public ::testing::WithParamInterface<int> {
+protected:
+    void StartAtBuff(int level, int rubies) {
+        StartOn(FiveMats(), [=](engine::Preferences& store) {
+            store.SetInt("shopBuffLv", level);
+            store.SetInt("rubies", rubies);
+        });
+        OpenShop();
+    }
+    std::string DetailText(int level) {
+        return level == 1 ? Plus::LocalizedString("TxtShopBuffDetail")
+                          : Plus::LocalizedString("TxtAirline" + std::to_string(level - 1));
+    }
+    // The offer cells that show, by index.
+    std::vector<int> ShownCells() {
+        std::vector<int> shown;
+        for (std::size_t i = 0; i < Shop().AxeBuffList.size(); ++i)
+            if (Shop().AxeBuffList[i]->gameObject().activeInHierarchy()) shown.push_back(static_cast<int>(i));
+        return shown;
+    }
+    std::string CellPrice(int i) { return Shop().AxeBuffList.at(static_cast<std::size_t>(i))->price->text(); }
+};
+
+TEST_P(ShopBuffTest, BuyingTheOfferRaisesTheBuffByOneAndOffersTheNext) {
+    const int level = GetParam();
+    const int cost = kBuffLvCost[level - 1];
+    StartAtBuff(level, 2000);
+    EXPECT_EQ(ShownCells(), std::vector<int>{level - 1});
+    EXPECT_EQ(CellPrice(level - 1), std::to_string(cost));
+    EXPECT_EQ(Label("buffText"), DetailText(level));
+    ASSERT_TRUE(game().Press("BuffBtn"));
+
+    EXPECT_EQ(data().shopBuffLv, level + 1);
+    EXPECT_EQ(store().GetInt("shopBuffLv"), level + 1);
+    EXPECT_EQ(data().rubies, 2000 - cost);
+    EXPECT_EQ(store().GetInt("rubies"), 2000 - cost);
+    EXPECT_EQ(data().levelExp, level + 1);
+    EXPECT_EQ(Label("buffText"), DetailText(level + 1));
+    if (level == 5) {
+        EXPECT_FALSE(Shown("BuffUI"));
+    } else {
+        EXPECT_EQ(ShownCells(), std::vector<int>{level});
+        EXPECT_EQ(CellPrice(level), std::to_string(kBuffLvCost[level]));
+    }
+}
+
+TEST_P(ShopBuffTest, TooFewRubiesChangeNothing) {
+    const int level = GetParam();
+    const int rubies = kBuffLvCost[level - 1] - 1;
+    StartAtBuff(level, rubies);
+    ASSERT_TRUE(game().Press("BuffBtn"));
+    EXPECT_EQ(data().shopBuffLv, level);
+    EXPECT_EQ(data().rubies, rubies);
+    EXPECT_EQ(data().levelExp, 0);
+    EXPECT_EQ(ShownCells(), std::vector<int>{level - 1});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryUpgrade, ShopBuffTest, ::testing::Range(1, 6));
+
+TEST_F(ShopTest, AtTheLastBuffLevelTheBuffAreaStaysHiddenAfterARestart) {
+    StartOn(FiveMats(), [](engine::Preferences& store) { store.SetInt("shopBuffLv", 6); });
+    OpenShop();
+    EXPECT_FALSE(Shown("BuffUI"));
+    ASSERT_TRUE(game().Press("CloseBtn"));
+    Restart();
+    WaitForFreeBoard();
+    OpenShop();
+    EXPECT_FALSE(Shown("BuffUI"));
+    EXPECT_EQ(data().shopBuffLv, 6);
+}
+
+TEST_F(ShopTest, ThePageButtonsShowEveryRowOnceAndStopAtTheEnds) {
+    StartOn(FiveMats());
+    OpenShop();
+    std::vector<int> seen(Shop().AxeShopCellList.size(), 0);
+    for (int page = 0; page < 20; ++page) {
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            if (Shop().AxeShopCellList[i]->gameObject().activeInHierarchy()) ++seen[i];
+        if (Shop().AxeShopCellList.back()->gameObject().activeInHierarchy()) break;
+        ASSERT_TRUE(game().Press("ShopNextBtn"));
+    }
+    EXPECT_EQ(seen, std::vector<int>(seen.size(), 1));
+    ASSERT_TRUE(game().Press("ShopNextBtn"));  // past the last page: it stays
+    EXPECT_TRUE(Shop().AxeShopCellList.back()->gameObject().activeInHierarchy());
+    for (int page = 0; page < 20; ++page) game().Press("ShopPrevBtn");
+    EXPECT_TRUE(Row(0).gameObject().activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok::test
