@@ -155,6 +155,28 @@ TEST_F(LevelWindowsTest, ARestartAfterTheClaimKeepsTheLevelAndTheMatAndOpensNoGi
     EXPECT_FALSE(GiftOpen());
 }
 
+TEST_F(LevelWindowsTest, AGiftNotClaimedBeforeTheGameEndsIsOfferedAgainOnTheNextStart) {
+    LevelUpToTwo();
+    WaitForClaimButton();
+    Restart();  // quitting with the gift window open
+
+    ASSERT_TRUE(game().AdvanceUntil([this] { return ShownNow(Gift().closeBtn); }, 10));
+    EXPECT_EQ(Gift().levelTxt->text(), "2");
+    ASSERT_TRUE(game().Press("ClaimBtn"));
+    EXPECT_EQ(data().matCount, 5);
+    EXPECT_EQ(store().GetInt(LevelUpBonus::kClaimedKey), 2);
+}
+
+TEST_F(LevelWindowsTest, ASaveFromBeforeTheClaimRecordOwesNoGift) {
+    StartOn(Board({0, 0, 0, 0}), [](engine::Preferences& store) {
+        store.SetInt("playerLevel", 6);
+        store.SetInt("levelTargetExp", 320);
+    });
+    game().Advance(2);
+    EXPECT_FALSE(GiftOpen());
+    EXPECT_EQ(store().GetInt(LevelUpBonus::kClaimedKey), 6);
+}
+
 // A window that covers the screen while the level rises: how to open it and how to close it.
 struct CoveringWindow {
     const char* name;

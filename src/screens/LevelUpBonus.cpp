@@ -5,11 +5,13 @@
 #include "board/AxeMatsManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
 #include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
+#include "screens/UIManager.h"
 #include "state/ConfigManager.h"
 #include "state/GameDataManager.h"
 
@@ -43,6 +45,8 @@ engine::Tween& WidenTo(engine::GameObject& object, float x, float seconds) {
 
 void LevelUpBonus::Awake() { instance = this; }
 
+void LevelUpBonus::Start() { StartCoroutine(IEOfferUnclaimedGift()); }
+
 void LevelUpBonus::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
@@ -56,6 +60,7 @@ void LevelUpBonus::ShowLevelUpBonus(int newLevel) {
         return;
     }
     UIObj->SetActive(true);
+    shownLevel = newLevel;
     usingBonusData = gifts[static_cast<std::size_t>(entry)];
     SetLabel(coinsTxt, usingBonusData.coins);
     SetLabel(rubiesTxt, usingBonusData.rubies);
@@ -92,6 +97,20 @@ void LevelUpBonus::ShowGiftLines() {
     Show(closeBtn, true);
 }
 
+// The level is saved the moment it is gained, its gift only when claimed: a level above the last
+// claimed one still owes its gift. A save from before this record owes nothing.
+engine::Routine LevelUpBonus::IEOfferUnclaimedGift() {
+    co_await engine::NextFrame{};  // the saved game is loaded in the first frame
+    engine::Preferences& store = *scene().services().prefs;
+    const int level = GameDataManager::instance->playerLevel;
+    if (!store.HasKey(kClaimedKey)) {
+        store.SetInt(kClaimedKey, level);
+        store.Flush();
+    } else if (level > 1 && level > store.GetInt(kClaimedKey) && UIManager::instance) {
+        UIManager::instance->ShowLevelBonus(level);
+    }
+}
+
 // A gift with mats adds exactly one mat, whatever its number says.
 void LevelUpBonus::ClaimClick() {
     GameDataManager& data = *GameDataManager::instance;
@@ -104,6 +123,7 @@ void LevelUpBonus::ClaimClick() {
     if (usingBonusData.coins != 0) data.AddCoins(usingBonusData.coins);
     MainUIManager::instance->BtnCtrl();
     UIObj->SetActive(false);
+    scene().services().prefs->SetInt(kClaimedKey, shownLevel);  // written by the full save's flush
     data.SaveData();
     SoundManager::ButtonClick();
 }

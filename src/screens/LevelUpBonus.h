@@ -1,8 +1,11 @@
 #pragma once
 // The level-up gift window: the level pops in, then the gift lines (an extra mat, rubies, coins)
 // and the claim button. It opens without the window motion and stays until claimed; a later
-// level-up while it is open replaces its gift, and only the gift on display is paid.
+// level-up while it is open replaces its gift, and only the gift on display is paid. The store
+// remembers the last level whose gift was claimed, so a gift not yet claimed when the game ends
+// is offered again on the next start.
 #include "platform/Component.h"
+#include "platform/Routine.h"
 #include "state/BonusData.h"
 
 namespace engine {
@@ -32,8 +35,10 @@ public:
     engine::GameObject* lineImg = nullptr;
 
     BonusData usingBonusData;  // the gift on display (a row of the gift table)
+    int shownLevel = 0;        // the level whose gift is on display
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     void ShowLevelUpBonus(int newLevel);
@@ -42,8 +47,10 @@ public:
     static constexpr float kLevelPopSeconds = 0.1f;
     static constexpr float kLevelPopScale = 2;
     static constexpr float kRevealSeconds = 0.3f;
+    static constexpr const char* kClaimedKey = "levelGiftClaimed";
 
 private:
+    engine::Routine IEOfferUnclaimedGift();
     void PlayReveal();
     void ShowGiftLines();
 };
