@@ -26,6 +26,7 @@ constexpr float kRowStep = 104;
 constexpr engine::Vec2 kRowSize{640, 96};
 constexpr engine::Color kLockedAxeTint{0.1f, 0.1f, 0.1f, 1};
 constexpr ui::TextStyle kSmall{.fontSize = 22};
+constexpr engine::Color kPanelInk{0.36f, 0.22f, 0.12f, 1};  // texts straight on the light panel
 
 // Lays the rows under its object out as pages of kRowsPerPage, showing one page; the page is
 // laid out again each time the window opens, so rows added at start-up find their place.
@@ -111,11 +112,12 @@ void BuildCounters(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     GameObject& counters = ui::Area(scene, "ShopCounters", panel, {0, 470}, {600, 50});
     ui::PictureArea(scene, "ShopCoinIcon", counters, "coin", {-250, 0}, {44, 44});
     shop.CoinsText = &ui::Label(scene, "ShopCoinsText", counters, {-120, 0}, {200, 44},
-                                {.fontSize = 30, .align = engine::Text::Align::Left});
+                                {.fontSize = 30, .color = kPanelInk, .align = engine::Text::Align::Left});
     auto& mat = ui::Area(scene, "ShopMatIcon", counters, {150, 0}, {56, 44}).AddComponent<engine::Image>();
     mat.sprite = "pictures/board/mat_normal.png";
     mat.raycastTarget = false;
-    shop.MatText = &ui::Label(scene, "MatText", counters, {240, 0}, {100, 44}, {.fontSize = 30});
+    shop.MatText =
+        &ui::Label(scene, "MatText", counters, {240, 0}, {100, 44}, {.fontSize = 30, .color = kPanelInk});
 }
 
 void BuildRows(Scene& scene, GameObject& panel, AxeShopManager& shop) {
@@ -151,7 +153,7 @@ void BuildAxeShopWindow(Scene& scene) {
     shop.UIObj = &root;
 
     ui::LocalizedLabel(scene, "AxeShopTitle", panel, "TitleShop", {0, 535}, {440, 60},
-                       {.fontSize = 44, .color = {1, 0.85f, 0.3f, 1}});
+                       {.fontSize = 44, .color = {0.85f, 0.42f, 0.08f, 1}});
     ui::ButtonArea(scene, "CloseBtn", panel, "btn_close", {290, 535}, {76, 76},
                    [&shop] { shop.UIHide(); });
     BuildCounters(scene, panel, shop);
