@@ -142,6 +142,22 @@ TEST_F(ShopTest, ALockedRowRefusesTheTapAndSellsNothing) {
     EXPECT_EQ(AxeMatsManager::instance->EmptyMatCount(), 4);
 }
 
+// The boxes are told to open when the close button is pressed, so the panel sliding out sells nothing.
+TEST_F(ShopTest, ARowTappedWhileTheShopClosesSellsNothing) {
+    StartOn(FiveMats());
+    OpenShop();
+    ASSERT_TRUE(game().Press("CloseBtn"));
+    ASSERT_TRUE(Shop().IsOpen());
+    ASSERT_TRUE(PressRow(0));
+    EXPECT_EQ(data().coins, 5000);
+    EXPECT_EQ(AxeMatsManager::instance->EmptyMatCount(), 4);
+
+    game().Advance(0.4);
+    OpenShop();  // a new opening sells again
+    ASSERT_TRUE(PressRow(0));
+    EXPECT_LT(data().coins, 5000);
+}
+
 struct RefusalCase {
     std::vector<int> axes;
     const char* coins;

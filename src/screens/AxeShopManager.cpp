@@ -71,6 +71,7 @@ void AxeShopManager::SetAxeShopCellsList() {
 }
 
 void AxeShopManager::UIShow() {
+    closing_ = false;
     UpgradeDialog();
     UpdateMatNum();
     if (UIObj) UIObj->SetActive(true);
@@ -79,6 +80,7 @@ void AxeShopManager::UIShow() {
 }
 
 void AxeShopManager::UIHide() {
+    closing_ = true;
     SoundManager::ButtonClick();
     if (auto* motion = MotionOf(UIObj)) motion->HideWindowAnime();
     if (AxeMatsManager::instance) AxeMatsManager::instance->OpenAllKnifeBoxes();
@@ -104,6 +106,7 @@ void AxeShopManager::UpdateMatNum() {
 
 // The empty-mat count is refreshed after the buy as well, so it never shows the count from before.
 void AxeShopManager::BuyKnifeClick(int index, engine::Vec2 pos) {
+    if (closing_) return;
     UpdateMatNum();
     PlaySpendSound();
     HomeController::instance->CheckAndSpawnNewAxe(index, true, pos);

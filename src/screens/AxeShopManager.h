@@ -58,6 +58,11 @@ public:
 
     // Row i > 0 is offered while i < lastUnlock - 2: level 1 and up to two below the best.
     static bool IsRowOffered(int index, int lastUnlock);
+
+private:
+    // From the close button until the next opening: the boxes have been told to open, so a box
+    // bought while the panel slides out would stay closed.
+    bool closing_ = false;
 };
 
 }  // namespace Quillmoor::Zarvok
