@@ -41,6 +41,13 @@ protected:
         game().RunFrames(1);
         return pressed;
     }
+    void StartAtBuff(int level, int rubies) {
+        StartOn(FiveMats(), [=](engine::Preferences& store) {
+            store.SetInt("shopBuffLv", level);
+            store.SetInt("rubies", rubies);
+        });
+        OpenShop();
+    }
     std::string ShownTip() {
         const Plus::TipsManager& tips = *Plus::TipsManager::instance;
         return tips.isShowing ? tips.messageTransform->text() : "";
@@ -191,13 +198,6 @@ INSTANTIATE_TEST_SUITE_P(NoRoomOrNoCoins, ShopRefusalTest,
 // The buff level the shop opens at; its upgrade costs the list's entry level - 1.
 class ShopBuffTest : public ShopTest, public ::testing::WithParamInterface<int> {
 protected:
-    void StartAtBuff(int level, int rubies) {
-        StartOn(FiveMats(), [=](engine::Preferences& store) {
-            store.SetInt("shopBuffLv", level);
-            store.SetInt("rubies", rubies);
-        });
-        OpenShop();
-    }
     std::string DetailText(int level) {
         return level == 1 ? Plus::LocalizedString("TxtShopBuffDetail")
                           : Plus::LocalizedString("TxtAirline" + std::to_string(level - 1));
@@ -247,6 +247,24 @@ TEST_P(ShopBuffTest, TooFewRubiesChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryUpgrade, ShopBuffTest, ::testing::Range(1, 6));
+
+// A button passing a level without a cost, or any upgrade past the last level, buys nothing.
+struct BadUpgradeCase {
+    int buffLevel;
+    int passedLevel;
+};
+
+TEST_F(ShopTest, AnUpgradeWithoutACostIsRefusedWithALogLine) {
+    for (const BadUpgradeCase c : {BadUpgradeCase{1, 1}, BadUpgradeCase{1, 7}, BadUpgradeCase{6, 6}}) {
+        SCOPED_TRACE(std::to_string(c.buffLevel) + " " + std::to_string(c.passedLevel));
+        StartAtBuff(c.buffLevel, 5000);
+        const std::size_t errors = ErrorLines().size();
+        Shop().BuyBuffUpGrade(c.passedLevel);
+        EXPECT_EQ(data().shopBuffLv, c.buffLevel);
+        EXPECT_EQ(data().rubies, 5000);
+        EXPECT_EQ(ErrorLines().size(), errors + 1);
+    }
+}
 
 TEST_F(ShopTest, AtTheLastBuffLevelTheBuffAreaStaysHiddenAfterARestart) {
     StartOn(FiveMats(), [](engine::Preferences& store) { store.SetInt("shopBuffLv", 6); });

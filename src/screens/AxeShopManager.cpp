@@ -31,14 +31,13 @@ WindowAnimeManager* MotionOf(engine::GameObject* root) {
     return root ? root->GetComponent<WindowAnimeManager>() : nullptr;
 }
 
+// The shop offers level 1 and every level up to two below the highest reached.
+bool IsRowOffered(int index, int lastUnlock) { return index == 0 || index < lastUnlock - 2; }
+
 }  // namespace
 
 void AxeShopManager::Awake() { instance = this; }
 void AxeShopManager::OnDestroy() { if (instance == this) instance = nullptr; }
-
-bool AxeShopManager::IsRowOffered(int index, int lastUnlock) {
-    return index == 0 || index < lastUnlock - 2;
-}
 
 void AxeShopManager::SetAxeShopCellsList() {
     if (!AxeShopCellPrefab || !AxeShopCellHolder || !ConfigManager::instance) {

@@ -47,7 +47,8 @@ public:
 
     // The buff offer: the cell of the current buff level, or no area once all are bought.
     void UpdateBuffCells();
-    // Buys the upgrade that reaches buff level `level` (2 to 6); the level rises by one.
+    // Buys the upgrade that reaches buff level `level` (2 to 6); the level rises by one. A level
+    // outside 2..6, or any upgrade at the last level, is refused with a log line.
     void BuyBuffUpGrade(int level);
     void SetAllString();
     void SetBuffTxt();
@@ -55,9 +56,6 @@ public:
     void ItemsUIHide();
 
     bool IsOpen() const;
-
-    // Row i > 0 is offered while i < lastUnlock - 2: level 1 and up to two below the best.
-    static bool IsRowOffered(int index, int lastUnlock);
 
 private:
     // From the close button until the next opening: the boxes have been told to open, so a box
