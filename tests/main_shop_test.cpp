@@ -81,9 +81,8 @@ TEST_P(ShopLooksTest, RowsUpToTwoBelowTheBestAreOfferedInTheirCurrency) {
         EXPECT_EQ(row.AxeImage->color, offered ? row.color01 : row.color02);
         EXPECT_EQ(row.currency->gameObject().activeSelf(), offered);
         EXPECT_EQ(row.currency->sprite, inRubies ? row.rubySprite : row.coinSprite);
-        const std::string price =
-            inRubies ? std::to_string(data().rubiesPriceList[i])
-                     : MainUIManager::FormatF0(data().coinsPriceList[i]);
+        const std::string price = inRubies ? std::to_string(data().rubiesPriceList[i])
+                                           : MainUIManager::FormatF0(data().coinsPriceList[i]);
         EXPECT_EQ(row.price->text(), offered ? price : "");
         EXPECT_EQ(row.buyBtn->GetComponent<engine::Image>()->sprite,
                   offered ? row.greenBtn : row.lockBtn);
@@ -126,7 +125,8 @@ TEST_F(ShopTest, ACoinBuyLeavesAClosedBoxThatOpensWhenTheShopCloses) {
 }
 
 TEST_F(ShopTest, ARubyBuyPaysRubiesDoublesThePriceAndGivesAPoint) {
-    StartOn(FiveMats().Unlocked(15), [](engine::Preferences& store) { store.SetInt("rubies", 500); });
+    StartOn(FiveMats().Unlocked(15),
+            [](engine::Preferences& store) { store.SetInt("rubies", 500); });
     OpenShop();
     const int price = data().rubiesPriceList[12];
     const double coins = data().coins;
@@ -149,7 +149,8 @@ TEST_F(ShopTest, ALockedRowRefusesTheTapAndSellsNothing) {
     EXPECT_EQ(AxeMatsManager::instance->EmptyMatCount(), 4);
 }
 
-// The boxes are told to open when the close button is pressed, so the panel sliding out sells nothing.
+// The boxes are told to open when the close button is pressed, so the panel sliding out sells
+// nothing.
 TEST_F(ShopTest, ARowTappedWhileTheShopClosesSellsNothing) {
     StartOn(FiveMats());
     OpenShop();
@@ -191,9 +192,10 @@ TEST_P(ShopRefusalTest, ARefusedBuyChangesNothingButTheTip) {
     EXPECT_EQ(engine::tween::CountOf(*MainUIManager::instance->ShopBtnImage), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(NoRoomOrNoCoins, ShopRefusalTest,
-                         ::testing::Values(RefusalCase{{1, 1, 1, 1, 1}, "1e9", "TipNeedMoreSpace", "0"},
-                                           RefusalCase{{1, 0, 0, 0, 0}, "10", "TipsNeedMoreCoins", "4"}));
+INSTANTIATE_TEST_SUITE_P(
+    NoRoomOrNoCoins, ShopRefusalTest,
+    ::testing::Values(RefusalCase{{1, 1, 1, 1, 1}, "1e9", "TipNeedMoreSpace", "0"},
+                      RefusalCase{{1, 0, 0, 0, 0}, "10", "TipsNeedMoreCoins", "4"}));
 
 // The buff level the shop opens at; its upgrade costs the list's entry level - 1.
 class ShopBuffTest : public ShopTest, public ::testing::WithParamInterface<int> {
@@ -206,10 +208,13 @@ protected:
     std::vector<int> ShownCells() {
         std::vector<int> shown;
         for (std::size_t i = 0; i < Shop().AxeBuffList.size(); ++i)
-            if (Shop().AxeBuffList[i]->gameObject().activeInHierarchy()) shown.push_back(static_cast<int>(i));
+            if (Shop().AxeBuffList[i]->gameObject().activeInHierarchy())
+                shown.push_back(static_cast<int>(i));
         return shown;
     }
-    std::string CellPrice(int i) { return Shop().AxeBuffList.at(static_cast<std::size_t>(i))->price->text(); }
+    std::string CellPrice(int i) {
+        return Shop().AxeBuffList.at(static_cast<std::size_t>(i))->price->text();
+    }
 };
 
 TEST_P(ShopBuffTest, BuyingTheOfferRaisesTheBuffByOneAndOffersTheNext) {
@@ -255,7 +260,8 @@ struct BadUpgradeCase {
 };
 
 TEST_F(ShopTest, AnUpgradeWithoutACostIsRefusedWithALogLine) {
-    for (const BadUpgradeCase c : {BadUpgradeCase{1, 1}, BadUpgradeCase{1, 7}, BadUpgradeCase{6, 6}}) {
+    for (const BadUpgradeCase c :
+         {BadUpgradeCase{1, 1}, BadUpgradeCase{1, 7}, BadUpgradeCase{6, 6}}) {
         SCOPED_TRACE(std::to_string(c.buffLevel) + " " + std::to_string(c.passedLevel));
         StartAtBuff(c.buffLevel, 5000);
         const std::size_t errors = ErrorLines().size();

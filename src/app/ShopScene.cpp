@@ -52,7 +52,8 @@ private:
             const int index = static_cast<int>(i);
             row.SetActive(index / kRowsPerPage == page_);
             if (auto* rect = row.GetComponent<engine::RectTransform>())
-                rect->anchoredPosition = {0, top - static_cast<float>(index % kRowsPerPage) * kRowStep};
+                rect->anchoredPosition = {
+                    0, top - static_cast<float>(index % kRowsPerPage) * kRowStep};
         }
     }
 
@@ -62,19 +63,23 @@ private:
 // The hidden template every row is copied from: the axe, its level, its earnings and the buy
 // button with the price in its currency.
 void BuildRowTemplate(Scene& scene, GameObject& panel, AxeShopManager& shop) {
-    engine::Image& back = ui::PictureArea(scene, "AxeShopCell", panel, "balance_bar", {0, 0}, kRowSize);
+    engine::Image& back =
+        ui::PictureArea(scene, "AxeShopCell", panel, "balance_bar", {0, 0}, kRowSize);
     back.type = engine::Image::Type::Sliced;
     GameObject& row = back.gameObject();
     auto& cell = row.AddComponent<AxeShopCell>();
     cell.AxeImage = &ui::PictureArea(scene, "ShopAxe", row, "axe_placeholder", {-265, 0}, {84, 84});
     GameObject& badge =
-        ui::PictureArea(scene, "ShopAxeLevel", row, "level_badge", {-175, 0}, {64, 64}).gameObject();
+        ui::PictureArea(scene, "ShopAxeLevel", row, "level_badge", {-175, 0}, {64, 64})
+            .gameObject();
     cell.speedTxt = &ui::Label(scene, "speedTxt", badge, {0, 0}, {60, 40}, {.fontSize = 26});
     ui::LocalizedLabel(scene, "EarningCaption", row, "TxtEarning", {-40, 20}, {160, 30}, kSmall);
     ui::PictureArea(scene, "EarningCoin", row, "coin", {-95, -16}, {28, 28});
-    cell.earningsTxt = &ui::Label(scene, "earningsTxt", row, {-20, -16}, {120, 32}, {.fontSize = 24});
+    cell.earningsTxt =
+        &ui::Label(scene, "earningsTxt", row, {-20, -16}, {120, 32}, {.fontSize = 24});
     cell.buyBtn = &ui::ButtonArea(scene, "ShopBuyBtn", row, "btn_green", {200, 0}, {210, 80}, {});
-    cell.currency = &ui::PictureArea(scene, "ShopCurrency", *cell.buyBtn, "coin", {-70, 0}, {40, 40});
+    cell.currency =
+        &ui::PictureArea(scene, "ShopCurrency", *cell.buyBtn, "coin", {-70, 0}, {40, 40});
     cell.price = &ui::Label(scene, "ShopPrice", *cell.buyBtn, {20, 0}, {140, 40}, {.fontSize = 28});
     cell.greenBtn = ui::PicturePath("btn_green");
     cell.lockBtn = ui::PicturePath("btn_grey");
@@ -88,7 +93,8 @@ void BuildRowTemplate(Scene& scene, GameObject& panel, AxeShopManager& shop) {
 // The buff area: the description of the buff reached and one offer cell per upgrade, all on the
 // same spot (the shop shows the one of the current level). Cell i buys level i + 2.
 void BuildBuffArea(Scene& scene, GameObject& panel, AxeShopManager& shop) {
-    engine::Image& area = ui::PictureArea(scene, "BuffUI", panel, "balance_bar", {0, 370}, {640, 150});
+    engine::Image& area =
+        ui::PictureArea(scene, "BuffUI", panel, "balance_bar", {0, 370}, {640, 150});
     area.type = engine::Image::Type::Sliced;
     shop.BuffUI = &area.gameObject();
     shop.buffText = &ui::Label(scene, "buffText", *shop.BuffUI, {-105, 0}, {400, 130},
@@ -98,8 +104,8 @@ void BuildBuffArea(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     shop.rubyBtn = &cells;
     const int upgrades = static_cast<int>(shop.detailTxts.size());
     for (int i = 0; i < upgrades; ++i) {
-        GameObject& button = ui::ButtonArea(scene, "BuffBtn", cells, "btn_purple", {0, 0}, {200, 100},
-                                            [&shop, i] { shop.BuyBuffUpGrade(i + 2); });
+        GameObject& button = ui::ButtonArea(scene, "BuffBtn", cells, "btn_purple", {0, 0},
+                                            {200, 100}, [&shop, i] { shop.BuyBuffUpGrade(i + 2); });
         auto& cell = button.AddComponent<AxeBuffCell>();
         ui::PictureArea(scene, "BuffRuby", button, "ruby", {-60, 0}, {44, 44});
         cell.price = &ui::Label(scene, "BuffPrice", button, {20, 0}, {120, 44}, {.fontSize = 30});
@@ -111,22 +117,24 @@ void BuildBuffArea(Scene& scene, GameObject& panel, AxeShopManager& shop) {
 void BuildCounters(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     GameObject& counters = ui::Area(scene, "ShopCounters", panel, {0, 470}, {600, 50});
     ui::PictureArea(scene, "ShopCoinIcon", counters, "coin", {-250, 0}, {44, 44});
-    shop.CoinsText = &ui::Label(scene, "ShopCoinsText", counters, {-120, 0}, {200, 44},
-                                {.fontSize = 30, .color = kPanelInk, .align = engine::Text::Align::Left});
-    auto& mat = ui::Area(scene, "ShopMatIcon", counters, {150, 0}, {56, 44}).AddComponent<engine::Image>();
+    shop.CoinsText =
+        &ui::Label(scene, "ShopCoinsText", counters, {-120, 0}, {200, 44},
+                   {.fontSize = 30, .color = kPanelInk, .align = engine::Text::Align::Left});
+    auto& mat =
+        ui::Area(scene, "ShopMatIcon", counters, {150, 0}, {56, 44}).AddComponent<engine::Image>();
     mat.sprite = "pictures/board/mat_normal.png";
     mat.raycastTarget = false;
-    shop.MatText =
-        &ui::Label(scene, "MatText", counters, {240, 0}, {100, 44}, {.fontSize = 30, .color = kPanelInk});
+    shop.MatText = &ui::Label(scene, "MatText", counters, {240, 0}, {100, 44},
+                              {.fontSize = 30, .color = kPanelInk});
 }
 
 void BuildRows(Scene& scene, GameObject& panel, AxeShopManager& shop) {
-    GameObject& holder =
-        ui::Area(scene, "AxeShopCellHolder", panel, {0, -80}, {kRowSize.x, kRowsPerPage * kRowStep});
+    GameObject& holder = ui::Area(scene, "AxeShopCellHolder", panel, {0, -80},
+                                  {kRowSize.x, kRowsPerPage * kRowStep});
     auto& pages = holder.AddComponent<ShopRowPages>();
     shop.AxeShopCellHolder = &holder;
-    for (auto [name, label, x, by] : {std::tuple{"ShopPrevBtn", "<", -150.0f, -1},
-                                     std::tuple{"ShopNextBtn", ">", 150.0f, 1}}) {
+    for (auto [name, label, x, by] :
+         {std::tuple{"ShopPrevBtn", "<", -150.0f, -1}, std::tuple{"ShopNextBtn", ">", 150.0f, 1}}) {
         GameObject& button = ui::ButtonArea(scene, name, panel, "btn_blue", {x, -505}, {160, 70},
                                             [&pages, by] { pages.Turn(by); });
         ui::Label(scene, std::string(name) + "Caption", button, {0, 0}, {150, 60}, {.fontSize = 40})

@@ -7,7 +7,11 @@
 #include "platform/Component.h"
 #include "platform/Vec.h"
 
-namespace engine { class GameObject; class Image; class Text; }
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
 
 namespace Quillmoor::Zarvok {
 

@@ -37,7 +37,9 @@ bool IsRowOffered(int index, int lastUnlock) { return index == 0 || index < last
 }  // namespace
 
 void AxeShopManager::Awake() { instance = this; }
-void AxeShopManager::OnDestroy() { if (instance == this) instance = nullptr; }
+void AxeShopManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
 
 void AxeShopManager::SetAxeShopCellsList() {
     if (!AxeShopCellPrefab || !AxeShopCellHolder || !ConfigManager::instance) {

@@ -9,7 +9,10 @@
 #include "platform/Component.h"
 #include "platform/Vec.h"
 
-namespace engine { class GameObject; class Text; }
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
 
 namespace Quillmoor::Zarvok {
 
@@ -21,17 +24,17 @@ public:
     static AxeShopManager* instance;
 
     // Scene data.
-    engine::GameObject* UIObj = nullptr;               // window root, with its WindowAnimeManager
-    engine::GameObject* BuffUI = nullptr;              // hidden once every upgrade is bought
-    engine::GameObject* buffText = nullptr;            // has the label of the buff reached
-    engine::GameObject* rubyBtn = nullptr;             // where the upgrade's ruby burst plays
-    std::array<std::string, 5> detailTxts;             // descriptions of buff levels 2 to 6
-    engine::Text* CoinsText = nullptr;                 // coin balance, kept by the HUD
-    engine::Text* MatText = nullptr;                   // number of empty mats
+    engine::GameObject* UIObj = nullptr;     // window root, with its WindowAnimeManager
+    engine::GameObject* BuffUI = nullptr;    // hidden once every upgrade is bought
+    engine::GameObject* buffText = nullptr;  // has the label of the buff reached
+    engine::GameObject* rubyBtn = nullptr;   // where the upgrade's ruby burst plays
+    std::array<std::string, 5> detailTxts;   // descriptions of buff levels 2 to 6
+    engine::Text* CoinsText = nullptr;       // coin balance, kept by the HUD
+    engine::Text* MatText = nullptr;         // number of empty mats
     engine::GameObject* AxeShopCellHolder = nullptr;
-    engine::GameObject* AxeShopCellPrefab = nullptr;   // inactive row template with an AxeShopCell
-    std::vector<AxeShopCell*> AxeShopCellList;         // the rows, in level order
-    std::vector<AxeBuffCell*> AxeBuffList;             // one offer cell per upgrade, in order
+    engine::GameObject* AxeShopCellPrefab = nullptr;  // inactive row template with an AxeShopCell
+    std::vector<AxeShopCell*> AxeShopCellList;        // the rows, in level order
+    std::vector<AxeBuffCell*> AxeBuffList;            // one offer cell per upgrade, in order
 
     void Awake() override;
     void OnDestroy() override;
