@@ -14,6 +14,7 @@ Scene& Component::scene() const { return gameObject_->scene(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled && gameObject_ != nullptr) scene().QueueForStart(*this);
     RefreshEnabledState();
 }
 

@@ -96,6 +96,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool queuedForStart_ = false;  // in the scene's list of components that may start
     bool wasActiveAndEnabled_ = false;
     bool destroyHooksRun_ = false;
 };

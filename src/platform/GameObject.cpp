@@ -49,6 +49,8 @@ void GameObject::PropagateActiveChange() {
     ForEachInSubtree([&](GameObject& o) {
         for (auto& c : o.components_) affected.push_back(c.get());
     });
+    if (activeInHierarchy())
+        for (Component* c : affected) scene_->QueueForStart(*c);
     for (Component* c : affected) c->RefreshEnabledState();
 }
 

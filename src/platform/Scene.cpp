@@ -112,7 +112,8 @@ GameObject& Scene::CloneTree(const GameObject& original, GameObject* parent, Clo
     map.Add(&original, &copy);
     for (const auto& component : original.components_) {
         std::unique_ptr<Component> cloned = component->Clone();
-        cloned->awoken_ = cloned->started_ = cloned->wasActiveAndEnabled_ = cloned->destroyHooksRun_ = false;
+        cloned->awoken_ = cloned->started_ = cloned->queuedForStart_ = cloned->wasActiveAndEnabled_ =
+            cloned->destroyHooksRun_ = false;
         Component* raw = cloned.get();
         copy.AttachComponent(std::move(cloned));
         map.Add(component.get(), raw);
@@ -164,7 +165,7 @@ std::size_t Scene::ObjectCount() const {
 
 void Scene::RegisterComponent(Component& component) {
     components_.push_back(&component);
-    unstarted_.push_back(&component);
+    QueueForStart(component);
     const Component::FrameHooks hooks = component.frameHooks();
     if (hooks.update) updaters_.push_back(&component);
     if (hooks.fixedUpdate) fixedUpdaters_.push_back(&component);
@@ -212,16 +213,26 @@ void Scene::Frame(Ticks unscaledDelta) {
 }
 
 void Scene::StartPass() {
-    const std::size_t count = unstarted_.size();  // later ones start next frame
-    bool anyStarted = false;
+    // Later ones start next frame. A queued component that cannot run leaves the queue; it comes
+    // back when it is activated or enabled.
+    const std::size_t count = unstarted_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = unstarted_[i];
-        if (c->awoken_ && !c->started_ && Runnable(*c)) {
-            c->started_ = anyStarted = true;
+        if (c->started_ || !Runnable(*c)) {
+            c->queuedForStart_ = false;
+        } else if (c->awoken_) {
+            c->started_ = true;
+            c->queuedForStart_ = false;
             c->Start();
         }
     }
-    if (anyStarted) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+    std::erase_if(unstarted_, [](const Component* c) { return !c->queuedForStart_; });
+}
+
+void Scene::QueueForStart(Component& component) {
+    if (component.started_ || component.queuedForStart_) return;
+    component.queuedForStart_ = true;
+    unstarted_.push_back(&component);
 }
 
 template <class Hook>

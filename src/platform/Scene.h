@@ -105,6 +105,8 @@ public:
     // Internal: component registration by GameObject.
     void RegisterComponent(Component& component);
     void MarkForDestroy(GameObject& object);
+    // Internal: a component that may have become able to start (created, activated, enabled).
+    void QueueForStart(Component& component);
 
 private:
     friend class GameObject;
@@ -140,8 +142,9 @@ private:
     int awakeBatchDepth_ = 0;
     std::unique_ptr<GameObject> root_;   // hidden holder of the scene's roots
     std::vector<Component*> components_; // in creation order
-    // The frame passes' lists, each in creation order: not yet started, with Update, with
-    // FixedUpdate.
+    // The frame passes' lists: components that may start (queued when created, activated or
+    // enabled, so the Start pass never walks the inactive templates and pools), and in creation
+    // order those with Update and those with FixedUpdate.
     std::vector<Component*> unstarted_;
     std::vector<Component*> updaters_;
     std::vector<Component*> fixedUpdaters_;
