@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/HeadlessGame.h"
 #include "platform/Ui.h"
+#include "screens/AxeShopManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/UIManager.h"
 #include "state/ConfigManager.h"
@@ -35,6 +36,8 @@ std::vector<Axe*> AxesOnBoard() {
 
 std::string Autoplay::Act() {
     if (!AxeMatsManager::instance || !UIManager::instance) return "";
+    if (AxeShopManager::instance && AxeShopManager::instance->IsOpen())
+        return BuyInShop() ? "buy" : game_.Press("CloseBtn") ? "close" : "";
     if (UIManager::instance->blockTap()) return CloseOpenWindow() ? "close" : "";
     if (MergeLowestPair()) return "merge";
     if (Buy()) return "buy";
@@ -59,12 +62,20 @@ bool Autoplay::MergeLowestPair() {
     return false;
 }
 
-bool Autoplay::Buy() {
-    auto& data = *GameDataManager::instance;
-    if (data.coinsPriceList.empty() || data.coins < data.coinsPriceList[0]) return false;
-    if (!AxeMatsManager::instance->GetEmptyMat()) return false;
-    return game_.Press("BuyBtn");
+bool Autoplay::CanBuyLevelOne() const {
+    const auto& data = *GameDataManager::instance;
+    return !data.coinsPriceList.empty() && data.coins >= data.coinsPriceList[0] &&
+           AxeMatsManager::instance->GetEmptyMat() != nullptr;
 }
+
+// Up to four mats the HUD has a Buy button; from five on, buying goes through the shop.
+bool Autoplay::Buy() {
+    if (!CanBuyLevelOne()) return false;
+    return game_.Press("BuyBtn") || game_.Press("ShopBtn");
+}
+
+// The shop's first row sells the level-1 axe; its boxes open when the shop closes.
+bool Autoplay::BuyInShop() { return CanBuyLevelOne() && game_.Press("ShopBuyBtn"); }
 
 bool Autoplay::SellLowest() {
     if (AxeMatsManager::instance->GetEmptyMat()) return false;
