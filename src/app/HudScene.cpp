@@ -1,9 +1,9 @@
 // The HUD's part of the main scene: the coin and ruby bar with the earning speed, the left column
 // (free rubies, bonus, missions, extra box), the right column (player level, settings), the bottom
 // row (speed, Buy or shop, sell), the sell marker on the board, the corner of promoted apps, the
-// window-open queries, the boost time, the tutorial pointers and the unlock window. Positions are
-// in the 720 × 1280 canvas; the bar, the columns and the bottom row are moved again for the
-// screen's aspect ratio at start-up.
+// window-open queries, the boost time, the tutorial pointers, the unlock window, the shop and the
+// level windows (gift and player info). Positions are in the 720 × 1280 canvas; the bar, the
+// columns and the bottom row are moved again for the screen's aspect ratio at start-up.
 #include <string>
 
 #include "app/HudSceneParts.h"
