@@ -15,8 +15,22 @@
 
 namespace engine::sdl {
 
+namespace {
+
+// Video drivers without a native event wait (offscreen, dummy) make SDL_WaitEvent poll every
+// millisecond; there a paused game looks for events at a calm pace instead.
+constexpr Uint32 kPausedPollMs = 20;
+
+bool WaitingPolls() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+}  // namespace
+
 int DesktopLoop::Run() {
     lastCounter_ = SDL_GetPerformanceCounter();
+    const bool waitingPolls = WaitingPolls();
     int exitCode = 0;
     SDL_Event event;
     while (true) {
@@ -29,7 +43,11 @@ int DesktopLoop::Run() {
                 SDL_RenderPresent(window_.renderer());
                 redraw_ = false;
             }
-            if (SDL_WaitEvent(&event) && Handle(event) == Turn::Quit) return Finish(0);
+            if (waitingPolls) {
+                SDL_Delay(kPausedPollMs);  // the events are read at the top of the loop
+            } else if (SDL_WaitEvent(&event) && Handle(event) == Turn::Quit) {
+                return Finish(0);
+            }
             continue;
         }
 
