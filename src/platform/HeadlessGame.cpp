@@ -1,6 +1,6 @@
 #include "platform/HeadlessGame.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "platform/Ui.h"
 
