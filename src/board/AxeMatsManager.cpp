@@ -17,8 +17,6 @@
 
 namespace Quillmoor::Zarvok {
 
-AxeMatsManager* AxeMatsManager::instance = nullptr;
-
 namespace {
 
 // A float in its shortest round-trip text ("4.2", "6").
@@ -33,7 +31,6 @@ float CaptureRadius(const AxeMat& mat) { return mat.isMatch ? 0.5f : 0.25f; }
 }  // namespace
 
 void AxeMatsManager::Awake() {
-    instance = this;
     if (GameDataManager::instance) GameDataManager::instance->SetBoardContents(this);
 }
 
@@ -41,7 +38,6 @@ void AxeMatsManager::OnDestroy() {
     // Only the registered board signs off; a board of an older scene must not unhook a newer one.
     if (instance != this) return;
     if (GameDataManager::instance) GameDataManager::instance->SetBoardContents(nullptr);
-    instance = nullptr;
 }
 
 std::vector<MatContents> AxeMatsManager::MatContentsInOrder() const {

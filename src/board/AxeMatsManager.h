@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Vec.h"
 #include "state/BoardContents.h"
 
@@ -19,10 +19,8 @@ namespace Quillmoor::Zarvok {
 
 class AxeMat;
 
-class AxeMatsManager : public engine::Behaviour<AxeMatsManager>, public BoardContents {
+class AxeMatsManager : public engine::SingleInstance<AxeMatsManager>, public BoardContents {
 public:
-    static AxeMatsManager* instance;
-
     std::vector<AxeMat*> axeMatsList;      // board order; index i has matID i + 1
     engine::GameObject* MatObj = nullptr;  // the mat template (inactive)
     engine::Camera* mainCamera = nullptr;  // the orthographic board camera

@@ -14,8 +14,6 @@
 
 namespace Quillmoor::Zarvok {
 
-GameObjectManager* GameObjectManager::instance = nullptr;
-
 namespace {
 
 engine::GameObject* FirstOf(const std::vector<engine::GameObject*>& templates) {
@@ -35,12 +33,6 @@ void PlaceOnMat(engine::GameObject& object, AxeMat& mat, engine::Vec3 scale) {
 }
 
 }  // namespace
-
-void GameObjectManager::Awake() { instance = this; }
-
-void GameObjectManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 engine::GameObject* GameObjectManager::Copy(const engine::GameObject* templateObj) const {
     if (!templateObj) return nullptr;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Vec.h"
 
 namespace engine {
@@ -20,10 +20,8 @@ class Axe;
 class AxeBox;
 class AxeMat;
 
-class GameObjectManager : public engine::Behaviour<GameObjectManager> {
+class GameObjectManager : public engine::SingleInstance<GameObjectManager> {
 public:
-    static GameObjectManager* instance;
-
     // Templates (inactive scene objects).
     engine::GameObject* AxeObj = nullptr;
     engine::GameObject* BoxObj = nullptr;
@@ -34,9 +32,6 @@ public:
     engine::GameObject* AddCoinAni = nullptr;
     // The holders come from elsewhere: parked axes, boxes and bursts from the return queue
     // (Recover), coin popups and playing bursts from the home controller's AniHolder and PSHolder.
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // An active axe of level axeIndex + 1 on usingMat; null (logged) for a bad index or no mat.
     Axe* SpawnANewAxe(int axeIndex, AxeMat* usingMat, bool scaleUp);

@@ -26,8 +26,6 @@
 
 namespace Quillmoor::Zarvok {
 
-HomeController* HomeController::instance = nullptr;
-
 namespace {
 
 void ReselectMusic() {
@@ -38,12 +36,6 @@ void ReselectMusic() {
 constexpr int kBuyMission = 3;
 
 }  // namespace
-
-void HomeController::Awake() { instance = this; }
-
-void HomeController::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void HomeController::Start() {
     scene().time().SetTargetFrameRate(kTargetFrameRate);

@@ -6,7 +6,7 @@
 // save. Tick counters therefore count payouts, not seconds.
 #include <string_view>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Vec.h"
 
 namespace engine {
@@ -15,10 +15,8 @@ class GameObject;
 
 namespace Quillmoor::Zarvok {
 
-class HomeController : public engine::Behaviour<HomeController> {
+class HomeController : public engine::SingleInstance<HomeController> {
 public:
-    static HomeController* instance;
-
     // Scene data.
     engine::GameObject* SpeedUpObj = nullptr;  // shown while a boost runs; carries SpeedCtrlManager
     engine::GameObject* AniPool = nullptr;     // where finished coin popups are parked
@@ -27,9 +25,7 @@ public:
 
     int autoSaveCount = 0;  // payouts counted towards the periodic save; memory only
 
-    void Awake() override;
     void Start() override;  // 60 frames per second, music for the boost state
-    void OnDestroy() override;
 
     // Buys one axe of axe index `index`: in coins or rubies by the currency rule, as a closed box
     // (shop) or as the axe itself (Buy button); `pos` is where the payment burst plays.

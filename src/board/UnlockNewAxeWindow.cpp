@@ -16,8 +16,6 @@
 
 namespace Quillmoor::Zarvok {
 
-UnlockNewAxeWindow* UnlockNewAxeWindow::instance = nullptr;
-
 namespace {
 
 namespace tween = engine::tween;
@@ -47,12 +45,6 @@ void PlaySound(const std::string SoundManager::*clip) {
 }
 
 }  // namespace
-
-void UnlockNewAxeWindow::Awake() { instance = this; }
-
-void UnlockNewAxeWindow::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 int UnlockNewAxeWindow::LightColorIndex(int axeIndex, int colourCount) {
     if (colourCount <= 0) return -1;

@@ -4,7 +4,7 @@
 // close and share buttons. The top level of the table also shows a "best" badge.
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Vec.h"
 
 namespace engine {
@@ -14,10 +14,8 @@ class Image;
 
 namespace Quillmoor::Zarvok {
 
-class UnlockNewAxeWindow : public engine::Behaviour<UnlockNewAxeWindow> {
+class UnlockNewAxeWindow : public engine::SingleInstance<UnlockNewAxeWindow> {
 public:
-    static UnlockNewAxeWindow* instance;
-
     // Scene data.
     engine::GameObject* UIObj = nullptr;  // the window root
     engine::Image* left = nullptr;        // the two copies of the merged axe
@@ -32,9 +30,6 @@ public:
     engine::GameObject* closeBtn = nullptr;
     engine::GameObject* shareBtn = nullptr;
     std::vector<engine::Color> lightcolor;  // glow colours by level band
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // The merge of axe index `index` into index + 1.
     void ShowUnlockNewUI(int index);

@@ -1,6 +1,6 @@
 #pragma once
 // A component attached to a scene object, with the life cycle the game relies on:
-//   Awake        when created (managers register their static instance here);
+//   Awake        when created (managers are already registered in their static instance);
 //   OnEnable     each time it becomes active and enabled;
 //   Start        once, before its first Update, and only after every object of the scene exists;
 //   Update       every frame; FixedUpdate every fixed step;
@@ -86,6 +86,12 @@ public:
         bool fixedUpdate = true;
     };
     virtual FrameHooks frameHooks() const { return {}; }
+
+protected:
+    // A single-instance manager's static `instance` (SingleInstance.h): set before the Awakes of
+    // its batch, cleared just after its OnDestroy.
+    virtual void RegisterInstance() {}
+    virtual void UnregisterInstance() {}
 
 private:
     friend class GameObject;

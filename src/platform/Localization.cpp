@@ -11,21 +11,18 @@
 
 namespace engine {
 
-Localization* Localization::instance = nullptr;
+void Localization::RegisterInstance() {
+    if (instance == nullptr) SingleInstance::RegisterInstance();
+}
 
 void Localization::Awake() {
-    if (instance != nullptr && instance != this) {
+    if (instance != this) {
         scene().log().Error("Localization: a second service on \"" + gameObject().name() +
                             "\" is ignored");
         return;
     }
-    instance = this;
     LoadTable(fallbackLanguage);
     current_ = fallbackLanguage;
-}
-
-void Localization::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 bool Localization::LoadIfAbsent(Scene& scene) {

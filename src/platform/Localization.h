@@ -21,25 +21,22 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Component.h"
+#include "SingleInstance.h"
 
 namespace engine {
 
 class Scene;
 class LocalizedComponent;
 
-class Localization : public Behaviour<Localization> {
+class Localization : public SingleInstance<Localization> {
 public:
-    static Localization* instance;
-
     // Scene data, set before the scene starts.
     std::string folder = "i18n";                 // resources folder of the language files
     std::string fallbackLanguage = "en";         // code of the complete language
     std::vector<std::string> supportedLanguages; // codes SetLanguage accepts (empty: only fallback)
     std::function<void()> nextScene;             // what LoadNextScene moves on to, if anything
 
-    void Awake() override;
-    void OnDestroy() override;
+    void Awake() override;  // a second service is ignored: the first stays
 
     // Brings the service into a scene that lacks one; false only when that is impossible.
     static bool LoadIfAbsent(Scene& scene);
@@ -69,6 +66,9 @@ public:
     std::size_t registeredCount() const { return components_.size(); }
 
     void LoadNextScene();
+
+protected:
+    void RegisterInstance() override;  // only while no service is registered
 
 private:
     struct Table {

@@ -60,8 +60,11 @@ Scene::~Scene() {
         c->wasActiveAndEnabled_ = false;
         c->OnDisable();
     }
-    for (Component* c : all)
-        if (c->awoken_) c->OnDestroy();
+    for (Component* c : all) {
+        if (!c->awoken_) continue;
+        c->OnDestroy();
+        c->UnregisterInstance();
+    }
     scheduler_->Clear();
     tweens_->Clear();
     mainCamera_ = nullptr;
@@ -174,10 +177,13 @@ void Scene::RegisterComponent(Component& component) {
 }
 
 void Scene::AwakePending() {
-    // Awake of the whole batch first, then OnEnable: a hook may rely on any instance of the batch.
+    // Instances of the whole batch, then its Awakes, then OnEnable: a hook may rely on any
+    // instance of the batch.
     while (!pendingAwake_.empty()) {
         const std::vector<Component*> batch = std::move(pendingAwake_);
         pendingAwake_.clear();
+        for (Component* c : batch)
+            if (!c->awoken_) c->RegisterInstance();
         for (Component* c : batch) {
             if (c->awoken_) continue;
             c->awoken_ = true;
@@ -380,8 +386,11 @@ void Scene::RunDestroyHooks(GameObject& object) {
         scheduler_->StopRoutines(*c);
         c->OnDisable();
     }
-    for (Component* c : dying)
-        if (c->awoken_) c->OnDestroy();
+    for (Component* c : dying) {
+        if (!c->awoken_) continue;
+        c->OnDestroy();
+        c->UnregisterInstance();
+    }
 }
 
 void Scene::Delete(GameObject& top) {

@@ -15,8 +15,6 @@ namespace Quillmoor::Plus {
 
 using Zarvok::GameDataManager;
 
-DailyRewardManager* DailyRewardManager::instance = nullptr;
-
 namespace {
 
 constexpr int kStreakDays = 7;
@@ -29,12 +27,6 @@ bool ParseWhole(std::string_view text, int& value) {
 }
 
 }  // namespace
-
-void DailyRewardManager::Awake() { instance = this; }
-
-void DailyRewardManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void DailyRewardManager::InitDailyReward() {
     lastMonth = lastDay = 0;

@@ -5,16 +5,14 @@
 #include <array>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine { class GameObject; }
 
 namespace Quillmoor::Plus {
 
-class DailyRewardManager : public engine::Behaviour<DailyRewardManager> {
+class DailyRewardManager : public engine::SingleInstance<DailyRewardManager> {
 public:
-    static DailyRewardManager* instance;
-
     // Scene data.
     engine::GameObject* UIObj = nullptr;  // the window
     std::vector<int> rewards;             // seconds of boost, days 1 … 7 and the repeating day
@@ -23,9 +21,6 @@ public:
     const std::array<int, 13> months{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     int lastDay = 0, lastMonth = 0;  // the last claim; 0 when never claimed
     int currDay = 0, currMonth = 0;  // today, read once at start-up
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Start-up, after the missions: reads the last claim and today's date.
     void InitDailyReward();

@@ -13,19 +13,11 @@
 
 namespace Quillmoor::Zarvok {
 
-ExtraBoxManager* ExtraBoxManager::instance = nullptr;
-
 namespace {
 void SetShown(engine::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
 }
 }  // namespace
-
-void ExtraBoxManager::Awake() { instance = this; }
-
-void ExtraBoxManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 int ExtraBoxManager::Need() const {
     const GameDataManager* data = GameDataManager::instance;

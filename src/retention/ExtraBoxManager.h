@@ -3,16 +3,14 @@
 // box of its level onto a free mat. Its state (expLevel, expHave, extraBoxExpList) lives in
 // GameDataManager and is saved with the game state. The HUD owns the extra-box button and its
 // "ready" marker (MainUIManager::ExtraBoxBtn, ExtraBoxTipsImg).
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine { class GameObject; class Slider; class Text; }
 
 namespace Quillmoor::Zarvok {
 
-class ExtraBoxManager : public engine::Behaviour<ExtraBoxManager> {
+class ExtraBoxManager : public engine::SingleInstance<ExtraBoxManager> {
 public:
-    static ExtraBoxManager* instance;
-
     // Scene data.
     engine::GameObject* UIObj = nullptr;           // the whole overlay
     engine::GameObject* UIMain = nullptr;          // main panel
@@ -23,9 +21,6 @@ public:
     engine::Slider* mainSlider = nullptr;
     engine::GameObject* progressImg = nullptr;     // the bar's fill picture
     engine::Text* progressTxt = nullptr;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Start-up, after the HUD texts; again after every upgrade.
     void SetExtraBox();

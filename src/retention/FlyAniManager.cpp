@@ -15,8 +15,6 @@
 
 namespace Quillmoor::Zarvok {
 
-FlyAniManager* FlyAniManager::instance = nullptr;
-
 namespace tween = engine::tween;
 
 namespace {
@@ -37,12 +35,6 @@ void PlayCoinSound() {
 }
 
 }  // namespace
-
-void FlyAniManager::Awake() { instance = this; }
-
-void FlyAniManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void FlyAniManager::CreateItem(int itemType, int aniCount) {
     start = BoardPoint(startPos);

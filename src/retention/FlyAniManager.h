@@ -1,7 +1,7 @@
 #pragma once
 // Flying reward icons: a burst of icons that scatter around an origin and fly to the counter they
 // feed. Purely visual; the caller credits the reward. Icons are reused through FlyAniPool.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Routine.h"
 #include "platform/Vec.h"
 
@@ -11,10 +11,8 @@ class GameObject;
 
 namespace Quillmoor::Zarvok {
 
-class FlyAniManager : public engine::Behaviour<FlyAniManager> {
+class FlyAniManager : public engine::SingleInstance<FlyAniManager> {
 public:
-    static FlyAniManager* instance;
-
     engine::Vec2 start{};  // origin and destination of the current burst
     engine::Vec2 end{};
     int count = 0;                               // icons in the current burst
@@ -27,9 +25,6 @@ public:
     engine::GameObject* gemPos = nullptr;
     engine::GameObject* starPos = nullptr;
     int SpawnType = 0;  // item type of the current burst
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Item types: 0 coin, 1 speed boost, 2 ruby, 3 star, 4 coin from the sell button.
     void CreateItem(int itemType, int aniCount);

@@ -6,8 +6,6 @@
 
 namespace Quillmoor::Zarvok {
 
-GuideManager* GuideManager::instance = nullptr;
-
 namespace {
 constexpr float kAfterBuySeconds = 1.0f;
 constexpr float kAfterMergeSeconds = 0.5f;
@@ -18,12 +16,6 @@ void SetShown(engine::GameObject* group, bool shown) {
     if (group != nullptr) group->SetActive(shown);
 }
 }  // namespace
-
-void GuideManager::Awake() { instance = this; }
-
-void GuideManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void GuideManager::UpdateAfter(float time) { StartCoroutine(IEUpdateGuide(time)); }
 

@@ -3,22 +3,17 @@
 // has bought twice, then a pointer sliding between the first two mats until a merge. Its progress
 // is GameDataManager::guide (0 not started, 1 first buy, 2 second buy, 3 merge pointer shown,
 // 4 merged, 5 finished); only 2, 4 and 5 are stored, through HideGuides.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine { class GameObject; }
 
 namespace Quillmoor::Zarvok {
 
-class GuideManager : public engine::Behaviour<GuideManager> {
+class GuideManager : public engine::SingleInstance<GuideManager> {
 public:
-    static GuideManager* instance;
-
     // Scene data (the HUD's pointer groups): Guide1 carries BuyGuide, Guide2 carries MergeGuide.
     engine::GameObject* Guide1 = nullptr;
     engine::GameObject* Guide2 = nullptr;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Runs the guide step after `time` seconds, once no window blocks the screen.
     void UpdateAfter(float time);

@@ -4,14 +4,6 @@
 
 namespace Quillmoor::Zarvok {
 
-HandShadowManager* HandShadowManager::instance = nullptr;
-
-void HandShadowManager::Awake() { instance = this; }
-
-void HandShadowManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void HandShadowManager::ShowHand() {
     if (HandObj != nullptr) HandObj->SetActive(true);
 }

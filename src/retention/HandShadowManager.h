@@ -1,20 +1,15 @@
 #pragma once
 // The hand shadow that follows the finger while an axe is dragged.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Vec.h"
 
 namespace engine { class GameObject; }
 
 namespace Quillmoor::Zarvok {
 
-class HandShadowManager : public engine::Behaviour<HandShadowManager> {
+class HandShadowManager : public engine::SingleInstance<HandShadowManager> {
 public:
-    static HandShadowManager* instance;
-
     engine::GameObject* HandObj = nullptr;  // scene data: the hand picture
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void ShowHand();
     void HideHand();

@@ -11,14 +11,6 @@
 
 namespace Quillmoor::Zarvok {
 
-MissionManager* MissionManager::instance = nullptr;
-
-void MissionManager::Awake() { instance = this; }
-
-void MissionManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void MissionManager::InitMission() {
     // The window's rows come with the mission window; until then the marker starts hidden.
     if (MainUIManager::instance != nullptr) MainUIManager::instance->HideMissionPoint();

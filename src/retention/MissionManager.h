@@ -2,22 +2,17 @@
 // The missions' entry for game events (AddMissionNum) and their window's list. Counted actions:
 // 0 merges, 1 new axe levels, 2 speed boosts, 3 axes or boxes bought and extra boxes claimed,
 // 4 extra boxes claimed, 5 none yet, 6 shares and daily rewards.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine { class GameObject; }
 
 namespace Quillmoor::Zarvok {
 
-class MissionManager : public engine::Behaviour<MissionManager> {
+class MissionManager : public engine::SingleInstance<MissionManager> {
 public:
-    static MissionManager* instance;
-
     // Scene data: the window and the row container.
     engine::GameObject* UIObj = nullptr;
     engine::GameObject* MissionListObj = nullptr;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Start-up: builds the list and hides the HUD's mission marker.
     void InitMission();

@@ -7,17 +7,10 @@
 
 namespace Quillmoor::Zarvok {
 
-MusicManager* MusicManager::instance = nullptr;
-
 void MusicManager::Awake() {
-    instance = this;
     // The stored switch is applied at creation, before the start-up sequence of the first frame
     // can play anything.
     IsMuted = ApplyStoredSwitch(audioSource, *scene().services().prefs, kPreferenceKey);
-}
-
-void MusicManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void MusicManager::Start() { ReSetBGM(); }

@@ -5,16 +5,14 @@
 #include <array>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine { class AudioSource; }
 
 namespace Quillmoor::Zarvok {
 
-class MusicManager : public engine::Behaviour<MusicManager> {
+class MusicManager : public engine::SingleInstance<MusicManager> {
 public:
-    static MusicManager* instance;
-
     // Scene data: the music source (looping) and the tracks: 0 normal, 1 speed boost.
     engine::AudioSource* audioSource = nullptr;
     std::array<std::string, 2> BGM;
@@ -22,7 +20,6 @@ public:
 
     void Awake() override;  // also applies the stored switch
     void Start() override;  // starts the music
-    void OnDestroy() override;
 
     // Restarts the music from the beginning with the track for the current boost state.
     void ReSetBGM();

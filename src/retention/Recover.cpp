@@ -11,8 +11,6 @@
 
 namespace Quillmoor::Zarvok {
 
-Recover* Recover::instance = nullptr;
-
 namespace {
 
 // Parks an object in a holder: child of it, inactive, at the holder's origin, unrotated.
@@ -24,12 +22,6 @@ void ParkIn(engine::GameObject& object, engine::GameObject* holder) {
 }
 
 }  // namespace
-
-void Recover::Awake() { instance = this; }
-
-void Recover::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void Recover::SetInPool(engine::GameObject* Obj) {
     if (!Obj) return;

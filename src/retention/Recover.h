@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -14,9 +14,8 @@ class GameObject;
 
 namespace Quillmoor::Zarvok {
 
-class Recover : public engine::Behaviour<Recover> {
+class Recover : public engine::SingleInstance<Recover> {
 public:
-    static Recover* instance;
     static constexpr std::size_t kWaitingBeforeSort = 20;
 
     engine::GameObject* ParticlePool = nullptr;
@@ -25,9 +24,6 @@ public:
     engine::GameObject* FlyAniPool = nullptr;
     engine::GameObject* WaitPool = nullptr;
     std::vector<engine::GameObject*> waitList;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void SetInPool(engine::GameObject* Obj);
     void SetFlyAniInPool(engine::GameObject* Obj);

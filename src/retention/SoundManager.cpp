@@ -6,17 +6,10 @@
 
 namespace Quillmoor::Zarvok {
 
-SoundManager* SoundManager::instance = nullptr;
-
 void SoundManager::Awake() {
-    instance = this;
     // The stored switch is applied at creation, before the start-up sequence of the first frame
     // can play anything.
     IsMuted = ApplyStoredSwitch(audioSource, *scene().services().prefs, kPreferenceKey);
-}
-
-void SoundManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void SoundManager::playFX(const std::string& a) {

@@ -3,16 +3,14 @@
 // A muted source keeps playing silently.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine { class AudioSource; }
 
 namespace Quillmoor::Zarvok {
 
-class SoundManager : public engine::Behaviour<SoundManager> {
+class SoundManager : public engine::SingleInstance<SoundManager> {
 public:
-    static SoundManager* instance;
-
     // Scene data: the effect source and the clips (resource paths).
     engine::AudioSource* audioSource = nullptr;
     std::string btnFX;
@@ -27,7 +25,6 @@ public:
     bool IsMuted = false;
 
     void Awake() override;  // also applies the stored switch
-    void OnDestroy() override;
 
     // Plays a once; stops the source first when it has a clip of its own.
     void playFX(const std::string& a);

@@ -19,8 +19,6 @@
 
 namespace Quillmoor::Zarvok {
 
-AxeShopManager* AxeShopManager::instance = nullptr;
-
 namespace {
 
 void PlaySpendSound() {
@@ -35,11 +33,6 @@ WindowAnimeManager* MotionOf(engine::GameObject* root) {
 bool IsRowOffered(int index, int lastUnlock) { return index == 0 || index < lastUnlock - 2; }
 
 }  // namespace
-
-void AxeShopManager::Awake() { instance = this; }
-void AxeShopManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void AxeShopManager::SetAxeShopCellsList() {
     if (!AxeShopCellPrefab || !AxeShopCellHolder || !ConfigManager::instance) {

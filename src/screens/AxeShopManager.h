@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Vec.h"
 
 namespace engine {
@@ -19,10 +19,8 @@ namespace Quillmoor::Zarvok {
 class AxeBuffCell;
 class AxeShopCell;
 
-class AxeShopManager : public engine::Behaviour<AxeShopManager> {
+class AxeShopManager : public engine::SingleInstance<AxeShopManager> {
 public:
-    static AxeShopManager* instance;
-
     // Scene data.
     engine::GameObject* UIObj = nullptr;     // window root, with its WindowAnimeManager
     engine::GameObject* BuffUI = nullptr;    // hidden once every upgrade is bought
@@ -35,9 +33,6 @@ public:
     engine::GameObject* AxeShopCellPrefab = nullptr;  // inactive row template with an AxeShopCell
     std::vector<AxeShopCell*> AxeShopCellList;        // the rows, in level order
     std::vector<AxeBuffCell*> AxeBuffList;            // one offer cell per upgrade, in order
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Start-up, once the board is loaded: one row per axe level but the highest.
     void SetAxeShopCellsList();

@@ -6,16 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine { class GameObject; class Image; class Text; }
 
 namespace Quillmoor::Zarvok {
 
-class BounsManager : public engine::Behaviour<BounsManager> {
+class BounsManager : public engine::SingleInstance<BounsManager> {
 public:
-    static BounsManager* instance;
-
     // Scene data.
     engine::GameObject* UIObj = nullptr;   // window root, with its WindowAnimeManager
     engine::GameObject* BtnAds = nullptr;
@@ -33,9 +31,6 @@ public:
     int TimesNum = 0;
     int BounsNum = 0;
     bool isHide = true;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void BounsAutoShow();
     void UIShow();

@@ -2,16 +2,14 @@
 // A short self-closing celebration of a granted reward: it pops the reward's icon and count, a
 // title and two lines, sends flying icons to the HUD and closes itself after 3.3 s. For the
 // free-rubies video (mode 1) it is also where the 5 rubies are credited, at 1.85 s.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine { class GameObject; class Text; }
 
 namespace Quillmoor::Zarvok {
 
-class GetVideoRewardAnime : public engine::Behaviour<GetVideoRewardAnime> {
+class GetVideoRewardAnime : public engine::SingleInstance<GetVideoRewardAnime> {
 public:
-    static GetVideoRewardAnime* instance;
-
     // Scene data.
     engine::GameObject* UIObj = nullptr;
     engine::GameObject* title = nullptr;
@@ -28,9 +26,6 @@ public:
     int VideoMode = 0;
     bool isIcon = false;
     bool hasCount = false;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Mode 0 doubled offline coins, 1 free rubies, 2 free boost (PuzzleID = its seconds),
     // 3 doubled bonus, 4 full extra box.

@@ -17,8 +17,6 @@
 
 namespace Quillmoor::Zarvok {
 
-LevelUpBonus* LevelUpBonus::instance = nullptr;
-
 namespace {
 
 namespace tween = engine::tween;
@@ -43,13 +41,7 @@ engine::Tween& WidenTo(engine::GameObject& object, float x, float seconds) {
 
 }  // namespace
 
-void LevelUpBonus::Awake() { instance = this; }
-
 void LevelUpBonus::Start() { StartCoroutine(IEOfferUnclaimedGift()); }
-
-void LevelUpBonus::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void LevelUpBonus::ShowLevelUpBonus(int newLevel) {
     const auto& gifts = ConfigManager::instance->LevelUpBonusList;

@@ -4,7 +4,7 @@
 // level-up while it is open replaces its gift, and only the gift on display is paid. The store
 // remembers the last level whose gift was claimed, so a gift not yet claimed when the game ends
 // is offered again on the next start.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Routine.h"
 #include "state/BonusData.h"
 
@@ -15,10 +15,8 @@ class Text;
 
 namespace Quillmoor::Zarvok {
 
-class LevelUpBonus : public engine::Behaviour<LevelUpBonus> {
+class LevelUpBonus : public engine::SingleInstance<LevelUpBonus> {
 public:
-    static LevelUpBonus* instance;
-
     // Scene data.
     engine::GameObject* UIObj = nullptr;
     engine::GameObject* matsItem = nullptr;
@@ -37,9 +35,7 @@ public:
     BonusData usingBonusData;  // the gift on display (a row of the gift table)
     int shownLevel = 0;        // the level whose gift is on display
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void ShowLevelUpBonus(int newLevel);
     void ClaimClick();

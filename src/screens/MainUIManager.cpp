@@ -26,8 +26,6 @@
 
 namespace Quillmoor::Zarvok {
 
-MainUIManager* MainUIManager::instance = nullptr;
-
 namespace {
 
 namespace tween = engine::tween;
@@ -68,12 +66,6 @@ void OpenWindow(Window* window) {
 }
 
 }  // namespace
-
-void MainUIManager::Awake() { instance = this; }
-
-void MainUIManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 std::string MainUIManager::FormatF0(double value) {
     char text[400];

@@ -7,17 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Vec.h"
 
 namespace engine { class GameObject; class Image; class Text; }
 
 namespace Quillmoor::Zarvok {
 
-class MainUIManager : public engine::Behaviour<MainUIManager> {
+class MainUIManager : public engine::SingleInstance<MainUIManager> {
 public:
-    static MainUIManager* instance;
-
     // Scene data: buttons and markers.
     engine::GameObject* FreeRubiesBtn = nullptr;
     engine::GameObject* BounsBtn = nullptr;
@@ -48,9 +46,6 @@ public:
 
     float SystemNum = 0;           // screen height / screen width
     int FreeRubiesBtnShowNum = 0;  // earning ticks before the free-rubies button is offered again
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Layout and buttons by progress.
     void InitMainUI();

@@ -2,10 +2,6 @@
 
 namespace Quillmoor::Zarvok {
 
-OfflineEarning* OfflineEarning::instance = nullptr;
-
-void OfflineEarning::Awake() { instance = this; }
-void OfflineEarning::OnDestroy() { if (instance == this) instance = nullptr; }
 void OfflineEarning::ShowEarnedCoins(double) {}
 
 }  // namespace Quillmoor::Zarvok

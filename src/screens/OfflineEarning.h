@@ -2,16 +2,14 @@
 // The offline-earnings window, offered once at start-up after at least a minute away from a board
 // that earns: a percentage of the board's base earning rate for every second of absence, taken
 // as it is or doubled by a video or a few rubies. It opens and closes without the window motion.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine { class GameObject; class Text; }
 
 namespace Quillmoor::Zarvok {
 
-class OfflineEarning : public engine::Behaviour<OfflineEarning> {
+class OfflineEarning : public engine::SingleInstance<OfflineEarning> {
 public:
-    static OfflineEarning* instance;
-
     // Scene data.
     engine::GameObject* UIObj = nullptr;
     engine::GameObject* AdBtn = nullptr;   // doubles by video
@@ -21,9 +19,6 @@ public:
 
     double value = 0;        // coins offered
     double Doublevalue = 0;  // coins granted by a doubling
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Computes and shows the offer for `time` seconds away.
     void ShowEarnedCoins(double time);

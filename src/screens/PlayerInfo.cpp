@@ -16,14 +16,6 @@
 
 namespace Quillmoor::Zarvok {
 
-PlayerInfo* PlayerInfo::instance = nullptr;
-
-void PlayerInfo::Awake() { instance = this; }
-
-void PlayerInfo::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void PlayerInfo::UIShow() {
     if (UIObj == nullptr) return;  // the window is not in the scene
     UpdateInfo();

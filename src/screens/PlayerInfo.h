@@ -1,16 +1,14 @@
 #pragma once
 // The player-info window: level, highest axe reached, earning speed, all coins ever earned and
 // whether a speed boost runs.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine { class GameObject; class Image; class Text; }
 
 namespace Quillmoor::Zarvok {
 
-class PlayerInfo : public engine::Behaviour<PlayerInfo> {
+class PlayerInfo : public engine::SingleInstance<PlayerInfo> {
 public:
-    static PlayerInfo* instance;
-
     // Scene data.
     engine::GameObject* UIObj = nullptr;   // window root, with its WindowAnimeManager
     engine::Image* unlockedAxe = nullptr;
@@ -18,9 +16,6 @@ public:
     engine::Text* earningPerSecondTxt = nullptr;
     engine::Text* totalEarningTxt = nullptr;
     engine::GameObject* x2 = nullptr;      // boost badge
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void UIShow();
     void UpdateInfo();

@@ -13,8 +13,6 @@
 
 namespace Quillmoor::Zarvok {
 
-PlayerLevel* PlayerLevel::instance = nullptr;
-
 namespace {
 
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
@@ -31,12 +29,6 @@ std::int32_t DoubledTarget(std::int32_t target) {
 }
 
 }  // namespace
-
-void PlayerLevel::Awake() { instance = this; }
-
-void PlayerLevel::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 int PlayerLevel::MaxLevel() const {
     return ConfigManager::instance

@@ -2,22 +2,17 @@
 // The player level: experience points from buys, merges and rewards fill a bar; reaching the
 // target gains one level (each target twice the one before) and queues that level's gift. The
 // level never exceeds the number of rows of the gift table.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine { class GameObject; class Slider; }
 
 namespace Quillmoor::Zarvok {
 
-class PlayerLevel : public engine::Behaviour<PlayerLevel> {
+class PlayerLevel : public engine::SingleInstance<PlayerLevel> {
 public:
-    static PlayerLevel* instance;
-
     // Scene data.
     engine::Slider* expSlider = nullptr;
     engine::GameObject* progressImg = nullptr;  // the bar's fill
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void UpdateProgress(int point);
     void LevelUp();

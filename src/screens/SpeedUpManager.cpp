@@ -18,8 +18,6 @@
 
 namespace Quillmoor::Zarvok {
 
-SpeedUpManager* SpeedUpManager::instance = nullptr;
-
 namespace {
 
 constexpr int kBoostMission = 2;  // mission 2 counts speed boosts
@@ -44,12 +42,6 @@ void CountBoost() {
 }
 
 }  // namespace
-
-void SpeedUpManager::Awake() { instance = this; }
-
-void SpeedUpManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void SpeedUpManager::UIShow() {
     if (UIObj == nullptr) return;  // the window is not in the scene

@@ -3,16 +3,14 @@
 // earning until GameDataManager::speedUpTime; time comes in blocks (120 s for a video or for
 // rubies at a price rising through the day, the daily reward's seconds) and stacks onto what is
 // left. The running boost is followed by SpeedCtrlManager.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine { class GameObject; class Slider; class Text; }
 
 namespace Quillmoor::Zarvok {
 
-class SpeedUpManager : public engine::Behaviour<SpeedUpManager> {
+class SpeedUpManager : public engine::SingleInstance<SpeedUpManager> {
 public:
-    static SpeedUpManager* instance;
-
     // Scene data.
     engine::GameObject* UIObj = nullptr;         // window root, with its WindowAnimeManager
     engine::GameObject* RADBtn = nullptr;        // the free (video) boost button
@@ -21,9 +19,6 @@ public:
     engine::Text* timerText = nullptr;
     engine::Text* rubiesCostText = nullptr;
     engine::GameObject* progressImg = nullptr;   // the bar's fill; clear while no boost runs
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void UIShow();
     void UIHide();

@@ -17,8 +17,6 @@
 
 namespace Quillmoor::Zarvok {
 
-UIManager* UIManager::instance = nullptr;
-
 namespace {
 
 // A window counts as open while its root is active; a window not in the scene is closed.
@@ -28,12 +26,6 @@ bool IsOpen(const Window* window) {
 }
 
 }  // namespace
-
-void UIManager::Awake() { instance = this; }
-
-void UIManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 bool UIManager::blockTap() const { return blockPopup() || IsOpen(LevelUpBonus::instance); }
 

@@ -2,17 +2,13 @@
 // Whether a popup window covers the main screen (its root is active), and the level-up gift
 // that waits for a free screen. The board ignores drags while blockTap() holds and the tutorial
 // holds back its hints; the deferred gift waits while blockPopup() holds.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Routine.h"
 
 namespace Quillmoor::Zarvok {
 
-class UIManager : public engine::Behaviour<UIManager> {
+class UIManager : public engine::SingleInstance<UIManager> {
 public:
-    static UIManager* instance;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Any popup window open, the level-up gift window included.
     bool blockTap() const;

@@ -7,16 +7,8 @@
 
 namespace Quillmoor::Plus {
 
-ADManager* ADManager::instance = nullptr;
-
 namespace {
 constexpr float kTipSeconds = 2.0f;
-}
-
-void ADManager::Awake() { instance = this; }
-
-void ADManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void ADManager::InitAdsSetting() {

@@ -2,19 +2,14 @@
 // The rewarded-video policy: whether a screen may offer a video, and which reward a watched video
 // pays (reward modes 0 … 5). Until the consent step has started the adverts nothing is ready: every
 // readiness query answers false and a request to play shows the not-ready tip.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace Quillmoor::Plus {
 
-class ADManager : public engine::Behaviour<ADManager> {
+class ADManager : public engine::SingleInstance<ADManager> {
 public:
-    static ADManager* instance;
-
     int mode = 0;            // reward mode of the video asked for last
     bool isAdReady = false;  // false until the adverts have been started
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Start-up, right after the loading screen: adverts not ready until consent has run.
     void InitAdsSetting();

@@ -8,14 +8,6 @@
 
 namespace Quillmoor::Plus {
 
-DataManager* DataManager::instance = nullptr;
-
-void DataManager::Awake() { instance = this; }
-
-void DataManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void DataManager::DataUpload(std::string_view eventName) {
     if (!isReady || sdk == nullptr) return;  // not open yet: dropped, not queued
     try {

@@ -3,21 +3,16 @@
 // for before the analytics service is ready are dropped, not queued.
 #include <string_view>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace Quillmoor::Plus {
 
 class AnalyticsSdk;
 
-class DataManager : public engine::Behaviour<DataManager> {
+class DataManager : public engine::SingleInstance<DataManager> {
 public:
-    static DataManager* instance;
-
     bool isReady = false;          // opened by the analytics start-up once the service runs
     AnalyticsSdk* sdk = nullptr;   // the service events go to
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Sends `eventName` with one parameter of the same name and the value 1.0; a send error is
     // logged in one word and never passed on.

@@ -12,18 +12,10 @@
 
 namespace Quillmoor::Plus {
 
-LoadingManager* LoadingManager::instance = nullptr;
-
 namespace {
 constexpr const char* kFirstLoadKey = "firstLoad";
 constexpr engine::Vec3 kOne{1, 1, 1};
 }  // namespace
-
-void LoadingManager::Awake() { instance = this; }
-
-void LoadingManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 bool LoadingManager::IsShowing() const { return UIObj != nullptr && UIObj->activeSelf(); }
 

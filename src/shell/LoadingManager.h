@@ -3,16 +3,14 @@
 // a bar moving towards the milestones the sequence reports, a percentage, an animated
 // "Loading." text, one analytics event per milestone, and the "firstLoad" memory. It hides when
 // the bar reaches 100, or 3 seconds after the delayed hide was started, whichever comes first.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine { class GameObject; class Slider; class Text; }
 
 namespace Quillmoor::Plus {
 
-class LoadingManager : public engine::Behaviour<LoadingManager> {
+class LoadingManager : public engine::SingleInstance<LoadingManager> {
 public:
-    static LoadingManager* instance;
-
     // Scene data.
     engine::GameObject* UIObj = nullptr;      // the loading screen
     engine::Slider* mainSlider = nullptr;     // the bar, 0 … 1
@@ -26,9 +24,6 @@ public:
     int loadedPoint = 0;
     int loadCount = 0;
     bool firstLoad = false;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void InitLoading();
     void ShowLoadingByNum(int num);

@@ -6,14 +6,6 @@
 
 namespace Quillmoor::Plus {
 
-RandomAppsManager* RandomAppsManager::instance = nullptr;
-
-void RandomAppsManager::Awake() { instance = this; }
-
-void RandomAppsManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void RandomAppsManager::Start() {
     SetLock();
     const engine::Resources* resources = scene().services().resources;

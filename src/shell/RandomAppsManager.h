@@ -4,17 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "shell/AppParseManager.h"
 
 namespace engine { class GameObject; }
 
 namespace Quillmoor::Plus {
 
-class RandomAppsManager : public engine::Behaviour<RandomAppsManager> {
+class RandomAppsManager : public engine::SingleInstance<RandomAppsManager> {
 public:
-    static RandomAppsManager* instance;
-
     // Scene data.
     engine::GameObject* holder = nullptr;  // the corner
     std::string textAsset;                 // resource path of the app list; empty for none
@@ -22,9 +20,7 @@ public:
     std::vector<AppInfo> appsInfo;
     bool Locked = false;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // Every main tick: shows or hides the corner (never while locked).
     void RandomShowCtrl();

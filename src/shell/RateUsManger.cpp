@@ -14,22 +14,13 @@ using Zarvok::GameDataManager;
 using Zarvok::SoundManager;
 using Zarvok::WindowAnimeManager;
 
-RateUsManger* RateUsManger::instance = nullptr;
-
 namespace {
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
 }
 
-
 }  // namespace
-
-void RateUsManger::Awake() { instance = this; }
-
-void RateUsManger::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void RateUsManger::Start() { num = scene().services().prefs->GetInt(kAutoShowKey, 0); }
 

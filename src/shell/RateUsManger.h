@@ -4,16 +4,14 @@
 // it links to the store page.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine { class GameObject; }
 
 namespace Quillmoor::Plus {
 
-class RateUsManger : public engine::Behaviour<RateUsManger> {
+class RateUsManger : public engine::SingleInstance<RateUsManger> {
 public:
-    static RateUsManger* instance;
-
     // Scene data.
     engine::GameObject* UIObj = nullptr;
     engine::GameObject* NormalBtn = nullptr;  // go to the store page
@@ -24,9 +22,7 @@ public:
 
     int num = 0;  // 0: the automatic request is still due
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // Every main tick.
     void RateUIAutoShow();

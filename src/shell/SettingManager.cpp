@@ -9,14 +9,6 @@ namespace Quillmoor::Plus {
 using Zarvok::SoundManager;
 using Zarvok::WindowAnimeManager;
 
-SettingManager* SettingManager::instance = nullptr;
-
-void SettingManager::Awake() { instance = this; }
-
-void SettingManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void SettingManager::UIShow() {
     if (UIObj == nullptr) return;
     UIObj->SetActive(true);

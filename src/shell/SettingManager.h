@@ -2,7 +2,7 @@
 // The settings window, opened from the HUD. Its toggles, links and the entries to the rate,
 // language and consent windows arrive with the window itself; until its root is in the scene
 // nothing opens.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -10,14 +10,9 @@ class GameObject;
 
 namespace Quillmoor::Plus {
 
-class SettingManager : public engine::Behaviour<SettingManager> {
+class SettingManager : public engine::SingleInstance<SettingManager> {
 public:
-    static SettingManager* instance;
-
     engine::GameObject* UIObj = nullptr;  // scene data: the window, with its WindowAnimeManager
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Shows the window with the button click and the common window motion.
     void UIShow();

@@ -7,8 +7,6 @@
 
 namespace Quillmoor::Plus {
 
-TipsManager* TipsManager::instance = nullptr;
-
 namespace {
 
 constexpr float kFadeInSeconds = 0.2f;
@@ -29,12 +27,6 @@ float PreferredWidth(const engine::Text& text) {
 }
 
 }  // namespace
-
-void TipsManager::Awake() { instance = this; }
-
-void TipsManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 float TipsManager::Now() const { return static_cast<float>(scene().time().time()); }
 

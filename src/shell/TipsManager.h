@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine { class GameObject; class RectTransform; class Text; }
 
@@ -16,10 +16,8 @@ struct ATip {
     float requestTime = 0;   // game time (seconds since start) when it was asked for
 };
 
-class TipsManager : public engine::Behaviour<TipsManager> {
+class TipsManager : public engine::SingleInstance<TipsManager> {
 public:
-    static TipsManager* instance;
-
     // Scene data.
     engine::GameObject* TipsUI = nullptr;                // the tip; its "show" state drives the fade
     engine::RectTransform* backgroundTransform = nullptr; // the box behind the text
@@ -27,9 +25,6 @@ public:
 
     bool isShowing = false;
     std::deque<ATip> queue;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // The only entry: queue a tip and show it as soon as the screen is free.
     void ShowMessage(std::string msg, float duration);

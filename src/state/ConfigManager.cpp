@@ -11,8 +11,6 @@
 
 namespace Quillmoor::Zarvok {
 
-ConfigManager* ConfigManager::instance = nullptr;
-
 namespace {
 
 constexpr std::size_t kAxeColumns = 10;
@@ -59,14 +57,9 @@ std::optional<AxeData> ParseAxeLine(std::string_view line, std::string* problem)
 }  // namespace
 
 void ConfigManager::Awake() {
-    instance = this;
     if (!DoRead) return;
     if (!AxeDataText.empty()) InitAxeData();
     if (!BonusDataText.empty()) InitBonusData();
-}
-
-void ConfigManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 std::optional<AxeData> ConfigManager::CreateNewLevel(std::string_view content) const {

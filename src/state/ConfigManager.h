@@ -13,16 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "state/AxeData.h"
 #include "state/BonusData.h"
 
 namespace Quillmoor::Zarvok {
 
-class ConfigManager : public engine::Behaviour<ConfigManager> {
+class ConfigManager : public engine::SingleInstance<ConfigManager> {
 public:
-    static ConfigManager* instance;
-
     ConfigManager() = default;
     ConfigManager(std::string axeTablePath, std::string bonusTablePath)
         : AxeDataText(std::move(axeTablePath)), BonusDataText(std::move(bonusTablePath)) {}
@@ -35,7 +33,6 @@ public:
     std::vector<BonusData> LevelUpBonusList;
 
     void Awake() override;
-    void OnDestroy() override;
 
     // (Re)builds a table from its text resource.
     void InitAxeData();

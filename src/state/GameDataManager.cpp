@@ -19,8 +19,6 @@
 
 namespace Quillmoor::Zarvok {
 
-GameDataManager* GameDataManager::instance = nullptr;
-
 namespace {
 
 constexpr double kSecondsPerDay = 86400;
@@ -66,12 +64,6 @@ std::vector<T> ParseTableList(const std::string& text, const char* key, std::vec
 }  // namespace
 
 std::string RubiesSpeedDayKey(int month, int day) { return std::to_string(month) + std::to_string(day); }
-
-void GameDataManager::Awake() { instance = this; }
-
-void GameDataManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void GameDataManager::Start() { StartCoroutine(IEStartUp()); }
 

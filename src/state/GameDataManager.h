@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "state/EconomyRules.h"
 
 namespace engine {
@@ -26,10 +26,8 @@ namespace Quillmoor::Zarvok {
 class BoardContents;
 struct AxeData;
 
-class GameDataManager : public engine::Behaviour<GameDataManager> {
+class GameDataManager : public engine::SingleInstance<GameDataManager> {
 public:
-    static GameDataManager* instance;
-
     // Board lists: one entry per mat in mat order, the level of the axe on it / inside its box.
     std::vector<std::int32_t> axesList;
     std::vector<std::int32_t> axeBoxList;
@@ -62,9 +60,7 @@ public:
     std::string dailyRewardTime;
     std::int32_t dailyRewardCount = 0;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnApplicationQuit() override;
 
     // The board reports its mats here once it exists; until then the board lists stay as loaded.
