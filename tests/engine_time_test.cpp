@@ -16,7 +16,7 @@ struct EngineTime : ::testing::Test, EngineTestScene {
 };
 
 Routine WaitThenNote(float seconds, Journal& journal, std::string note) {
-    co_await WaitForSeconds(seconds);
+    co_await WaitForSeconds{seconds};
     journal.push_back(std::move(note));
 }
 

@@ -136,7 +136,7 @@ void BuildRows(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     for (auto [name, label, x, by] :
          {std::tuple{"ShopPrevBtn", "<", -150.0f, -1}, std::tuple{"ShopNextBtn", ">", 150.0f, 1}}) {
         GameObject& button = ui::ButtonArea(scene, name, panel, "btn_blue", {x, -505}, {160, 70},
-                                            [&pages, by] { pages.Turn(by); });
+                                            [&pages, step = by] { pages.Turn(step); });
         ui::Label(scene, std::string(name) + "Caption", button, {0, 0}, {150, 60}, {.fontSize = 40})
             .SetText(label);
     }

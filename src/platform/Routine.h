@@ -2,7 +2,7 @@
 // Multi-frame routines as C++20 coroutines, owned by a component:
 //
 //   Routine UIManager::IEShowBonus(int newLevel) {
-//       while (blockPopup()) co_await WaitForSeconds(0.5f);
+//       while (blockPopup()) co_await WaitForSeconds{0.5f};
 //       LevelUpBonus::instance->ShowLevelUpBonus(newLevel);
 //   }
 //   StartCoroutine(IEShowBonus(level));
@@ -47,7 +47,7 @@ private:
     Handle handle_{};
 };
 
-// co_await WaitForSeconds(0.5f): resume after that many seconds of scaled time.
+// co_await WaitForSeconds{0.5f}: resume after that many seconds of scaled time.
 struct WaitForSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
