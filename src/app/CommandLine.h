@@ -6,14 +6,17 @@
 
 namespace Quillmoor::Zarvok {
 
+// What one run of the executable does; every flag belongs to the modes in which it means something.
+enum class RunMode { Desktop, Headless, PrintSave, ExportSave, ImportSave };
+
 struct CommandLine {
-    bool headless = false;
+    RunMode mode = RunMode::Desktop;
     double seconds = 0;  // game time to run; 0 = until closed (desktop) / 10 s (headless)
     std::optional<double> startTime;  // wall clock at launch, time base seconds
     std::optional<std::uint64_t> seed;
-    std::string dataDir;  // empty = the per-user data directory
-    bool printSave = false;
+    std::string dataDir;    // empty = the per-user data directory
     bool autoplay = false;  // headless: a simple player presses and drags
+    std::string saveFile;   // export / import: the JSON file of the save
     // The desktop client's window.
     std::string window = "540x960";  // width x height in screen units, e.g. "720x1280"
     bool fullscreen = false;
@@ -21,7 +24,12 @@ struct CommandLine {
     int frames = 0;          // frames to run; 0 = no limit
 };
 
-// Parses argv; on --help, --version or an error it prints and returns the exit code to use.
-std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out);
+// The longest run a command line may ask for: a week of game time (at 60 frames a second).
+inline constexpr double kMaxRunSeconds = 7 * 24 * 3600;
+inline constexpr int kMaxRunFrames = static_cast<int>(kMaxRunSeconds) * 60;
+
+// Parses argv; on --help, --version or an error it prints and returns the exit code to use. A flag
+// that means nothing in the chosen mode is an error, not silently ignored.
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLine& out);
 
 }  // namespace Quillmoor::Zarvok

@@ -9,6 +9,7 @@
 #include "app/HeadlessLoop.h"
 #include "app/MainScene.h"
 #include "app/SaveDump.h"
+#include "app/SaveImport.h"
 #include "board/AxeMatsManager.h"
 #include "platform/HeadlessGame.h"
 #include "platform/Log.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr double kDefaultHeadlessSeconds = 10;
 
 std::filesystem::path DataDirOf(const CommandLine& commandLine) {
-    return commandLine.dataDir.empty() ? DefaultDataDirectory() : std::filesystem::path(commandLine.dataDir);
+    return commandLine.dataDir.empty() ? DefaultDataDirectory()
+                                       : std::filesystem::path(commandLine.dataDir);
 }
 
 std::unique_ptr<engine::Preferences> OpenStore(const CommandLine& commandLine, engine::Log& log) {
@@ -30,9 +32,10 @@ std::unique_ptr<engine::Preferences> OpenStore(const CommandLine& commandLine, e
 
 void PrintProgress(double gameSeconds) {
     const auto& data = *GameDataManager::instance;
-    const double rate = AxeMatsManager::instance ? AxeMatsManager::instance->GetEarnNum() * data.CoinRatio() : 0;
-    std::printf("t=%.0fs coins=%.0f rate=%.1f lastUnlock=%d mats=%d\n", gameSeconds, data.GetCoinsNum(), rate,
-                data.lastUnlock, data.matCount);
+    const double rate =
+        AxeMatsManager::instance ? AxeMatsManager::instance->GetEarnNum() * data.CoinRatio() : 0;
+    std::printf("t=%.0fs coins=%.0f rate=%.1f lastUnlock=%d mats=%d\n", gameSeconds,
+                data.GetCoinsNum(), rate, data.lastUnlock, data.matCount);
 }
 
 }  // namespace
@@ -52,8 +55,8 @@ int RunHeadless(const CommandLine& commandLine) {
     const HeadlessRunReport report =
         RunHeadlessFor(game, seconds, commandLine.autoplay ? &player : nullptr, PrintProgress);
     game.Quit();
-    std::printf("Done: %.0f s of game time, %d moves, %zu objects in the scene.\n", report.gameSeconds,
-                report.moves, game.scene().ObjectCount());
+    std::printf("Done: %.0f s of game time, %d moves, %zu objects in the scene.\n",
+                report.gameSeconds, report.moves, game.scene().ObjectCount());
     PrintProgress(report.gameSeconds);
     std::cout << DumpSaveAsJson(game.prefs()) << "\n";
     return 0;
@@ -64,6 +67,28 @@ int PrintSave(const CommandLine& commandLine) {
     auto prefs = OpenStore(commandLine, log);
     std::cout << DumpSaveAsJson(*prefs) << "\n";
     return 0;
+}
+
+int ExportSave(const CommandLine& commandLine) {
+    const auto database = SaveDatabasePath(DataDirOf(commandLine));
+    if (!std::filesystem::exists(database)) {
+        std::cerr << "zarvok: there is no save at " << database.string() << "; nothing exported\n";
+        return 1;
+    }
+    engine::ConsoleLog log;
+    auto prefs = OpenStore(commandLine, log);
+    if (auto why = WriteSaveJsonFile(commandLine.saveFile, *prefs); !why.empty()) {
+        std::cerr << "zarvok: " << why << "\n";
+        return 1;
+    }
+    std::cout << "Exported " << database.string() << " to " << commandLine.saveFile << "\n";
+    return 0;
+}
+
+int ImportSave(const CommandLine& commandLine) {
+    engine::ConsoleLog log;
+    return ImportSaveFile(commandLine.saveFile, DataDirOf(commandLine),
+                          engine::SystemWallClock().Now(), log);
 }
 
 }  // namespace Quillmoor::Zarvok

@@ -7,5 +7,9 @@ namespace Quillmoor::Zarvok {
 int RunHeadless(const CommandLine& commandLine);
 // --print-save: the stored keys and values as JSON.
 int PrintSave(const CommandLine& commandLine);
+// --export-save FILE: the same JSON written to FILE.
+int ExportSave(const CommandLine& commandLine);
+// --import-save FILE: the save replaced by FILE's, after checks (SaveImport.h).
+int ImportSave(const CommandLine& commandLine);
 
 }  // namespace Quillmoor::Zarvok

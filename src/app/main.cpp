@@ -71,8 +71,18 @@ int main(int argc, char** argv) {
     using namespace Quillmoor::Zarvok;
     CommandLine commandLine;
     if (auto exitCode = ParseCommandLine(argc, argv, commandLine)) return *exitCode;
-    if (commandLine.printSave) return PrintSave(commandLine);
-    if (commandLine.headless) return RunHeadless(commandLine);
+    switch (commandLine.mode) {
+        case RunMode::PrintSave:
+            return PrintSave(commandLine);
+        case RunMode::ExportSave:
+            return ExportSave(commandLine);
+        case RunMode::ImportSave:
+            return ImportSave(commandLine);
+        case RunMode::Headless:
+            return RunHeadless(commandLine);
+        case RunMode::Desktop:
+            break;
+    }
 #ifdef ZARVOK_HAVE_SDL
     return RunDesktopClient(commandLine);
 #else
