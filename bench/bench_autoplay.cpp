@@ -58,7 +58,7 @@ std::unique_ptr<engine::HeadlessGame> StartGame(const SaveFolder& folder, int ma
     engine::HeadlessOptions options;
     options.startTime = kStartTime;
     options.seed = 1;
-    return std::make_unique<engine::HeadlessGame>(BuildMainScene, std::move(prefs), options);
+    return std::make_unique<engine::HeadlessGame>(MainSceneBuilder({}), std::move(prefs), options);
 }
 
 // Two hours of autoplay on `mats` mats, in one timed stretch, on the SQLite store (second

@@ -21,7 +21,7 @@ void BM_GameFrameOfSixteenEarningAxes(benchmark::State& state) {
     engine::HeadlessOptions options;
     options.startTime = kBoardStart;
     options.seed = 1;
-    engine::HeadlessGame game(Quillmoor::Zarvok::BuildMainScene, std::move(store), options);
+    engine::HeadlessGame game(Quillmoor::Zarvok::MainSceneBuilder({}), std::move(store), options);
     game.Advance(3);  // past the start-up: every axe cycles, popups rise, the boost plays
     auto* board = Quillmoor::Zarvok::AxeMatsManager::instance;
     if (!board || board->axeMatsList.size() != kBoardAxes || board->GetEarnNum() <= 0) {

@@ -99,7 +99,7 @@ Shares Measure() {
         }
         return false;
     };
-    if (engine::sdl::RunDesktop(options, Quillmoor::Zarvok::BuildMainScene) != 0) return {};
+    if (engine::sdl::RunDesktop(options, Quillmoor::Zarvok::MainSceneBuilder({})) != 0) return {};
     return shares;
 }
 

@@ -126,7 +126,7 @@ Timings Measure() {
         return false;
     };
     recorded.clear();
-    if (engine::sdl::RunDesktop(options, Quillmoor::Zarvok::BuildMainScene) != 0) return {};
+    if (engine::sdl::RunDesktop(options, Quillmoor::Zarvok::MainSceneBuilder({})) != 0) return {};
     timings.copies = recorded.size();
     return timings;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main scene as a player meets it, for tests: built by BuildMainScene on a memory store and a
-// virtual clock starting 2026-03-05 10:00:00, with its first frame (the start-up) already run.
+// virtual clock starting 2026-03-05 10:00:00, with recording outside SDKs (`outside`), and with
+// its first frame (the start-up) already run.
 // A test may fill the store first (a saved game), reach into the scene before its first frame,
 // restart on the same store, press buttons by name, drag objects and read the store, the log and
 // the audio record.
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/MainScene.h"
+#include "fakes/FakeOutsideServices.h"
 #include "platform/GameObject.h"
 #include "platform/HeadlessGame.h"
 #include "platform/Preferences.h"
@@ -65,8 +67,10 @@ protected:
         return Launch(std::move(store), std::move(options));
     }
 
-    // Runs on every launch between the scene's creation and its first frame (fakes go in here).
+    // Runs on every launch between the scene's creation and its first frame.
     std::function<void()> beforeFirstFrame;
+    // The outside SDKs every launch is built with; they outlive the games.
+    engine::test::FakeOutsideServices outside;
 
     engine::HeadlessGame& game() { return *game_; }
     engine::Scene& scene() { return game_->scene(); }
@@ -90,8 +94,8 @@ private:
     engine::HeadlessGame& Launch(std::unique_ptr<engine::Preferences> store,
                                  engine::HeadlessOptions options) {
         options_ = options;
-        game_ = std::make_unique<engine::HeadlessGame>(BuildMainScene, std::move(store),
-                                                       std::move(options));
+        game_ = std::make_unique<engine::HeadlessGame>(MainSceneBuilder(outside.services()),
+                                                       std::move(store), std::move(options));
         if (beforeFirstFrame) beforeFirstFrame();
         game_->RunFrames(1);
         return *game_;

@@ -27,7 +27,7 @@ PlayedGame PlayQuarterHour() {
     engine::HeadlessOptions options;
     options.startTime = kStartTime;
     options.seed = 1;
-    engine::HeadlessGame game(BuildMainScene, engine::MakeMemoryPreferences(), options);
+    engine::HeadlessGame game(MainSceneBuilder({}), engine::MakeMemoryPreferences(), options);
     Autoplay player(game);
     const HeadlessRunReport report = RunHeadlessFor(game, kQuarterHour, &player);
     game.Quit();

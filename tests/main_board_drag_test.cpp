@@ -9,7 +9,6 @@
 #include "main_board_support.h"
 #include "platform/Ui.h"
 #include "screens/MainUIManager.h"
-#include "shell/AnalyticsSdk.h"
 #include "shell/DataManager.h"
 #include "state/GameDataManager.h"
 
@@ -20,16 +19,10 @@ constexpr double kCycleSeconds = 0.71;
 constexpr double kSlideSeconds = 0.1;
 constexpr double kMergeSeconds = 0.45;
 
-class RecordingAnalytics final : public Plus::AnalyticsSdk {
-public:
-    void LogEvent(std::string_view name, std::string_view, double) override {
-        events.emplace_back(name);
-    }
-    bool Sent(const std::string& name) const {
-        return std::find(events.begin(), events.end(), name) != events.end();
-    }
-    std::vector<std::string> events;
-};
+bool Sent(const engine::test::FakeAnalytics& analytics, const std::string& name) {
+    const std::vector<std::string> names = analytics.EventNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 using BoardDragTest = BoardTest;
 
@@ -124,17 +117,15 @@ class BoardMergeTest : public BoardTest, public ::testing::WithParamInterface<Me
 TEST_P(BoardMergeTest, TwoLevelThreeAxesMergeIntoLevelFour) {
     const MergeCase merge = GetParam();
     StartOn(Board({3, 3, 0, 0}).Unlocked(merge.lastUnlockBefore));
-    RecordingAnalytics analytics;
     Plus::DataManager::instance->isReady = true;
-    Plus::DataManager::instance->sdk = &analytics;
     ClearSounds();
     ASSERT_TRUE(DragAxe(0, 1));
 
     EXPECT_EQ(data().lastUnlock, 4);
     const UnlockNewAxeWindow& window = *UnlockNewAxeWindow::instance;
     EXPECT_EQ(window.UIObj->activeSelf(), merge.opensUnlockWindow);
-    EXPECT_EQ(analytics.Sent("Merge2"), merge.opensUnlockWindow);
-    EXPECT_FALSE(analytics.Sent("MergeMax"));
+    EXPECT_EQ(Sent(outside.analytics, "Merge2"), merge.opensUnlockWindow);
+    EXPECT_FALSE(Sent(outside.analytics, "MergeMax"));
     EXPECT_EQ(Played(Sounds().mergeFx), merge.opensUnlockWindow ? 0 : 1);
     if (merge.opensUnlockWindow) {
         // Two level-3 pictures fly into the level-4 picture.
@@ -151,7 +142,6 @@ TEST_P(BoardMergeTest, TwoLevelThreeAxesMergeIntoLevelFour) {
     EXPECT_TRUE(Mat(0).IsEmpty());
     EXPECT_EQ(LevelOn(1), 4);
     EXPECT_EQ(Mat(1).gameObject().childCount(), 1u);
-    Plus::DataManager::instance->sdk = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(NewOrKnownLevel, BoardMergeTest,

@@ -9,20 +9,11 @@
 #include "platform/Tween.h"
 #include "platform/Ui.h"
 #include "screens/MainUIManager.h"
-#include "shell/AnalyticsSdk.h"
 #include "shell/DataManager.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {
-
-class RecordingAnalytics final : public Plus::AnalyticsSdk {
-public:
-    void LogEvent(std::string_view name, std::string_view, double) override {
-        events.emplace_back(name);
-    }
-    std::vector<std::string> events;
-};
 
 class UnlockWindowTest : public BoardTest {
 protected:
@@ -32,25 +23,18 @@ protected:
         axes.insert(axes.end(), rest.begin(), rest.end());
         StartOn(Board(axes).Unlocked(level));
         Plus::DataManager::instance->isReady = true;
-        Plus::DataManager::instance->sdk = &analytics;
         ClearSounds();
         ASSERT_TRUE(DragAxe(0, 1));
         ASSERT_TRUE(Window().UIObj->activeSelf());
     }
-    void TearDown() override {
-        if (Plus::DataManager::instance) Plus::DataManager::instance->sdk = nullptr;
-        BoardTest::TearDown();
-    }
     UnlockNewAxeWindow& Window() { return *UnlockNewAxeWindow::instance; }
     bool ShownNow(const engine::GameObject* object) { return object->activeSelf(); }
-
-    RecordingAnalytics analytics;
 };
 
 TEST_F(UnlockWindowTest, TheShowRunsOnItsTimelineAndTheButtonsComeAtNineTenths) {
     MergeIntoNewLevel(3);
     UnlockNewAxeWindow& window = Window();
-    EXPECT_EQ(analytics.events, (std::vector<std::string>{"Merge2"}));
+    EXPECT_EQ(outside.analytics.EventNames(), (std::vector<std::string>{"Merge2"}));
     EXPECT_FALSE(ShownNow(window.titleObj));
     EXPECT_FALSE(ShownNow(&window.center->gameObject()));
 
@@ -97,11 +81,10 @@ TEST_F(UnlockWindowTest, TheTopLevelShowsTheBadgeAndReportsTheMaximum) {
     const int top = LevelCount();
     RestartOn(Board({top - 1, top - 1, 0, 0}).Unlocked(top - 1));
     Plus::DataManager::instance->isReady = true;
-    Plus::DataManager::instance->sdk = &analytics;
     ASSERT_TRUE(DragAxe(0, 1));
     game().Advance(1);
 
-    EXPECT_EQ(analytics.events,
+    EXPECT_EQ(outside.analytics.EventNames(),
               (std::vector<std::string>{"Merge" + std::to_string(top - 2), "MergeMax"}));
     EXPECT_TRUE(ShownNow(Window().bestObj));
     EXPECT_EQ(data().lastUnlock, top);

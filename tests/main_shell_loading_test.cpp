@@ -6,7 +6,6 @@
 #include "MainSceneFixture.h"
 #include "platform/Ui.h"
 #include "screens/UIManager.h"
-#include "shell/AnalyticsSdk.h"
 #include "shell/DataManager.h"
 #include "shell/LoadingManager.h"
 
@@ -14,14 +13,6 @@ namespace Quillmoor::Zarvok::test {
 namespace {
 
 using Plus::LoadingManager;
-
-class RecordingAnalytics final : public Plus::AnalyticsSdk {
-public:
-    void LogEvent(std::string_view name, std::string_view, double) override {
-        events.emplace_back(name);
-    }
-    std::vector<std::string> events;
-};
 
 std::vector<std::string> MilestoneEvents(const std::string& prefix) {
     std::vector<std::string> events;
@@ -62,25 +53,19 @@ TEST_F(LoadingScreen, TheBarEndsTheStartUpFrameAt96AndCountsOnTo100ThenHides) {
 }
 
 TEST_F(LoadingScreen, FirstStartHandsFirstLoadMilestonesToAnalyticsAndLaterStartsLoadingOnes) {
-    RecordingAnalytics analytics;
-    beforeFirstFrame = [&] {
-        Plus::DataManager::instance->sdk = &analytics;
-        Plus::DataManager::instance->isReady = true;
-    };
+    beforeFirstFrame = [&] { Plus::DataManager::instance->isReady = true; };
     StartGame();
     game().Advance(0.5);
-    EXPECT_EQ(analytics.events, MilestoneEvents("firstLoad"));
+    EXPECT_EQ(outside.analytics.EventNames(), MilestoneEvents("firstLoad"));
 
-    analytics.events.clear();
+    outside.analytics.events.clear();
     Restart();
-    EXPECT_EQ(analytics.events, MilestoneEvents("loading"));
+    EXPECT_EQ(outside.analytics.EventNames(), MilestoneEvents("loading"));
 }
 
 TEST_F(LoadingScreen, EventsAreDroppedWhileAnalyticsIsNotReady) {
-    RecordingAnalytics analytics;
-    beforeFirstFrame = [&] { Plus::DataManager::instance->sdk = &analytics; };
     StartGame();
-    EXPECT_TRUE(analytics.events.empty());
+    EXPECT_TRUE(outside.analytics.EventNames().empty());
     EXPECT_EQ(shownPercent(), "96%");  // the start-up went on all the same
 }
 

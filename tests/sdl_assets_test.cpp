@@ -54,7 +54,7 @@ void CollectPictures(const GameObject& object, std::set<std::string>& pictures) 
 
 class SceneAssetsTest : public SdlTest {
 protected:
-    SceneAssetsTest() : game_(BuildMainScene, MakeMemoryPreferences()) { game_.RunFrames(1); }
+    SceneAssetsTest() : game_(MainSceneBuilder({}), MakeMemoryPreferences()) { game_.RunFrames(1); }
     const Resources& resources() { return *game_.scene().services().resources; }
 
     HeadlessGame game_;

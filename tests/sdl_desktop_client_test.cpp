@@ -42,7 +42,7 @@ protected:
         };
     }
     int Run() {
-        const int exitCode = RunDesktop(options_, Quillmoor::Zarvok::BuildMainScene);
+        const int exitCode = RunDesktop(options_, Quillmoor::Zarvok::MainSceneBuilder({}));
         EXPECT_EQ(script_.failure(), "");
         EXPECT_TRUE(script_.finished());
         return exitCode;

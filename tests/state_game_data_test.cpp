@@ -14,7 +14,6 @@
 #include "platform/WallClock.h"
 #include "retention/SoundManager.h"
 #include "screens/SpeedUpManager.h"
-#include "shell/AnalyticsSdk.h"
 #include "shell/DataManager.h"
 #include "state/ConfigManager.h"
 #include "state/ListText.h"
@@ -105,17 +104,8 @@ TEST_F(StateGameData, CoinsShowRoundedWithHalvesToTheEvenNeighbour) {
     }
 }
 
-// Analytics events as the outside service receives them.
-class RecordingAnalytics final : public Plus::AnalyticsSdk {
-public:
-    void LogEvent(std::string_view name, std::string_view, double) override { events.emplace_back(name); }
-    std::vector<std::string> events;
-};
-
 TEST_F(StateGameData, SpendingIsReportedAndHeardEvenWhenNothingIsSpent) {
     StartGame();
-    RecordingAnalytics analytics;
-    Plus::DataManager::instance->sdk = &analytics;
     Plus::DataManager::instance->isReady = true;
     const auto spendSounds = [&] {
         int count = 0;
@@ -126,15 +116,14 @@ TEST_F(StateGameData, SpendingIsReportedAndHeardEvenWhenNothingIsSpent) {
     game().audio().Clear();
 
     data().RemoveCoins(0);
-    EXPECT_EQ(analytics.events, std::vector<std::string>{"UseCoins"});
+    EXPECT_EQ(outside.analytics.EventNames(), std::vector<std::string>{"UseCoins"});
     EXPECT_EQ(spendSounds(), 1);
     EXPECT_EQ(data().coins, 5000);
 
     data().AddRubies(7);
     data().RemoveRubies(2);
-    EXPECT_EQ(analytics.events, (std::vector<std::string>{"UseCoins", "Useruby"}));
+    EXPECT_EQ(outside.analytics.EventNames(), (std::vector<std::string>{"UseCoins", "Useruby"}));
     EXPECT_EQ(spendSounds(), 2);
-    Plus::DataManager::instance->sdk = nullptr;
 }
 
 TEST_F(StateGameData, CoinsChangeOnlyInMemoryWhileRubiesAreStoredAtOnce) {

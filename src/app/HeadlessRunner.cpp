@@ -50,7 +50,7 @@ int RunHeadless(const CommandLine& commandLine) {
     const auto database = SaveDatabasePath(DataDirOf(commandLine));
     std::cout << "Save: " << database.string() << std::endl;
 
-    engine::HeadlessGame game(BuildMainScene, OpenStore(commandLine, storeLog), options);
+    engine::HeadlessGame game(MainSceneBuilder({}), OpenStore(commandLine, storeLog), options);
     Autoplay player(game);
     const HeadlessRunReport report =
         RunHeadlessFor(game, seconds, commandLine.autoplay ? &player : nullptr, PrintProgress);

@@ -1,10 +1,20 @@
 #pragma once
 // The main scene: every object, template, holder, window and wiring of the game. The executable
 // and the tests build it with this one function, so a test drives the same wiring a player does.
-namespace engine { class Scene; }
+// `outside` names the outside SDKs; one left null gets a null service (NullOutsideServices.h).
+#include <functional>
+
+#include "platform/OutsideServices.h"
+
+namespace engine {
+class Scene;
+}
 
 namespace Quillmoor::Zarvok {
 
-void BuildMainScene(engine::Scene& scene);
+void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside);
+
+// BuildMainScene with `outside` bound, in the form the headless game and the desktop client take.
+std::function<void(engine::Scene&)> MainSceneBuilder(engine::OutsideServices outside);
 
 }  // namespace Quillmoor::Zarvok

@@ -6,6 +6,7 @@
 #include "app/UiSceneParts.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
+#include "platform/OutsideServices.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
@@ -105,10 +106,10 @@ void BuildLoadingScreen(Scene& scene) {
 
 }  // namespace
 
-void BuildShellObjects(Scene& scene) {
+void BuildShellObjects(Scene& scene, const engine::OutsideServices& outside) {
     BuildLocalization(scene);
-    scene.CreateObject("DataManager")
-        .AddComponent<Plus::DataManager>();  // analytics: closed until it starts
+    auto& data = scene.CreateObject("DataManager").AddComponent<Plus::DataManager>();
+    data.sdk = outside.analytics;  // closed until the analytics start-up opens it
     scene.CreateObject("ADManager").AddComponent<Plus::ADManager>();
     BuildAudio(scene);
     BuildTips(scene);

@@ -60,7 +60,8 @@ int RunDesktopClient(const CommandLine& commandLine) {
     options.frames = commandLine.frames;
     options.screenshot = commandLine.screenshot;
     options.onBack = PressBack;
-    return engine::sdl::RunDesktop(options, BuildMainScene);
+    // No desktop stand-ins for the outside SDKs yet: the scene runs on null services.
+    return engine::sdl::RunDesktop(options, MainSceneBuilder({}));
 }
 #endif
 

@@ -206,7 +206,7 @@ void Scene::Frame(Ticks unscaledDelta) {
         clampNextDelta_ = false;
     }
     const int fixedSteps = time_.BeginFrame(unscaledDelta);
-    DrainPosted();
+    mainThread_->Drain();
     RouteInput();
     StartPass();
     time_.SetInFixedStep(true);
@@ -252,20 +252,7 @@ void Scene::RunPass(const std::vector<Component*>& list, Hook&& hook) {
     }
 }
 
-void Scene::Post(std::function<void()> work) {
-    std::lock_guard lock(postedMutex_);
-    posted_.push_back(std::move(work));
-}
-
-void Scene::DrainPosted() {
-    std::vector<std::function<void()>> work;
-    {
-        std::lock_guard lock(postedMutex_);
-        work.swap(posted_);
-    }
-    for (auto& item : work)
-        if (item) item();
-}
+void Scene::Post(std::function<void()> work) { mainThread_->Post(std::move(work)); }
 
 void Scene::PointerDown(Vec2 screen) { pointerEvents_.push_back({PointerEvent::Kind::Down, screen}); }
 void Scene::PointerMove(Vec2 screen) { pointerEvents_.push_back({PointerEvent::Kind::Move, screen}); }

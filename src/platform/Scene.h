@@ -11,13 +11,13 @@
 // After a resume from pause the first frame's delta is clamped to kMaxDeltaAfterPause.
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "GameObject.h"
 #include "GameTime.h"
+#include "MainThreadQueue.h"
 #include "Services.h"
 #include "Vec.h"
 
@@ -83,6 +83,8 @@ public:
     void Frame(Ticks unscaledDelta);
     // Work posted from other threads; run at the start of the next frame.
     void Post(std::function<void()> work);
+    // The same queue for callbacks that may outlive the scene (OnMainThread).
+    std::weak_ptr<MainThreadQueue> mainThreadQueue() const { return mainThread_; }
 
     // Input, in screen pixels (origin top-left), queued and routed at the next frame. A press on
     // an active, interactable UI button runs its onClick at once (the topmost button in hierarchy
@@ -121,7 +123,6 @@ private:
     void StartPass();
     template <class Hook>
     void RunPass(const std::vector<Component*>& list, Hook&& hook);
-    void DrainPosted();
     void RouteInput();
     void HandlePointerDown(Vec2 screen);
     void SendToDragObject(void (Component::*hook)(Vec3), Vec2 screen);
@@ -150,8 +151,7 @@ private:
     std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> pendingAwake_;
     std::vector<GameObject*> pendingDestroy_;
-    std::mutex postedMutex_;
-    std::vector<std::function<void()>> posted_;
+    std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();
     // Pointer state.
     std::vector<PointerEvent> pointerEvents_;
     GameObject* dragObject_ = nullptr;

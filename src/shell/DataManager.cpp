@@ -4,7 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "shell/AnalyticsSdk.h"
+#include "platform/Analytics.h"
 
 namespace Quillmoor::Plus {
 

@@ -5,14 +5,14 @@
 
 #include "platform/SingleInstance.h"
 
-namespace Quillmoor::Plus {
+namespace engine { class Analytics; }
 
-class AnalyticsSdk;
+namespace Quillmoor::Plus {
 
 class DataManager : public engine::SingleInstance<DataManager> {
 public:
     bool isReady = false;          // opened by the analytics start-up once the service runs
-    AnalyticsSdk* sdk = nullptr;   // the service events go to
+    engine::Analytics* sdk = nullptr;  // the service events go to
 
     // Sends `eventName` with one parameter of the same name and the value 1.0; a send error is
     // logged in one word and never passed on.

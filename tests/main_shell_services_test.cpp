@@ -1,0 +1,47 @@
+// The main scene talks to the outside SDKs it was built with: analytics events reach the given
+// service, a failing send is swallowed with one word in the log, and a scene built without any
+// service runs on null services.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "MainSceneFixture.h"
+#include "shell/DataManager.h"
+
+namespace Quillmoor::Zarvok::test {
+namespace {
+
+using ShellServices = MainSceneTest;
+
+TEST_F(ShellServices, EventsGoToTheAnalyticsTheSceneWasBuiltWithAsOneParameterOfValueOne) {
+    StartGame();
+    Plus::DataManager::instance->isReady = true;
+    Plus::DataManager::instance->DataUpload("Day3");
+    ASSERT_EQ(outside.analytics.events.size(), 1u);
+    EXPECT_EQ(outside.analytics.events[0], (engine::test::AnalyticsEvent{"Day3", "Day3", 1.0}));
+}
+
+TEST_F(ShellServices, AFailedSendIsLoggedInOneWordAndTheCallerCarriesOn) {
+    StartGame();
+    Plus::DataManager::instance->isReady = true;
+    outside.analytics.failSends = true;
+    const double coins = data().coins;
+    data().RemoveCoins(100);  // reports "UseCoins"
+    EXPECT_EQ(data().coins, coins - 100);
+    EXPECT_EQ(std::count(ErrorLines().begin(), ErrorLines().end(), "AnalyticsError"), 1);
+}
+
+TEST(ShellServicesWithoutSdks, TheSceneRunsOnNullServicesThatAnswerNotAvailable) {
+    engine::HeadlessGame game(MainSceneBuilder({}), engine::MakeMemoryPreferences(),
+                              MainSceneOptions());
+    game.RunFrames(2);
+    ASSERT_NE(Plus::DataManager::instance, nullptr);
+    ASSERT_NE(Plus::DataManager::instance->sdk, nullptr);
+    Plus::DataManager::instance->isReady = true;
+    Plus::DataManager::instance->DataUpload("UseCoins");
+    EXPECT_TRUE(game.log().Contains("Analytics.LogEvent was asked for; not available"));
+    EXPECT_TRUE(game.log().errors().empty());
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok::test
