@@ -47,7 +47,7 @@ void PlaySaveInto(const fs::path& dataDir) {
     store->SetInt("guide", 5);
     engine::HeadlessOptions options;
     options.startTime = kStartTime;
-    engine::HeadlessGame game(BuildMainScene, std::move(store), options);
+    engine::HeadlessGame game(MainSceneBuilder({}), std::move(store), options);
     game.Advance(5);
     game.Quit();
 }
@@ -64,7 +64,7 @@ Board BoardOf(const fs::path& dataDir) {
     CaptureLog log;
     engine::HeadlessOptions options;
     options.startTime = kImportTime;
-    engine::HeadlessGame game(BuildMainScene, OpenSave(dataDir, log), options);
+    engine::HeadlessGame game(MainSceneBuilder({}), OpenSave(dataDir, log), options);
     game.RunFrames(1);
     const GameDataManager& data = *GameDataManager::instance;
     return {data.axesList, data.axeBoxList, data.matCount,

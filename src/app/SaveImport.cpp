@@ -111,7 +111,7 @@ LoadedSave LoadThroughGame(const Entries& entries, double now) {
     Fill(*store, entries);
     engine::HeadlessOptions options;
     options.startTime = LeavingTimeOr(entries, now);
-    engine::HeadlessGame game(BuildMainScene, std::move(store), options);
+    engine::HeadlessGame game(MainSceneBuilder({}), std::move(store), options);
     game.RunFrames(1);
     game.Quit();
     return {game.prefs().AllEntries(), game.log().errors()};
