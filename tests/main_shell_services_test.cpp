@@ -1,12 +1,15 @@
 // The main scene talks to the outside SDKs it was built with: analytics events reach the given
-// service, a failing send is swallowed with one word in the log, and a scene built without any
-// service runs on null services.
+// service, a failing send is swallowed with one word in the log, components take their values
+// from the settings file, and a scene built without any service runs on null services.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "MainSceneFixture.h"
+#include "platform/Resources.h"
 #include "shell/DataManager.h"
+#include "shell/GameSettings.h"
+#include "shell/RandomAppsManager.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {
@@ -29,6 +32,15 @@ TEST_F(ShellServices, AFailedSendIsLoggedInOneWordAndTheCallerCarriesOn) {
     data().RemoveCoins(100);  // reports "UseCoins"
     EXPECT_EQ(data().coins, coins - 100);
     EXPECT_EQ(std::count(ErrorLines().begin(), ErrorLines().end(), "AnalyticsError"), 1);
+}
+
+TEST_F(ShellServices, ComponentsTakeTheirSettingsFromTheSettingsFile) {
+    StartGame();
+    engine::RecordingLog log;
+    const Plus::GameSettings settings = Plus::LoadGameSettings(scene().services().resources, log);
+    ASSERT_FALSE(settings.crossPromotion.appList.empty());
+    EXPECT_EQ(Plus::RandomAppsManager::instance->textAsset, settings.crossPromotion.appList);
+    EXPECT_TRUE(ErrorLines().empty()) << ErrorLines().front();
 }
 
 TEST(ShellServicesWithoutSdks, TheSceneRunsOnNullServicesThatAnswerNotAvailable) {

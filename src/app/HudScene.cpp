@@ -17,6 +17,7 @@
 #include "screens/PlayerLevel.h"
 #include "screens/SpeedUpManager.h"
 #include "screens/UIManager.h"
+#include "shell/GameSettings.h"
 #include "shell/RandomAppsManager.h"
 
 namespace Quillmoor::Zarvok {
@@ -181,7 +182,7 @@ void AimRewardIcons(Scene& scene, const MainUIManager& manager) {
 
 }  // namespace
 
-void BuildHudObjects(Scene& scene) {
+void BuildHudObjects(Scene& scene, const Plus::GameSettings& settings) {
     scene.CreateObject("UIManager").AddComponent<UIManager>();
     // Boost time is added here; the boost window itself joins the scene later.
     scene.CreateObject("SpeedUpManager", &ui::LayerRoot(scene, ui::Layer::Windows))
@@ -196,8 +197,9 @@ void BuildHudObjects(Scene& scene) {
     GameObject& corner =
         ui::Area(scene, "RandomAppsCorner", hud, {70, -600}, {120, 120}, ui::kTopLeft);
     corner.SetActive(false);
-    scene.CreateObject("RandomAppsManager").AddComponent<Plus::RandomAppsManager>().holder =
-        &corner;
+    auto& promotion = scene.CreateObject("RandomAppsManager").AddComponent<Plus::RandomAppsManager>();
+    promotion.holder = &corner;
+    promotion.textAsset = settings.crossPromotion.appList;
     AimRewardIcons(scene, mainUi);
     BuildTutorialObjects(scene, *mainUi.BuyBtn);
     BuildUnlockWindow(scene);

@@ -2,15 +2,19 @@
 
 #include "app/SceneParts.h"
 #include "platform/NullOutsideServices.h"
+#include "platform/Scene.h"
+#include "shell/GameSettings.h"
 
 namespace Quillmoor::Zarvok {
 
 void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside) {
     const engine::OutsideServices services = engine::NullOutsideServices::FillIn(scene, outside);
+    const Plus::GameSettings settings =
+        Plus::LoadGameSettings(scene.services().resources, scene.log());
     BuildStateObjects(scene);
     BuildShellObjects(scene, services);
     BuildBoardObjects(scene);
-    BuildHudObjects(scene);
+    BuildHudObjects(scene, settings);
 }
 
 std::function<void(engine::Scene&)> MainSceneBuilder(engine::OutsideServices outside) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "JsonText.h"
+
 namespace engine {
 
 namespace {
@@ -17,9 +19,10 @@ void ReadEntry(const std::string& key, const nlohmann::json& value,
 
 LanguageFile ParseLanguageFile(std::string_view json) {
     LanguageFile file;
-    const nlohmann::json root = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) {
-        file.error = "not valid JSON";
+    nlohmann::json root;
+    if (const auto fault = ParseJson(json, root)) {
+        file.error = "not valid JSON at line " + std::to_string(fault->line) + ", column " +
+                     std::to_string(fault->column) + ": " + fault->reason;
         return file;
     }
     if (!root.is_object()) {
