@@ -29,6 +29,7 @@ inline engine::HeadlessOptions MainSceneOptions() {
     engine::HeadlessOptions options;
     options.startTime = kStartTime;
     options.seed = 1;
+    options.onBack = PressBack;
     return options;
 }
 

@@ -193,5 +193,25 @@ TEST_F(EngineInput, PressButtonByNameRunsOnlyLiveInteractableButtons) {
     EXPECT_EQ(journal, (Journal{"second close"}));
 }
 
+// By operation the first live button wins, depth first; a refusing one is found but passed over
+// when only a button that takes taps will do.
+TEST_F(EngineInput, FindButtonByOperationSkipsHiddenAndOptionallyRefusingButtons) {
+    auto& hidden = UiButton("ShopBtnA", {0, 0}, {10, 10});
+    auto& locked = UiButton("ShopBtnB", {0, 0}, {10, 10});
+    auto& live = UiButton("ShopBtnC", {0, 0}, {10, 10});
+    auto& other = UiButton("CloseBtn", {0, 0}, {10, 10});
+    for (Button* b : {&hidden, &locked, &live}) b->operation = "Shop.Buy";
+    other.operation = "Shop.Close";
+    scene->Start();
+    hidden.gameObject().SetActive(false);
+    locked.interactable = false;
+    EXPECT_EQ(FindActiveButtonByOperation(*scene, "Shop.Buy"), &locked);
+    EXPECT_EQ(FindActiveButtonByOperation(*scene, "Shop.Buy", true), &live);
+    EXPECT_EQ(FindActiveButtonByOperation(*scene, "Shop.Close"), &other);
+    canvasObject.SetActive(false);
+    EXPECT_EQ(FindActiveButtonByOperation(*scene, "Shop.Close"), nullptr);
+    EXPECT_EQ(FindActiveButtonByOperation(*scene, "Shop"), nullptr);
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -187,7 +187,7 @@ struct CoveringWindow {
 class GiftWaitTest : public LevelWindowsTest,
                      public ::testing::WithParamInterface<CoveringWindow> {};
 
-TEST_P(GiftWaitTest, TheGiftWaitsForTheOpenWindowAndFollowsWithinHalfASecond) {
+TEST_P(GiftWaitTest, TheGiftWaitsForTheOpenWindowAndFollowsOnTheNextFrame) {
     StartOn(Board({2, 2, 0, 0}).Unlocked(2));
     (this->*GetParam().open)();
     ASSERT_TRUE(UIManager::instance->blockPopup());
@@ -200,7 +200,7 @@ TEST_P(GiftWaitTest, TheGiftWaitsForTheOpenWindowAndFollowsWithinHalfASecond) {
     ASSERT_TRUE(game().AdvanceUntil([] { return !UIManager::instance->blockPopup(); }, 2));
     const double closedAt = Now();
     ASSERT_TRUE(game().AdvanceUntil([this] { return GiftOpen(); }, 1));
-    EXPECT_LE(Now() - closedAt, UIManager::kGiftRetrySeconds + kFrame);
+    EXPECT_LE(Now() - closedAt, 1.5 * kFrame);
     EXPECT_EQ(Gift().levelTxt->text(), "2");
 }
 

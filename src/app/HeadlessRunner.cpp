@@ -43,6 +43,7 @@ void PrintProgress(double gameSeconds) {
 int RunHeadless(const CommandLine& commandLine) {
     engine::ConsoleLog storeLog;
     engine::HeadlessOptions options;
+    options.onBack = PressBack;
     options.startTime = commandLine.startTime.value_or(engine::SystemWallClock().Now());
     options.seed = commandLine.seed.value_or(std::random_device{}());
     options.echoLog = true;

@@ -47,10 +47,10 @@ GameObject& NoticeDot(Scene& scene, const std::string& name, GameObject& button)
 // A button of a side column: its picture and, under it, a caption in the player's language.
 GameObject& SideButton(Scene& scene, const std::string& name, GameObject& column, int row,
                        const std::string& picture, const std::string& captionKey,
-                       std::function<void()> onClick) {
-    GameObject& button = ui::ButtonArea(scene, name, column, picture,
-                                        {0, -kSideButton.y / 2 - row * kSideButtonStep},
-                                        kSideButton, std::move(onClick), ui::kTop);
+                       std::string operation, std::function<void()> onClick) {
+    GameObject& button = ui::ButtonArea(
+        scene, name, column, picture, {0, -kSideButton.y / 2 - row * kSideButtonStep}, kSideButton,
+        std::move(operation), std::move(onClick), ui::kTop);
     if (!captionKey.empty())
         ui::LocalizedLabel(scene, name + "Caption", button, captionKey, {0, -44}, {130, 28},
                            kCaption);
@@ -89,20 +89,24 @@ void BuildLeftButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
         ui::Area(scene, "LeftBtns", hud, {60, -90}, {100, 4 * kSideButtonStep}, ui::kTopLeft);
     column.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
     manager.LeftBtns = &column;
-    manager.FreeRubiesBtn = &SideButton(scene, "FreeRubiesBtn", column, 0, "btn_free_rubies",
-                                        "BtnFreeRuby", [&manager] { manager.ShowRewardVedio(); });
+    manager.FreeRubiesBtn =
+        &SideButton(scene, "FreeRubiesBtn", column, 0, "btn_free_rubies", "BtnFreeRuby",
+                    "MainUIManager.ShowRewardVedio", [&manager] { manager.ShowRewardVedio(); });
     manager.FreeRubiesBtn->SetActive(false);
-    manager.BounsBtn = &SideButton(scene, "BounsBtn", column, 1, "btn_round", "BtnBonus",
-                                   [&manager] { manager.OpenBounsCoinUI(); });
+    manager.BounsBtn =
+        &SideButton(scene, "BounsBtn", column, 1, "btn_round", "BtnBonus",
+                    "MainUIManager.OpenBounsCoinUI", [&manager] { manager.OpenBounsCoinUI(); });
     manager.BounsBtnImg = &ui::PictureArea(scene, "BounsBtnImg", *manager.BounsBtn, "bonus_chara_0",
                                            {0, 4}, {80, 80});
     for (int i = 0; i < kBonusCharacters; ++i)
         manager.BounsImgs.push_back(ui::PicturePath("bonus_chara_" + std::to_string(i)));
-    GameObject& missions = SideButton(scene, "MissionBtn", column, 2, "btn_missions",
-                                      "TitleMission", [&manager] { manager.OpenMissionUI(); });
+    GameObject& missions =
+        SideButton(scene, "MissionBtn", column, 2, "btn_missions", "TitleMission",
+                   "MainUIManager.OpenMissionUI", [&manager] { manager.OpenMissionUI(); });
     manager.MissionTipsImg = &NoticeDot(scene, "MissionTipsImg", missions);
-    manager.ExtraBoxBtn = &SideButton(scene, "ExtraBoxBtn", column, 3, "btn_extra_box",
-                                      "TxtExtraBox", [&manager] { manager.OpenExtraBoxUI(); });
+    manager.ExtraBoxBtn =
+        &SideButton(scene, "ExtraBoxBtn", column, 3, "btn_extra_box", "TxtExtraBox",
+                    "MainUIManager.OpenExtraBoxUI", [&manager] { manager.OpenExtraBoxUI(); });
     manager.ExtraBoxTipsImg = &NoticeDot(scene, "ExtraBoxTipsImg", *manager.ExtraBoxBtn);
 }
 
@@ -111,14 +115,15 @@ void BuildRightButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
     GameObject& column =
         ui::Area(scene, "RightBtns", hud, {-60, -90}, {100, 2 * kSideButtonStep}, ui::kTopRight);
     column.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
-    GameObject& info = SideButton(scene, "PlayerInfoBtn", column, 0, "level_badge", "",
-                                  [&manager] { manager.OpenPlayerInfoUI(); });
+    GameObject& info =
+        SideButton(scene, "PlayerInfoBtn", column, 0, "level_badge", "",
+                   "MainUIManager.OpenPlayerInfoUI", [&manager] { manager.OpenPlayerInfoUI(); });
     manager.LevelTxt = &ui::Label(scene, "LevelTxt", info, {0, 4}, {90, 48}, {.fontSize = 36});
     auto& level = info.AddComponent<PlayerLevel>();
     level.expSlider =
         &ui::Bar(scene, "ExpSlider", info, "exp_bar_bg", "exp_bar_fill", {0, -46}, {92, 16});
     level.progressImg = level.expSlider->fillRect;
-    SideButton(scene, "SettingBtn", column, 1, "btn_settings", "",
+    SideButton(scene, "SettingBtn", column, 1, "btn_settings", "", "MainUIManager.OpenSettingUI",
                [&manager] { manager.OpenSettingUI(); });
 }
 
@@ -128,8 +133,9 @@ void BuildBottomButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
     GameObject& row = ui::Area(scene, "BottomBtns", hud, {0, -340}, {680, 150});
     manager.BottomBtns = &row;
 
-    manager.SpeedBtn = &ui::ButtonArea(scene, "SpeedBtn", row, "btn_round", {-240, 0}, {130, 130},
-                                       [&manager] { manager.OpenSpeedUpUI(); });
+    manager.SpeedBtn =
+        &ui::ButtonArea(scene, "SpeedBtn", row, "btn_round", {-240, 0}, {130, 130},
+                        "MainUIManager.OpenSpeedUpUI", [&manager] { manager.OpenSpeedUpUI(); });
     manager.SpeedBtnImage =
         &ui::PictureArea(scene, "SpeedBtnImage", *manager.SpeedBtn, "speed", {0, 8}, {84, 84})
              .gameObject();
@@ -139,15 +145,17 @@ void BuildBottomButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
     ui::LocalizedLabel(scene, "SpeedBtnCaption", *manager.SpeedBtn, "BtnSpeed", {0, -50}, {130, 30},
                        kCaption);
 
-    manager.BuyBtn = &ui::ButtonArea(scene, "BuyBtn", row, "btn_buy", {0, 0}, {240, 130},
-                                     [&manager] { manager.BtnBuyAxe(); });
+    manager.BuyBtn =
+        &ui::ButtonArea(scene, "BuyBtn", row, "btn_buy", {0, 0}, {240, 130},
+                        "MainUIManager.BtnBuyAxe", [&manager] { manager.BtnBuyAxe(); });
     ui::PictureArea(scene, "BuyBtnAxe", *manager.BuyBtn, "buy_axe", {0, 20}, {72, 72});
     ui::PictureArea(scene, "BuyBtnCoin", *manager.BuyBtn, "coin", {-50, -36}, {36, 36});
     manager.axeCostTxt =
         &ui::Label(scene, "axeCostTxt", *manager.BuyBtn, {14, -36}, {150, 40}, {.fontSize = 30});
 
-    manager.ShopBtn = &ui::ButtonArea(scene, "ShopBtn", row, "btn_shop", {0, 0}, {240, 130},
-                                      [&manager] { manager.OpenAxeShopUI(); });
+    manager.ShopBtn =
+        &ui::ButtonArea(scene, "ShopBtn", row, "btn_shop", {0, 0}, {240, 130},
+                        "MainUIManager.OpenAxeShopUI", [&manager] { manager.OpenAxeShopUI(); });
     manager.ShopBtnImage =
         &ui::PictureArea(scene, "ShopBtnImage", *manager.ShopBtn, "shop", {0, 14}, {84, 84})
              .gameObject();

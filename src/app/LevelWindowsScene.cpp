@@ -13,6 +13,7 @@
 #include "platform/Ui.h"
 #include "screens/LevelUpBonus.h"
 #include "screens/PlayerInfo.h"
+#include "screens/Popups.h"
 #include "screens/WindowAnimeManager.h"
 
 namespace Quillmoor::Zarvok {
@@ -46,6 +47,7 @@ Window& NewWindow(Scene& scene, GameObject& windows, const std::string& name,
     GameObject& root = ui::Cover(scene, name + "UI", holder);
     root.AddComponent<engine::Image>().color = backdrop;
     window.UIObj = &root;
+    root.AddComponent<Popup>().windowClass = name;
     return window;
 }
 
@@ -54,9 +56,10 @@ GameObject& Panel(Scene& scene, const std::string& name, GameObject& root, Vec2 
 }
 
 GameObject& CaptionedButton(Scene& scene, const std::string& name, GameObject& panel, float y,
-                            const std::string& captionKey, std::function<void()> onClick) {
-    GameObject& button =
-        ui::ButtonArea(scene, name, panel, "btn_green", {0, y}, {260, 96}, std::move(onClick));
+                            const std::string& captionKey, std::string operation,
+                            std::function<void()> onClick) {
+    GameObject& button = ui::ButtonArea(scene, name, panel, "btn_green", {0, y}, {260, 96},
+                                        std::move(operation), std::move(onClick));
     ui::LocalizedLabel(scene, name + "Caption", button, captionKey, {0, 0}, {240, 60},
                        {.fontSize = 34});
     return button;
@@ -79,6 +82,7 @@ GameObject& GiftLine(Scene& scene, const std::string& name, GameObject& panel, i
 void BuildGiftWindow(Scene& scene, GameObject& windows) {
     auto& gift = NewWindow<LevelUpBonus>(scene, windows, "LevelUpBonus", kBackdrop);
     GameObject& root = *gift.UIObj;
+    root.GetComponent<Popup>()->holdsRequests = false;  // a later level's gift replaces it
     GameObject& frame = Panel(scene, "LevelUpFrame", root, {620, 760});
     gift.frameObj = &frame;
     gift.lightImg =
@@ -105,7 +109,7 @@ void BuildGiftWindow(Scene& scene, GameObject& windows) {
         &GiftLine(scene, "LevelUpCoins", frame, 2, ui::PicturePath("coin"), gift.coinsTxt);
 
     gift.closeBtn = &CaptionedButton(scene, "ClaimBtn", frame, -280, "BtnClaim",
-                                     [&gift] { gift.ClaimClick(); });
+                                     "LevelUpBonus.ClaimClick", [&gift] { gift.ClaimClick(); });
     gift.closeBtn->SetActive(false);
     root.SetActive(false);
 }
@@ -141,7 +145,10 @@ void BuildInfoWindow(Scene& scene, GameObject& windows) {
     info.x2->SetActive(false);
     info.totalEarningTxt = &InfoRow(scene, "PlayerInfoTotal", panel, -180, "TxtStatsTips2");
 
-    CaptionedButton(scene, "CloseBtn", panel, -320, "BtnClose", [&info] { info.UIHide(); });
+    root.GetComponent<Popup>()->closeButton =
+        CaptionedButton(scene, "CloseBtn", panel, -320, "BtnClose", "PlayerInfo.UIHide", [&info] {
+            info.UIHide();
+        }).GetComponent<engine::Button>();
     root.SetActive(false);
 }
 

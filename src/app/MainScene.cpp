@@ -3,6 +3,7 @@
 #include "app/SceneParts.h"
 #include "platform/NullOutsideServices.h"
 #include "platform/Scene.h"
+#include "screens/Popups.h"
 #include "shell/GameSettings.h"
 
 namespace Quillmoor::Zarvok {
@@ -20,5 +21,7 @@ void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside
 std::function<void(engine::Scene&)> MainSceneBuilder(engine::OutsideServices outside) {
     return [outside](engine::Scene& scene) { BuildMainScene(scene, outside); };
 }
+
+bool PressBack(engine::Scene&) { return Popups::instance && Popups::instance->Back(); }
 
 }  // namespace Quillmoor::Zarvok

@@ -16,5 +16,8 @@ void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside
 
 // BuildMainScene with `outside` bound, in the form the headless game and the desktop client take.
 std::function<void(engine::Scene&)> MainSceneBuilder(engine::OutsideServices outside);
+// The back key (Esc, the phone's back button): closes the window on top through its own close
+// control; false when there was nothing to close.
+bool PressBack(engine::Scene& scene);
 
 }  // namespace Quillmoor::Zarvok

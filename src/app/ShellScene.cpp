@@ -12,6 +12,7 @@
 #include "platform/Ui.h"
 #include "retention/MusicManager.h"
 #include "retention/SoundManager.h"
+#include "screens/Popups.h"
 #include "shell/ADManager.h"
 #include "shell/DataManager.h"
 #include "shell/Language.h"
@@ -96,6 +97,7 @@ void BuildLoadingScreen(Scene& scene) {
     engine::Slider& bar = ui::Bar(scene, "LoadingSlider", screen, "loading_bar_bg",
                                   "loading_bar_fill", {0, -330}, {520, 40});
     loading.UIObj = &screen;
+    screen.AddComponent<Popup>().windowClass = "LoadingManager";  // covers, back cannot close it
     loading.mainSlider = &bar;
     loading.sliderImg = bar.fillRect;
     loading.pointTxt =

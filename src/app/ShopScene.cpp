@@ -2,7 +2,6 @@
 // coin balance and the number of empty mats, the buff area with its five offer cells (one shown at
 // a time) and the rows of axe levels, a page of them at a time with buttons to turn the page. The
 // rows are copied from a hidden row template at start-up, one per level. The window starts closed.
-#include <algorithm>
 #include <string>
 
 #include "app/HudSceneParts.h"
@@ -12,6 +11,8 @@
 #include "platform/Ui.h"
 #include "screens/AxeShopCells.h"
 #include "screens/AxeShopManager.h"
+#include "screens/Popups.h"
+#include "screens/ShopRowPages.h"
 #include "screens/WindowAnimeManager.h"
 
 namespace Quillmoor::Zarvok {
@@ -27,38 +28,6 @@ constexpr engine::Vec2 kRowSize{640, 96};
 constexpr engine::Color kLockedAxeTint{0.1f, 0.1f, 0.1f, 1};
 constexpr ui::TextStyle kSmall{.fontSize = 22};
 constexpr engine::Color kPanelInk{0.36f, 0.22f, 0.12f, 1};  // texts straight on the light panel
-
-// Lays the rows under its object out as pages of kRowsPerPage, showing one page; the page is
-// laid out again each time the window opens, so rows added at start-up find their place.
-class ShopRowPages : public engine::Behaviour<ShopRowPages> {
-public:
-    void OnEnable() override { ShowPage(); }
-
-    void Turn(int pages) {
-        page_ = std::clamp(page_ + pages, 0, LastPage());
-        ShowPage();
-    }
-
-private:
-    int LastPage() const {
-        const int rows = static_cast<int>(gameObject().childCount());
-        return rows == 0 ? 0 : (rows - 1) / kRowsPerPage;
-    }
-
-    void ShowPage() {
-        const float top = (kRowsPerPage - 1) * kRowStep / 2;
-        for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
-            GameObject& row = *gameObject().GetChild(i);
-            const int index = static_cast<int>(i);
-            row.SetActive(index / kRowsPerPage == page_);
-            if (auto* rect = row.GetComponent<engine::RectTransform>())
-                rect->anchoredPosition = {
-                    0, top - static_cast<float>(index % kRowsPerPage) * kRowStep};
-        }
-    }
-
-    int page_ = 0;
-};
 
 // The hidden template every row is copied from: the axe, its level, its earnings and the buy
 // button with the price in its currency.
@@ -77,7 +46,8 @@ void BuildRowTemplate(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     ui::PictureArea(scene, "EarningCoin", row, "coin", {-95, -16}, {28, 28});
     cell.earningsTxt =
         &ui::Label(scene, "earningsTxt", row, {-20, -16}, {120, 32}, {.fontSize = 24});
-    cell.buyBtn = &ui::ButtonArea(scene, "ShopBuyBtn", row, "btn_green", {200, 0}, {210, 80}, {});
+    cell.buyBtn = &ui::ButtonArea(scene, "ShopBuyBtn", row, "btn_green", {200, 0}, {210, 80},
+                                  "AxeShopCell.SetBtnInt", {});
     cell.currency =
         &ui::PictureArea(scene, "ShopCurrency", *cell.buyBtn, "coin", {-70, 0}, {40, 40});
     cell.price = &ui::Label(scene, "ShopPrice", *cell.buyBtn, {20, 0}, {140, 40}, {.fontSize = 28});
@@ -105,7 +75,8 @@ void BuildBuffArea(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     const int upgrades = static_cast<int>(shop.detailTxts.size());
     for (int i = 0; i < upgrades; ++i) {
         GameObject& button = ui::ButtonArea(scene, "BuffBtn", cells, "btn_purple", {0, 0},
-                                            {200, 100}, [&shop, i] { shop.BuyBuffUpGrade(i + 2); });
+                                            {200, 100}, "AxeShopManager.BuyBuffUpGrade",
+                                            [&shop, i] { shop.BuyBuffUpGrade(i + 2); });
         auto& cell = button.AddComponent<AxeBuffCell>();
         ui::PictureArea(scene, "BuffRuby", button, "ruby", {-60, 0}, {44, 44});
         cell.price = &ui::Label(scene, "BuffPrice", button, {20, 0}, {120, 44}, {.fontSize = 30});
@@ -132,13 +103,26 @@ void BuildRows(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     GameObject& holder = ui::Area(scene, "AxeShopCellHolder", panel, {0, -80},
                                   {kRowSize.x, kRowsPerPage * kRowStep});
     auto& pages = holder.AddComponent<ShopRowPages>();
+    pages.rowsPerPage = kRowsPerPage;
+    pages.rowStep = kRowStep;
     shop.AxeShopCellHolder = &holder;
-    for (auto [name, label, x, by] :
-         {std::tuple{"ShopPrevBtn", "<", -150.0f, -1}, std::tuple{"ShopNextBtn", ">", 150.0f, 1}}) {
-        GameObject& button = ui::ButtonArea(scene, name, panel, "btn_blue", {x, -505}, {160, 70},
-                                            [&pages, step = by] { pages.Turn(step); });
-        ui::Label(scene, std::string(name) + "Caption", button, {0, 0}, {150, 60}, {.fontSize = 40})
-            .SetText(label);
+    struct PageButton {
+        const char* name;
+        const char* label;
+        float x;
+        const char* operation;
+        void (ShopRowPages::*turn)();
+    };
+    for (const PageButton& page :
+         {PageButton{"ShopPrevBtn", "<", -150, "ShopRowPages.PreviousPage",
+                     &ShopRowPages::PreviousPage},
+          PageButton{"ShopNextBtn", ">", 150, "ShopRowPages.NextPage", &ShopRowPages::NextPage}}) {
+        const std::string name = page.name;
+        GameObject& button =
+            ui::ButtonArea(scene, name, panel, "btn_blue", {page.x, -505}, {160, 70},
+                           page.operation, [&pages, turn = page.turn] { (pages.*turn)(); });
+        ui::Label(scene, name + "Caption", button, {0, 0}, {150, 60}, {.fontSize = 40})
+            .SetText(page.label);
     }
 }
 
@@ -162,8 +146,11 @@ void BuildAxeShopWindow(Scene& scene) {
 
     ui::LocalizedLabel(scene, "AxeShopTitle", panel, "TitleShop", {0, 535}, {440, 60},
                        {.fontSize = 44, .color = {0.85f, 0.42f, 0.08f, 1}});
-    ui::ButtonArea(scene, "CloseBtn", panel, "btn_close", {290, 535}, {76, 76},
-                   [&shop] { shop.UIHide(); });
+    auto& popup = root.AddComponent<Popup>();
+    popup.windowClass = "AxeShopManager";
+    popup.closeButton = ui::ButtonArea(scene, "CloseBtn", panel, "btn_close", {290, 535}, {76, 76},
+                                       "AxeShopManager.UIHide", [&shop] { shop.UIHide(); })
+                            .GetComponent<engine::Button>();
     BuildCounters(scene, panel, shop);
     BuildBuffArea(scene, panel, shop);
     BuildRowTemplate(scene, panel, shop);

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/LocalizedText.h"
 #include "platform/Scene.h"
+#include "screens/Popups.h"
 
 namespace Quillmoor::Zarvok::ui {
 
@@ -19,6 +20,7 @@ engine::GameObject& CreateCanvas(engine::Scene& scene) {
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.referenceResolution = {720, 1280};
     canvas.match = 0;  // portrait: the width is fitted, taller screens get more height
+    canvasObject.AddComponent<Popups>();  // the stack of the windows on the canvas's layers
     for (const char* layer : kLayerNames) Cover(scene, layer, canvasObject);
     return canvasObject;
 }
@@ -82,11 +84,13 @@ engine::Text& LocalizedLabel(engine::Scene& scene, const std::string& name,
 
 engine::GameObject& ButtonArea(engine::Scene& scene, const std::string& name,
                                engine::GameObject& parent, const std::string& picture,
-                               engine::Vec2 position, engine::Vec2 size,
+                               engine::Vec2 position, engine::Vec2 size, std::string operation,
                                std::function<void()> onClick, engine::Vec2 anchor) {
     engine::GameObject& object = Area(scene, name, parent, position, size, anchor);
     object.AddComponent<engine::Image>().sprite = PicturePath(picture);
-    object.AddComponent<engine::Button>().onClick = std::move(onClick);
+    auto& button = object.AddComponent<engine::Button>();
+    button.operation = std::move(operation);
+    button.onClick = std::move(onClick);
     return object;
 }
 

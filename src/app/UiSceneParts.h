@@ -57,10 +57,11 @@ engine::Text& LocalizedLabel(engine::Scene& scene, const std::string& name,
                              engine::GameObject& parent, const std::string& key,
                              engine::Vec2 position, engine::Vec2 size, TextStyle style = {});
 
-// A button with its picture; a tap runs `onClick`.
+// A button with its picture; a tap runs `onClick`, which is `operation` ("Class.Operation") in
+// the game's words.
 engine::GameObject& ButtonArea(engine::Scene& scene, const std::string& name,
                                engine::GameObject& parent, const std::string& picture,
-                               engine::Vec2 position, engine::Vec2 size,
+                               engine::Vec2 position, engine::Vec2 size, std::string operation,
                                std::function<void()> onClick, engine::Vec2 anchor = kCenter);
 
 // A bar with its background and its fill picture (the fill object is named `name` + "Fill").

@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
+#include "screens/Popups.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -30,9 +31,9 @@ engine::Image& AxePicture(Scene& scene, const std::string& name, GameObject& pan
 
 GameObject& WindowButton(Scene& scene, const std::string& name, GameObject& panel, float x,
                          const std::string& picture, const std::string& captionKey,
-                         std::function<void()> onClick) {
-    GameObject& button =
-        ui::ButtonArea(scene, name, panel, picture, {x, -290}, {230, 96}, std::move(onClick));
+                         std::string operation, std::function<void()> onClick) {
+    GameObject& button = ui::ButtonArea(scene, name, panel, picture, {x, -290}, {230, 96},
+                                        std::move(operation), std::move(onClick));
     ui::LocalizedLabel(scene, name + "Caption", button, captionKey, {0, 0}, {210, 60},
                        {.fontSize = 34});
     button.SetActive(false);
@@ -73,9 +74,13 @@ void BuildUnlockWindow(Scene& scene) {
                        {.fontSize = 30});
     window.bestObj = &best;
     window.closeBtn = &WindowButton(scene, "CloseBtn", panel, -135, "btn_green", "BtnClose",
-                                    [&window] { window.UIHide(); });
+                                    "UnlockNewAxeWindow.UIHide", [&window] { window.UIHide(); });
     // Sharing the new axe's picture comes with the share service; until then the button only shows.
-    window.shareBtn = &WindowButton(scene, "ShareBtn", panel, 135, "btn_blue", "BtnShare", {});
+    auto& popup = root.AddComponent<Popup>();
+    popup.windowClass = "UnlockNewAxeWindow";
+    popup.closeButton = window.closeBtn->GetComponent<engine::Button>();
+    window.shareBtn = &WindowButton(scene, "ShareBtn", panel, 135, "btn_blue", "BtnShare",
+                                    "ShareManager.ShareImg", {});
     root.SetActive(false);
 }
 

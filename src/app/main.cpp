@@ -7,9 +7,7 @@
 #include "app/MainScene.h"
 
 #ifdef ZARVOK_HAVE_SDL
-#include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/Ui.h"
 #include "platform/sdl/DesktopClient.h"
 #endif
 
@@ -17,22 +15,6 @@ namespace Quillmoor::Zarvok {
 namespace {
 
 #ifdef ZARVOK_HAVE_SDL
-// The last shown close button under `object`, in drawing order (later is on top).
-engine::Button* TopCloseButton(engine::GameObject& object) {
-    if (!object.activeSelf()) return nullptr;
-    for (std::size_t i = object.childCount(); i-- > 0;)
-        if (engine::Button* button = TopCloseButton(*object.GetChild(i))) return button;
-    engine::Button* button = object.GetComponent<engine::Button>();
-    return button && object.name() == "CloseBtn" ? button : nullptr;
-}
-
-// Esc, the phone's back key: closes the window on top, if one is open.
-void PressBack(engine::Scene& scene) {
-    const engine::Canvas* canvas = scene.canvas();
-    if (!canvas) return;
-    if (engine::Button* close = TopCloseButton(canvas->gameObject())) close->Press();
-}
-
 int RunDesktopClient(const CommandLine& commandLine) {
     engine::sdl::DesktopOptions options;
     const auto window = engine::sdl::ParseWindowSize(commandLine.window);
@@ -59,7 +41,7 @@ int RunDesktopClient(const CommandLine& commandLine) {
     options.seconds = commandLine.seconds;
     options.frames = commandLine.frames;
     options.screenshot = commandLine.screenshot;
-    options.onBack = PressBack;
+    options.onBack = [](engine::Scene& scene) { PressBack(scene); };
     // No desktop stand-ins for the outside SDKs yet: the scene runs on null services.
     return engine::sdl::RunDesktop(options, MainSceneBuilder({}));
 }

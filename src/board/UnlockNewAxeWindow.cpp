@@ -11,6 +11,7 @@
 #include "retention/MissionManager.h"
 #include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
+#include "screens/Popups.h"
 #include "shell/DataManager.h"
 #include "state/ConfigManager.h"
 
@@ -70,7 +71,7 @@ void UnlockNewAxeWindow::ShowUnlockNewUI(int index) {
         return;
     }
     StopAnimations();  // a later opening starts every animation from its beginning
-    UIObj->SetActive(true);
+    OpenWindow(UIObj);
     SetColor(index);
     const GameObjectManager& pools = *GameObjectManager::instance;
     left->sprite = pools.GetSprite(table[index].AxeImg);
@@ -165,7 +166,7 @@ void UnlockNewAxeWindow::StopAnimations() {
 
 void UnlockNewAxeWindow::UIHide() {
     PlaySound(&SoundManager::btnFX);
-    UIObj->SetActive(false);
+    CloseWindow(UIObj);
     StopAnimations();
 }
 

@@ -70,6 +70,21 @@ bool HeadlessGame::Press(std::string_view buttonName) {
     return pressed;
 }
 
+bool HeadlessGame::PressOperation(std::string_view operation) {
+    if (quit_) return false;
+    Button* button = FindActiveButtonByOperation(*scene_, operation, true);
+    const bool pressed = button != nullptr && button->Press();
+    if (pressed) Frame();
+    return pressed;
+}
+
+bool HeadlessGame::Back() {
+    if (quit_ || !options_.onBack) return false;
+    const bool closed = options_.onBack(*scene_);
+    Frame();
+    return closed;
+}
+
 bool HeadlessGame::DragTo(std::string_view objectName, Vec3 world, int frames) {
     GameObject* object = scene_->Find(objectName);
     return object != nullptr && DragTo(*object, world, frames);

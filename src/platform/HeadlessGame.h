@@ -1,7 +1,7 @@
 #pragma once
 // The headless game: builds the main scene with the same code the executable uses and runs it on
 // a virtual clock as fast as the CPU allows. Tests and the command line drive it: advance time,
-// press a button by object name, drag an object and release it, read the store.
+// press a button by object name or by its operation, drag an object and release it, read the store.
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +25,8 @@ struct HeadlessOptions {
     double frameSeconds = 1.0 / 60;    // virtual frame length
     std::string language = "English";
     bool echoLog = false;
+    // The game's back key (Esc, the phone's back button); true when it closed something.
+    std::function<bool(Scene&)> onBack;
 };
 
 class HeadlessGame {
@@ -51,6 +53,11 @@ public:
     // The app going to the background for `seconds` of wall-clock time and coming back.
     void SleepInBackground(double seconds);
     bool Press(std::string_view buttonName);
+    // Presses the first active, interactable button whose operation is `operation`
+    // ("Class.Operation"), then runs a frame; false when none would take the tap.
+    bool PressOperation(std::string_view operation);
+    // The back key, as the game defines it in `onBack`, then a frame; false when it did nothing.
+    bool Back();
     // Drags `objectName` (a board object with a collider) to `world` over a few frames, then
     // releases it there.
     bool DragTo(std::string_view objectName, Vec3 world, int frames = 6);

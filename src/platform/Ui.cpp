@@ -21,6 +21,30 @@ bool Button::Press() {
     return true;
 }
 
+namespace {
+
+Button* FindButtonUnder(GameObject& object, std::string_view operation, bool interactableOnly) {
+    if (!object.activeSelf() || object.destroyed()) return nullptr;
+    auto* button = object.GetComponent<Button>();
+    if (button != nullptr && button->operation == operation && button->isActiveAndEnabled() &&
+        (!interactableOnly || button->interactable))
+        return button;
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        if (Button* found = FindButtonUnder(*object.GetChild(i), operation, interactableOnly))
+            return found;
+    return nullptr;
+}
+
+}  // namespace
+
+Button* FindActiveButtonByOperation(Scene& scene, std::string_view operation,
+                                    bool interactableOnly) {
+    for (std::size_t i = 0; i < scene.rootCount(); ++i)
+        if (Button* found = FindButtonUnder(*scene.GetRoot(i), operation, interactableOnly))
+            return found;
+    return nullptr;
+}
+
 bool BoxCollider2D::Contains(Vec3 world) const {
     const Vec3 scale = gameObject().lossyScale();
     const Vec3 center = gameObject().position();

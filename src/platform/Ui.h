@@ -4,11 +4,14 @@
 // the game sets and the backends draw; the headless backend draws nothing.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "Component.h"
 #include "Vec.h"
 
 namespace engine {
+
+class Scene;
 
 // A board picture with a drawing order (higher on top).
 class SpriteRenderer : public Behaviour<SpriteRenderer> {
@@ -73,13 +76,21 @@ private:
     float value_ = 0;
 };
 
-// A UI button: a tap runs onClick when the button is interactable and active.
+// A UI button: a tap runs onClick when the button is interactable and active. `operation` names
+// what the tap does in the game's words, "Class.Operation" (e.g. "AxeShopManager.UIHide"), so
+// scripts and tests press buttons by meaning rather than by object name.
 class Button : public Behaviour<Button> {
 public:
     std::function<void()> onClick;
+    std::string operation;
     bool interactable = true;
     bool Press();  // false when refused (inactive, not interactable, no handler)
 };
+
+// The first active, enabled button with `operation`, depth first through the scene; with
+// `interactableOnly` a button that refuses taps is passed over. Null when there is none.
+Button* FindActiveButtonByOperation(Scene& scene, std::string_view operation,
+                                    bool interactableOnly = false);
 
 // A board collider: a rectangle around the object's world position that receives touch.
 class BoxCollider2D : public Behaviour<BoxCollider2D> {

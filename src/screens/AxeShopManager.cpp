@@ -10,8 +10,8 @@
 #include "retention/SoundManager.h"
 #include "screens/AxeShopCells.h"
 #include "screens/PlayerLevel.h"
+#include "screens/Popups.h"
 #include "screens/UiBoardPoint.h"
-#include "screens/WindowAnimeManager.h"
 #include "shell/TextKeys.h"
 #include "state/AxeData.h"
 #include "state/ConfigManager.h"
@@ -23,10 +23,6 @@ namespace {
 
 void PlaySpendSound() {
     if (SoundManager::instance) SoundManager::instance->PlayCoinSpendSound();
-}
-
-WindowAnimeManager* MotionOf(engine::GameObject* root) {
-    return root ? root->GetComponent<WindowAnimeManager>() : nullptr;
 }
 
 // The shop offers level 1 and every level up to two below the highest reached.
@@ -68,15 +64,14 @@ void AxeShopManager::UIShow() {
     closing_ = false;
     UpgradeDialog();
     UpdateMatNum();
-    if (UIObj) UIObj->SetActive(true);
     SoundManager::ButtonClick();
-    if (auto* motion = MotionOf(UIObj)) motion->ShowWindowAnime();
+    OpenWindow(UIObj);
 }
 
 void AxeShopManager::UIHide() {
     closing_ = true;
     SoundManager::ButtonClick();
-    if (auto* motion = MotionOf(UIObj)) motion->HideWindowAnime();
+    CloseWindow(UIObj);
     if (AxeMatsManager::instance) AxeMatsManager::instance->OpenAllKnifeBoxes();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Ui.h"
 #include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
+#include "screens/Popups.h"
 #include "screens/UIManager.h"
 #include "state/ConfigManager.h"
 #include "state/GameDataManager.h"
@@ -51,7 +52,10 @@ void LevelUpBonus::ShowLevelUpBonus(int newLevel) {
                             std::to_string(newLevel));
         return;
     }
-    UIObj->SetActive(true);
+    // Levels only rise: a gift still on display is never swapped for an earlier level's.
+    const bool open = UIObj->activeInHierarchy();
+    if (open && newLevel < shownLevel) return;
+    OpenWindow(UIObj);
     shownLevel = newLevel;
     usingBonusData = gifts[static_cast<std::size_t>(entry)];
     SetLabel(coinsTxt, usingBonusData.coins);

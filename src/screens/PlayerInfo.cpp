@@ -8,7 +8,7 @@
 #include "platform/Ui.h"
 #include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
-#include "screens/WindowAnimeManager.h"
+#include "screens/Popups.h"
 #include "shell/TextKeys.h"
 #include "state/ConfigManager.h"
 #include "state/EconomyRules.h"
@@ -20,8 +20,7 @@ void PlayerInfo::UIShow() {
     if (UIObj == nullptr) return;  // the window is not in the scene
     UpdateInfo();
     SoundManager::ButtonClick();
-    UIObj->SetActive(true);
-    if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->ShowWindowAnime();
+    OpenWindow(UIObj);
 }
 
 void PlayerInfo::UpdateInfo() {
@@ -43,8 +42,7 @@ void PlayerInfo::UpdateInfo() {
 
 void PlayerInfo::UIHide() {
     SoundManager::ButtonClick();
-    if (UIObj == nullptr) return;
-    if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->HideWindowAnime();
+    CloseWindow(UIObj);
 }
 
 }  // namespace Quillmoor::Zarvok

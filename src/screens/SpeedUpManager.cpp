@@ -11,8 +11,8 @@
 #include "screens/GetVideoRewardAnime.h"
 #include "screens/MainUIManager.h"
 #include "screens/PlayerLevel.h"
+#include "screens/Popups.h"
 #include "screens/UiBoardPoint.h"
-#include "screens/WindowAnimeManager.h"
 #include "shell/ADManager.h"
 #include "state/GameDataManager.h"
 
@@ -47,16 +47,14 @@ void SpeedUpManager::UIShow() {
     if (UIObj == nullptr) return;  // the window is not in the scene
     UpdateTime();
     SetRewardVideoBtns();
-    UIObj->SetActive(true);
     SoundManager::ButtonClick();
-    if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->ShowWindowAnime();
+    OpenWindow(UIObj);
     if (rubiesCostText) rubiesCostText->SetText(std::to_string(GameDataManager::instance->RubiesSpeedCost()));
 }
 
 void SpeedUpManager::UIHide() {
     SoundManager::ButtonClick();
-    if (UIObj == nullptr) return;
-    if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->HideWindowAnime();
+    CloseWindow(UIObj);
 }
 
 void SpeedUpManager::SetRewardVideoBtns() {

@@ -1,0 +1,28 @@
+#pragma once
+// The axe shop's rows as pages: the rows under its object are laid out `rowsPerPage` at a time,
+// `rowStep` apart from the top, and one page is shown. The page is laid out again each time the
+// window opens, so rows added at start-up find their place.
+#include "platform/Component.h"
+
+namespace Quillmoor::Zarvok {
+
+class ShopRowPages : public engine::Behaviour<ShopRowPages> {
+public:
+    int rowsPerPage = 7;
+    float rowStep = 104;
+
+    void OnEnable() override { ShowPage(); }
+
+    void PreviousPage() { Turn(-1); }
+    void NextPage() { Turn(1); }
+    int page() const { return page_; }
+
+private:
+    void Turn(int pages);
+    int LastPage() const;
+    void ShowPage();
+
+    int page_ = 0;
+};
+
+}  // namespace Quillmoor::Zarvok
