@@ -4,8 +4,8 @@
 // inactive objects; copies start inactive and are shown by the code that places them.
 #include <string>
 
-#include "app/SceneColours.h"
 #include "app/SceneParts.h"
+#include "app/SceneTheme.h"
 #include "board/Axe.h"
 #include "board/AxeBox.h"
 #include "board/AxeMat.h"
@@ -103,7 +103,7 @@ GameObject& BuildAxeTemplate(Scene& scene, GameObject& holder) {
     boostParticles.startSpeed = 0.6f;
     boost.SetActive(false);
     axe.SpeedUpPS = &boost;
-    axe.lightcolor = AxeGlowBands();
+    axe.lightcolor = theme::AxeGlowBands();
     return axeObj;
 }
 
@@ -170,7 +170,7 @@ GameObject& BuildFlyIconTemplate(Scene& scene, GameObject& holder) {
 
 }  // namespace
 
-void BuildBoardObjects(Scene& scene) {
+BoardParts BuildBoardObjects(Scene& scene) {
     GameObject& cameraObj = scene.CreateObject("BoardCamera");
     cameraObj.SetPosition({0, 0, -10});
     auto& camera = cameraObj.AddComponent<engine::Camera>();
@@ -229,6 +229,7 @@ void BuildBoardObjects(Scene& scene) {
     AddSprite(shadow, BoardPicture("hand_shadow"), kHandShadowOrder);
     shadow.SetActive(false);
     hand.HandObj = &shadow;
+    return {fly};
 }
 
 }  // namespace Quillmoor::Zarvok

@@ -8,6 +8,7 @@
 
 #include "app/HudSceneParts.h"
 #include "app/SceneParts.h"
+#include "app/SceneTheme.h"
 #include "app/UiSceneParts.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -31,9 +32,6 @@ using engine::Vec2;
 constexpr int kBonusCharacters = 4;
 constexpr Vec2 kSideButton{96, 96};
 constexpr float kSideButtonStep = 112;
-constexpr ui::TextStyle kCaption{.fontSize = 22};
-constexpr ui::TextStyle kBalance{.fontSize = 30, .align = engine::Text::Align::Left};
-constexpr engine::Color kEarningColour{1, 0.9f, 0.45f, 1};
 
 // A small red dot in the top right corner of a button.
 GameObject& NoticeDot(Scene& scene, const std::string& name, GameObject& button) {
@@ -53,12 +51,17 @@ GameObject& SideButton(Scene& scene, const std::string& name, GameObject& column
         std::move(operation), std::move(onClick), ui::kTop);
     if (!captionKey.empty())
         ui::LocalizedLabel(scene, name + "Caption", button, captionKey, {0, -44}, {130, 28},
-                           kCaption);
+                           theme::kCaption);
     return button;
 }
 
+struct BalanceIcons {
+    GameObject& coins;
+    GameObject& rubies;
+};
+
 // Coins and rubies side by side, the earning speed under them.
-void BuildBalance(Scene& scene, GameObject& hud, MainUIManager& manager) {
+BalanceIcons BuildBalance(Scene& scene, GameObject& hud, MainUIManager& manager) {
     GameObject& balance = ui::Area(scene, "BalanceUI", hud, {0, -110}, {420, 64}, ui::kTop);
     manager.BalanceUI = &balance;
     struct Counter {
@@ -67,20 +70,24 @@ void BuildBalance(Scene& scene, GameObject& hud, MainUIManager& manager) {
         const char* label;
         float x;
         engine::Text** into;
+        GameObject* iconObject = nullptr;
     };
-    for (const Counter& counter :
-         {Counter{"CoinsBar", "coin", "CoinsTxt", -108, &manager.CoinsTxt},
-          Counter{"RubiesBar", "ruby", "rubiesTxt", 108, &manager.rubiesTxt}}) {
+    Counter counters[]{{"CoinsBar", "coin", "CoinsTxt", -108, &manager.CoinsTxt},
+                       {"RubiesBar", "ruby", "rubiesTxt", 108, &manager.rubiesTxt}};
+    for (Counter& counter : counters) {
         engine::Image& bar =
             ui::PictureArea(scene, counter.bar, balance, "balance_bar", {counter.x, 0}, {200, 56});
         bar.type = engine::Image::Type::Sliced;
-        ui::PictureArea(scene, std::string(counter.bar) + "Icon", bar.gameObject(), counter.icon,
-                        {24, 0}, {48, 48}, ui::kLeft);
+        counter.iconObject =
+            &ui::PictureArea(scene, std::string(counter.bar) + "Icon", bar.gameObject(),
+                             counter.icon, {24, 0}, {48, 48}, ui::kLeft)
+                 .gameObject();
         *counter.into =
-            &ui::Label(scene, counter.label, bar.gameObject(), {18, 0}, {130, 48}, kBalance);
+            &ui::Label(scene, counter.label, bar.gameObject(), {18, 0}, {130, 48}, theme::kBalance);
     }
     manager.earningPerSecTxt = &ui::Label(scene, "earningPerSecTxt", balance, {0, -56}, {320, 36},
-                                          {.fontSize = 26, .color = kEarningColour});
+                                          {.fontSize = 26, .color = theme::kEarning});
+    return {*counters[0].iconObject, *counters[1].iconObject};
 }
 
 // The left column: buttons that come and go with the game's offers.
@@ -110,21 +117,23 @@ void BuildLeftButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
     manager.ExtraBoxTipsImg = &NoticeDot(scene, "ExtraBoxTipsImg", *manager.ExtraBoxBtn);
 }
 
-// The right column: the player's level with its experience bar, then the settings.
-void BuildRightButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
+// The right column: the player's level with its experience bar, then the settings. Returns the
+// level button.
+GameObject& BuildRightButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
     GameObject& column =
         ui::Area(scene, "RightBtns", hud, {-60, -90}, {100, 2 * kSideButtonStep}, ui::kTopRight);
     column.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
     GameObject& info =
         SideButton(scene, "PlayerInfoBtn", column, 0, "level_badge", "",
                    "MainUIManager.OpenPlayerInfoUI", [&manager] { manager.OpenPlayerInfoUI(); });
-    manager.LevelTxt = &ui::Label(scene, "LevelTxt", info, {0, 4}, {90, 48}, {.fontSize = 36});
+    manager.LevelTxt = &ui::Label(scene, "LevelTxt", info, {0, 4}, {90, 48}, theme::kBadgeNumber);
     auto& level = info.AddComponent<PlayerLevel>();
     level.expSlider =
         &ui::Bar(scene, "ExpSlider", info, "exp_bar_bg", "exp_bar_fill", {0, -46}, {92, 16});
     level.progressImg = level.expSlider->fillRect;
     SideButton(scene, "SettingBtn", column, 1, "btn_settings", "", "MainUIManager.OpenSettingUI",
                [&manager] { manager.OpenSettingUI(); });
+    return info;
 }
 
 // The bottom row: the speed button, the Buy button (which the shop button replaces once the
@@ -143,7 +152,7 @@ void BuildBottomButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
                                           {120, 44}, {.fontSize = 30});
     manager.SpeedBtnTimeText->gameObject().SetActive(false);
     ui::LocalizedLabel(scene, "SpeedBtnCaption", *manager.SpeedBtn, "BtnSpeed", {0, -50}, {130, 30},
-                       kCaption);
+                       theme::kCaption);
 
     manager.BuyBtn =
         &ui::ButtonArea(scene, "BuyBtn", row, "btn_buy", {0, 0}, {240, 130},
@@ -170,37 +179,31 @@ void BuildBottomButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
                                 .gameObject();
     manager.deleteTipImg->SetActive(false);
     ui::LocalizedLabel(scene, "DeleteBtnCaption", sell.gameObject(), "TxtDelete", {0, -50},
-                       {130, 30}, kCaption);
+                       {130, 30}, theme::kCaption);
 
     // Drops are measured on the board, so the sell button has a board twin placed over it.
     manager.DeleteBtnPos = &scene.CreateObject("DeleteBtnPos");
     manager.DeleteBtnPos->SetActive(false);
 }
 
-// Reward icons fly to the counters they feed (the board's part has made the icon manager).
-void AimRewardIcons(Scene& scene, const MainUIManager& manager) {
-    GameObject* flyObj = scene.FindIncludingInactive("FlyAniManager");
-    auto* fly = flyObj ? flyObj->GetComponent<FlyAniManager>() : nullptr;
-    if (!fly) return;
-    fly->coinPos = scene.FindIncludingInactive("CoinsBarIcon");
-    fly->gemPos = scene.FindIncludingInactive("RubiesBarIcon");
-    fly->speedPos = manager.SpeedBtn;
-    fly->starPos = scene.FindIncludingInactive("PlayerInfoBtn");
-}
-
 }  // namespace
 
-void BuildHudObjects(Scene& scene, const Plus::GameSettings& settings) {
+void BuildHudObjects(Scene& scene, const Plus::GameSettings& settings, const BoardParts& board) {
     scene.CreateObject("UIManager").AddComponent<UIManager>();
     // Boost time is added here; the boost window itself joins the scene later.
     scene.CreateObject("SpeedUpManager", &ui::LayerRoot(scene, ui::Layer::Windows))
         .AddComponent<SpeedUpManager>();
     GameObject& hud = ui::Cover(scene, "HUD", ui::LayerRoot(scene, ui::Layer::Hud));
     auto& mainUi = hud.AddComponent<MainUIManager>();
-    BuildBalance(scene, hud, mainUi);
+    // Reward icons fly to the counters they feed.
+    FlyAniManager& fly = board.rewardIcons;
+    const BalanceIcons icons = BuildBalance(scene, hud, mainUi);
+    fly.coinPos = &icons.coins;
+    fly.gemPos = &icons.rubies;
     BuildLeftButtons(scene, hud, mainUi);
-    BuildRightButtons(scene, hud, mainUi);
+    fly.starPos = &BuildRightButtons(scene, hud, mainUi);
     BuildBottomButtons(scene, hud, mainUi);
+    fly.speedPos = mainUi.SpeedBtn;
     // The corner of promoted apps, under the left column; it stays locked for the whole run.
     GameObject& corner =
         ui::Area(scene, "RandomAppsCorner", hud, {70, -600}, {120, 120}, ui::kTopLeft);
@@ -208,7 +211,6 @@ void BuildHudObjects(Scene& scene, const Plus::GameSettings& settings) {
     auto& promotion = scene.CreateObject("RandomAppsManager").AddComponent<Plus::RandomAppsManager>();
     promotion.holder = &corner;
     promotion.textAsset = settings.crossPromotion.appList;
-    AimRewardIcons(scene, mainUi);
     BuildTutorialObjects(scene, *mainUi.BuyBtn);
     BuildUnlockWindow(scene);
     BuildAxeShopWindow(scene);

@@ -14,8 +14,8 @@ void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside
         Plus::LoadGameSettings(scene.services().resources, scene.log());
     BuildStateObjects(scene);
     BuildShellObjects(scene, services);
-    BuildBoardObjects(scene);
-    BuildHudObjects(scene, settings);
+    const BoardParts board = BuildBoardObjects(scene);
+    BuildHudObjects(scene, settings, board);
 }
 
 std::function<void(engine::Scene&)> MainSceneBuilder(engine::OutsideServices outside) {

@@ -1,6 +1,7 @@
 #pragma once
 // The main scene is built in parts, one per area of the game, in this order. Managers find each
-// other through their static instances at run time, so the parts do not reference each other.
+// other through their static instances at run time; a part hands the few objects a later part
+// wires to it, rather than that part finding them by name.
 namespace engine {
 class Scene;
 struct OutsideServices;
@@ -10,11 +11,19 @@ namespace Quillmoor::Plus { struct GameSettings; }
 
 namespace Quillmoor::Zarvok {
 
+class FlyAniManager;
+
+// What the board's part made that the HUD's part points at its counters.
+struct BoardParts {
+    FlyAniManager& rewardIcons;
+};
+
 void BuildStateObjects(engine::Scene& scene);  // data store and economy tables
 // texts, tips, sound, loading screen, and the managers that talk to the outside services
 void BuildShellObjects(engine::Scene& scene, const engine::OutsideServices& outside);
-void BuildBoardObjects(engine::Scene& scene);  // camera, mats, axes, boxes, pools, effects
+BoardParts BuildBoardObjects(engine::Scene& scene);  // camera, mats, axes, boxes, pools, effects
 // HUD, windows, tutorial pointers
-void BuildHudObjects(engine::Scene& scene, const Plus::GameSettings& settings);
+void BuildHudObjects(engine::Scene& scene, const Plus::GameSettings& settings,
+                     const BoardParts& board);
 
 }  // namespace Quillmoor::Zarvok

@@ -5,15 +5,12 @@
 #include <string>
 
 #include "app/HudSceneParts.h"
-#include "app/UiSceneParts.h"
-#include "platform/GameObject.h"
+#include "app/WindowKit.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "screens/AxeShopCells.h"
 #include "screens/AxeShopManager.h"
-#include "screens/Popups.h"
 #include "screens/ShopRowPages.h"
-#include "screens/WindowAnimeManager.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -25,9 +22,6 @@ using engine::Scene;
 constexpr int kRowsPerPage = 7;
 constexpr float kRowStep = 104;
 constexpr engine::Vec2 kRowSize{640, 96};
-constexpr engine::Color kLockedAxeTint{0.1f, 0.1f, 0.1f, 1};
-constexpr ui::TextStyle kSmall{.fontSize = 22};
-constexpr engine::Color kPanelInk{0.36f, 0.22f, 0.12f, 1};  // texts straight on the light panel
 
 // The hidden template every row is copied from: the axe, its level, its earnings and the buy
 // button with the price in its currency.
@@ -42,7 +36,8 @@ void BuildRowTemplate(Scene& scene, GameObject& panel, AxeShopManager& shop) {
         ui::PictureArea(scene, "ShopAxeLevel", row, "level_badge", {-175, 0}, {64, 64})
             .gameObject();
     cell.speedTxt = &ui::Label(scene, "speedTxt", badge, {0, 0}, {60, 40}, {.fontSize = 26});
-    ui::LocalizedLabel(scene, "EarningCaption", row, "TxtEarning", {-40, 20}, {160, 30}, kSmall);
+    ui::LocalizedLabel(scene, "EarningCaption", row, "TxtEarning", {-40, 20}, {160, 30},
+                       theme::kCaption);
     ui::PictureArea(scene, "EarningCoin", row, "coin", {-95, -16}, {28, 28});
     cell.earningsTxt =
         &ui::Label(scene, "earningsTxt", row, {-20, -16}, {120, 32}, {.fontSize = 24});
@@ -55,7 +50,7 @@ void BuildRowTemplate(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     cell.lockBtn = ui::PicturePath("btn_grey");
     cell.coinSprite = ui::PicturePath("coin");
     cell.rubySprite = ui::PicturePath("ruby");
-    cell.color02 = kLockedAxeTint;
+    cell.color02 = theme::kLockedAxe;
     row.SetActive(false);
     shop.AxeShopCellPrefab = &row;
 }
@@ -88,15 +83,21 @@ void BuildBuffArea(Scene& scene, GameObject& panel, AxeShopManager& shop) {
 void BuildCounters(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     GameObject& counters = ui::Area(scene, "ShopCounters", panel, {0, 470}, {600, 50});
     ui::PictureArea(scene, "ShopCoinIcon", counters, "coin", {-250, 0}, {44, 44});
-    shop.CoinsText =
-        &ui::Label(scene, "ShopCoinsText", counters, {-120, 0}, {200, 44},
-                   {.fontSize = 30, .color = kPanelInk, .align = engine::Text::Align::Left});
-    auto& mat =
-        ui::Area(scene, "ShopMatIcon", counters, {150, 0}, {56, 44}).AddComponent<engine::Image>();
-    mat.sprite = "pictures/board/mat_normal.png";
-    mat.raycastTarget = false;
-    shop.MatText = &ui::Label(scene, "MatText", counters, {240, 0}, {100, 44},
-                              {.fontSize = 30, .color = kPanelInk});
+    shop.CoinsText = &ui::Label(scene, "ShopCoinsText", counters, {-120, 0}, {200, 44},
+                                theme::kPanelCounterLeft);
+    ui::ImageArea(scene, "ShopMatIcon", counters, "pictures/board/mat_normal.png", {150, 0},
+                  {56, 44});
+    shop.MatText =
+        &ui::Label(scene, "MatText", counters, {240, 0}, {100, 44}, theme::kPanelCounter);
+}
+
+ui::ButtonLook PageButton(const std::string& name, int place, const std::string& arrow) {
+    return {.name = name,
+            .picture = "btn_blue",
+            .position = ui::InRow(place, 2, 300, {0, -505}),
+            .size = {160, 70},
+            .captionText = arrow,
+            .caption = {.fontSize = 40}};
 }
 
 void BuildRows(Scene& scene, GameObject& panel, AxeShopManager& shop) {
@@ -106,56 +107,34 @@ void BuildRows(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     pages.rowsPerPage = kRowsPerPage;
     pages.rowStep = kRowStep;
     shop.AxeShopCellHolder = &holder;
-    struct PageButton {
-        const char* name;
-        const char* label;
-        float x;
-        const char* operation;
-        void (ShopRowPages::*turn)();
-    };
-    for (const PageButton& page :
-         {PageButton{"ShopPrevBtn", "<", -150, "ShopRowPages.PreviousPage",
-                     &ShopRowPages::PreviousPage},
-          PageButton{"ShopNextBtn", ">", 150, "ShopRowPages.NextPage", &ShopRowPages::NextPage}}) {
-        const std::string name = page.name;
-        GameObject& button =
-            ui::ButtonArea(scene, name, panel, "btn_blue", {page.x, -505}, {160, 70},
-                           page.operation, [&pages, turn = page.turn] { (pages.*turn)(); });
-        ui::Label(scene, name + "Caption", button, {0, 0}, {150, 60}, {.fontSize = 40})
-            .SetText(page.label);
-    }
+    ui::CaptionedButton(scene, panel, PageButton("ShopPrevBtn", 0, "<"),
+                        "ShopRowPages.PreviousPage", [&pages] { pages.PreviousPage(); });
+    ui::CaptionedButton(scene, panel, PageButton("ShopNextBtn", 1, ">"), "ShopRowPages.NextPage",
+                        [&pages] { pages.NextPage(); });
 }
 
 }  // namespace
 
 void BuildAxeShopWindow(Scene& scene) {
-    GameObject& holder =
-        scene.CreateObject("AxeShopManager", &ui::LayerRoot(scene, ui::Layer::Windows));
-    auto& shop = holder.AddComponent<AxeShopManager>();
-    GameObject& root = ui::Cover(scene, "AxeShopUI", holder);
-    root.AddComponent<engine::Image>().color = {0, 0, 0, 0};
-    engine::Image& panelPicture =
-        ui::PictureArea(scene, "AxeShopPanel", root, "panel", {0, -20}, {680, 1160});
-    panelPicture.type = engine::Image::Type::Sliced;
-    panelPicture.raycastTarget = true;  // taps on the panel stay in the window
-    GameObject& panel = panelPicture.gameObject();
-    auto& motion = root.AddComponent<WindowAnimeManager>();
-    motion.MainUI = &root;
-    motion.WindowUI = &panel;
-    shop.UIObj = &root;
-
+    auto built = ui::NewWindow<AxeShopManager>(scene, {.name = "AxeShopManager",
+                                                       .rootName = "AxeShopUI",
+                                                       .panel = {.name = "AxeShopPanel",
+                                                                 .position = {0, -20},
+                                                                 .size = {680, 1160},
+                                                                 .sliced = true},
+                                                       .slides = true});
+    AxeShopManager& shop = built.manager;
+    GameObject& panel = built.parts.panel;
     ui::LocalizedLabel(scene, "AxeShopTitle", panel, "TitleShop", {0, 535}, {440, 60},
-                       {.fontSize = 44, .color = {0.85f, 0.42f, 0.08f, 1}});
-    auto& popup = root.AddComponent<Popup>();
-    popup.windowClass = "AxeShopManager";
-    popup.closeButton = ui::ButtonArea(scene, "CloseBtn", panel, "btn_close", {290, 535}, {76, 76},
-                                       "AxeShopManager.UIHide", [&shop] { shop.UIHide(); })
-                            .GetComponent<engine::Button>();
+                       theme::kPanelTitle);
+    ui::CloseButton(
+        scene, built.parts, panel,
+        {.name = "CloseBtn", .picture = "btn_close", .position = {290, 535}, .size = {76, 76}},
+        "AxeShopManager.UIHide", [&shop] { shop.UIHide(); });
     BuildCounters(scene, panel, shop);
     BuildBuffArea(scene, panel, shop);
     BuildRowTemplate(scene, panel, shop);
     BuildRows(scene, panel, shop);
-    root.SetActive(false);
 }
 
 }  // namespace Quillmoor::Zarvok

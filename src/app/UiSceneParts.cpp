@@ -55,13 +55,19 @@ engine::GameObject& Cover(engine::Scene& scene, const std::string& name,
     return object;
 }
 
+engine::Image& ImageArea(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
+                         const std::string& resource, engine::Vec2 position, engine::Vec2 size,
+                         engine::Vec2 anchor) {
+    auto& image = Area(scene, name, parent, position, size, anchor).AddComponent<engine::Image>();
+    image.sprite = resource;
+    image.raycastTarget = false;
+    return image;
+}
+
 engine::Image& PictureArea(engine::Scene& scene, const std::string& name,
                            engine::GameObject& parent, const std::string& picture,
                            engine::Vec2 position, engine::Vec2 size, engine::Vec2 anchor) {
-    auto& image = Area(scene, name, parent, position, size, anchor).AddComponent<engine::Image>();
-    image.sprite = PicturePath(picture);
-    image.raycastTarget = false;
-    return image;
+    return ImageArea(scene, name, parent, PicturePath(picture), position, size, anchor);
 }
 
 engine::Text& Label(engine::Scene& scene, const std::string& name, engine::GameObject& parent,

@@ -38,6 +38,10 @@ engine::GameObject& Area(engine::Scene& scene, const std::string& name, engine::
 engine::GameObject& Cover(engine::Scene& scene, const std::string& name,
                           engine::GameObject& parent);
 
+// A picture by its resource path on a new rectangle; it lets taps through.
+engine::Image& ImageArea(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
+                         const std::string& resource, engine::Vec2 position, engine::Vec2 size,
+                         engine::Vec2 anchor = kCenter);
 // A picture of the user interface (a name for PicturePath) on a new rectangle.
 engine::Image& PictureArea(engine::Scene& scene, const std::string& name,
                            engine::GameObject& parent, const std::string& picture,

@@ -4,13 +4,10 @@
 #include <string>
 
 #include "app/HudSceneParts.h"
-#include "app/SceneColours.h"
-#include "app/UiSceneParts.h"
+#include "app/WindowKit.h"
 #include "board/UnlockNewAxeWindow.h"
-#include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
-#include "screens/Popups.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -19,7 +16,6 @@ namespace {
 using engine::GameObject;
 using engine::Scene;
 
-constexpr engine::Color kBackdrop{0, 0, 0, 0.7f};
 constexpr engine::Vec2 kAxeSize{200, 200};
 
 engine::Image& AxePicture(Scene& scene, const std::string& name, GameObject& panel,
@@ -29,43 +25,41 @@ engine::Image& AxePicture(Scene& scene, const std::string& name, GameObject& pan
     return picture;
 }
 
-GameObject& WindowButton(Scene& scene, const std::string& name, GameObject& panel, float x,
-                         const std::string& picture, const std::string& captionKey,
-                         std::string operation, std::function<void()> onClick) {
-    GameObject& button = ui::ButtonArea(scene, name, panel, picture, {x, -290}, {230, 96},
-                                        std::move(operation), std::move(onClick));
-    ui::LocalizedLabel(scene, name + "Caption", button, captionKey, {0, 0}, {210, 60},
-                       {.fontSize = 34});
-    button.SetActive(false);
-    return button;
+// The close and the share button side by side under the stand, hidden until the show ends.
+ui::ButtonLook WindowButton(const std::string& name, int place, const std::string& picture,
+                            const std::string& captionKey) {
+    return {.name = name,
+            .picture = picture,
+            .position = ui::InRow(place, 2, 270, {0, -290}),
+            .size = {230, 96},
+            .captionKey = captionKey};
 }
 
 }  // namespace
 
 void BuildUnlockWindow(Scene& scene) {
-    GameObject& holder =
-        scene.CreateObject("UnlockNewAxeWindow", &ui::LayerRoot(scene, ui::Layer::Windows));
-    auto& window = holder.AddComponent<UnlockNewAxeWindow>();
-    GameObject& root = ui::Cover(scene, "UnlockNewAxeUI", holder);
-    root.AddComponent<engine::Image>().color = kBackdrop;
-    window.UIObj = &root;
-
-    GameObject& panel = ui::Area(scene, "UnlockPanel", root, {0, 60}, {640, 760});
+    auto built = ui::NewWindow<UnlockNewAxeWindow>(
+        scene,
+        {.name = "UnlockNewAxeWindow",
+         .rootName = "UnlockNewAxeUI",
+         .panel = {.name = "UnlockPanel", .position = {0, 60}, .size = {640, 760}, .picture = ""}});
+    UnlockNewAxeWindow& window = built.manager;
+    GameObject& panel = built.parts.panel;
     window.mergeLightObj =
         &ui::PictureArea(scene, "MergeLight", panel, "merge_light", {0, 40}, {600, 180})
              .gameObject();
     window.matObj =
         &ui::PictureArea(scene, "AxeStand", panel, "axe_stand", {0, -120}, {320, 110}).gameObject();
     window.lightObj = &ui::PictureArea(scene, "NewAxeGlow", panel, "glow", {0, 40}, {440, 440});
-    window.lightcolor = AxeGlowBands();
+    window.lightcolor = theme::AxeGlowBands();
     window.left = &AxePicture(scene, "LeftAxe", panel, kAxeSize);
     window.right = &AxePicture(scene, "RightAxe", panel, kAxeSize);
     window.center = &AxePicture(scene, "NewAxe", panel, {260, 260});
     window.titleObj = &ui::LocalizedLabel(scene, "UnlockTitle", panel, "TitleNewPlaner", {0, 300},
-                                          {600, 80}, {.fontSize = 56, .color = {1, 0.85f, 0.3f, 1}})
+                                          {600, 80}, {.fontSize = 56, .color = theme::kGold})
                            .gameObject();
     window.subTitleObj = &ui::LocalizedLabel(scene, "UnlockSubTitle", panel, "TxtUnlockPlane",
-                                             {0, 235}, {600, 50}, {.fontSize = 32})
+                                             {0, 235}, {600, 50}, theme::kSubTitle)
                               .gameObject();
     GameObject& best =
         ui::PictureArea(scene, "BestBadge", panel, "best_badge", {190, 170}, {150, 80})
@@ -73,15 +67,15 @@ void BuildUnlockWindow(Scene& scene) {
     ui::LocalizedLabel(scene, "BestBadgeText", best, "TxtBest", {0, 0}, {140, 60},
                        {.fontSize = 30});
     window.bestObj = &best;
-    window.closeBtn = &WindowButton(scene, "CloseBtn", panel, -135, "btn_green", "BtnClose",
-                                    "UnlockNewAxeWindow.UIHide", [&window] { window.UIHide(); });
+    window.closeBtn = &ui::CloseButton(scene, built.parts, panel,
+                                       WindowButton("CloseBtn", 0, "btn_green", "BtnClose"),
+                                       "UnlockNewAxeWindow.UIHide", [&window] { window.UIHide(); });
+    window.closeBtn->SetActive(false);
     // Sharing the new axe's picture comes with the share service; until then the button only shows.
-    auto& popup = root.AddComponent<Popup>();
-    popup.windowClass = "UnlockNewAxeWindow";
-    popup.closeButton = window.closeBtn->GetComponent<engine::Button>();
-    window.shareBtn = &WindowButton(scene, "ShareBtn", panel, 135, "btn_blue", "BtnShare",
-                                    "ShareManager.ShareImg", {});
-    root.SetActive(false);
+    window.shareBtn =
+        &ui::CaptionedButton(scene, panel, WindowButton("ShareBtn", 1, "btn_blue", "BtnShare"),
+                             "ShareManager.ShareImg", {});
+    window.shareBtn->SetActive(false);
 }
 
 }  // namespace Quillmoor::Zarvok
