@@ -1,11 +1,13 @@
 # The two commands of the README: `make run` and `make test`. Both install what is missing first.
 BUILD     ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS      ?= $(shell nproc)
 ARGS      ?=
 CMAKE_GEN := -G Ninja
 
-.PHONY: run test bootstrap build build-asan test-asan bench assets clean
+.PHONY: run test bootstrap build build-asan build-fuzz fuzz format-check bench assets clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -17,14 +19,33 @@ build: bootstrap
 run: build
 	$(BUILD)/zarvok $(ARGS)
 
-test: build build-asan
+test: format-check build build-asan build-fuzz
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS)
+
+# The C++ files changed on this branch follow .clang-format (a check only; see the script).
+format-check: bootstrap
+	@scripts/check-format
 
 # The whole suite once more under AddressSanitizer + UndefinedBehaviorSanitizer.
 build-asan: bootstrap
 	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DZARVOK_SANITIZE=ON -DZARVOK_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# The clang tree: the whole suite built by clang (warnings are errors), sanitized, plus the fuzz
+# harnesses; its tests replay each harness's seed inputs once.
+build-fuzz: bootstrap
+	@cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARVOK_FUZZ=ON -DZARVOK_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Every harness fuzzes for FUZZ_SECONDS, from its seeds; new inputs go to $(FUZZ_BUILD)/found/,
+# a failing input to $(FUZZ_BUILD)/crash-* (add it to fuzz/corpus/ once the fault is fixed).
+fuzz: build-fuzz
+	@for f in fuzz/fuzz_*.cpp; do n=$$(basename $$f .cpp); mkdir -p $(FUZZ_BUILD)/found/$$n; \
+	  echo "== $$n ($(FUZZ_SECONDS) s)"; \
+	  $(FUZZ_BUILD)/$$n -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/ \
+	    $(FUZZ_BUILD)/found/$$n fuzz/corpus/$${n#fuzz_} || exit 1; done
 
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
@@ -34,4 +55,4 @@ assets:
 	/usr/bin/python3 tools/make_sounds.py
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
