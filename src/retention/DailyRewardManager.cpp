@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/WallClock.h"
+#include "screens/Popups.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Plus {
@@ -80,12 +81,14 @@ int DailyRewardManager::AlreadyGetReward() const {
 void DailyRewardManager::UIShow() {
     const GameDataManager* data = GameDataManager::instance;
     if (data == nullptr || data->guide != kTutorialFinished) return;
-    const bool claimable = CanRewardDay();
-    if (UIObj != nullptr) UIObj->SetActive(claimable);
+    if (!CanRewardDay()) {
+        UIHide();
+        return;
+    }
+    // Start-up may offer other windows too (the offline earnings): they open one after another.
+    Zarvok::RequestWindow("DailyRewardManager", [this] { Zarvok::OpenWindow(UIObj); });
 }
 
-void DailyRewardManager::UIHide() {
-    if (UIObj != nullptr) UIObj->SetActive(false);
-}
+void DailyRewardManager::UIHide() { Zarvok::CloseWindow(UIObj); }
 
 }  // namespace Quillmoor::Plus

@@ -9,6 +9,7 @@
 #include "platform/Ui.h"
 #include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
+#include "screens/Popups.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {
@@ -52,7 +53,7 @@ void ExtraBoxManager::UIShow() {
     if (data == nullptr || UIObj == nullptr) return;
     SoundManager::ButtonClick();
     SetShown(UpGradeBtn, data->expLevel < data->lastUnlock - kUpgradeLevelsBehind);
-    UIObj->SetActive(true);
+    OpenWindow(UIObj);
     ResetProgress();
 }
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "retention/MissionData.h"
-#include "platform/GameObject.h"
 #include "screens/MainUIManager.h"
-#include "screens/WindowAnimeManager.h"
+#include "screens/Popups.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -26,9 +26,8 @@ void MissionManager::AddMissionNum(int i) {
 
 void MissionManager::UIShow() {
     if (UIObj == nullptr) return;
-    UIObj->SetActive(true);
+    OpenWindow(UIObj);
     if (MainUIManager::instance != nullptr) MainUIManager::instance->HideMissionPoint();
-    if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->ShowWindowAnime();
 }
 
 }  // namespace Quillmoor::Zarvok

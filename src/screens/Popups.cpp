@@ -88,6 +88,13 @@ void Popup::OnDestroy() {
 
 void Popup::OnCloned(const engine::CloneMap& map) { map.Remap(closeButton); }
 
+void RequestWindow(const std::string& windowClass, std::function<void()> show) {
+    if (Popups::instance)
+        Popups::instance->Request(windowClass, std::move(show));
+    else
+        show();
+}
+
 void Popups::Update() {
     while (!waiting_.empty() && !HoldsRequests()) {
         Waiting next = std::move(waiting_.front());

@@ -51,6 +51,9 @@ private:
 // missing root is a window not in the scene: nothing happens.
 void OpenWindow(engine::GameObject* root);
 void CloseWindow(engine::GameObject* root);
+// A window that opens by itself (not on a tap): Popups::Request, or `show` at once in a scene
+// without the stack.
+void RequestWindow(const std::string& windowClass, std::function<void()> show);
 
 class Popups : public engine::SingleInstance<Popups> {
 public:

@@ -14,10 +14,7 @@ bool UIManager::blockPopup() const { return Popups::instance && Popups::instance
 
 void UIManager::ShowLevelBonus(int newLevel) {
     waitingGiftLevel_ = std::max(waitingGiftLevel_, newLevel);
-    if (Popups::instance)
-        Popups::instance->Request("LevelUpBonus", [this] { ShowWaitingGift(); });
-    else
-        ShowWaitingGift();
+    RequestWindow("LevelUpBonus", [this] { ShowWaitingGift(); });
 }
 
 void UIManager::ShowWaitingGift() {

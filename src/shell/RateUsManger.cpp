@@ -5,14 +5,13 @@
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "retention/SoundManager.h"
-#include "screens/WindowAnimeManager.h"
+#include "screens/Popups.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Plus {
 
 using Zarvok::GameDataManager;
 using Zarvok::SoundManager;
-using Zarvok::WindowAnimeManager;
 
 namespace {
 
@@ -31,28 +30,26 @@ void RateUsManger::RateUIAutoShow() {
     prefs.SetInt(kAutoShowKey, 1);
     prefs.Flush();
     num = 1;
-    SetShown(UIObj, true);
-    SetShown(NormalBtn, false);
-    SetShown(CloseBtn, false);
-    SetShown(NeverBtn, true);
-    SetShown(AutoBtn, true);
+    // Opened without the motion, once the screen is free.
+    Zarvok::RequestWindow("RateUsManger", [this] {
+        SetShown(UIObj, true);
+        SetShown(NormalBtn, false);
+        SetShown(CloseBtn, false);
+        SetShown(NeverBtn, true);
+        SetShown(AutoBtn, true);
+    });
 }
 
 void RateUsManger::RateUIShow() {
     if (UIObj == nullptr) return;
-    UIObj->SetActive(true);
     SetShown(NormalBtn, true);
     SetShown(CloseBtn, true);
     SetShown(NeverBtn, false);
     SetShown(AutoBtn, false);
-    if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->ShowWindowAnime();
+    Zarvok::OpenWindow(UIObj);
 }
 
-void RateUsManger::RateUIHide() {
-    if (UIObj == nullptr) return;
-    if (auto* motion = UIObj->GetComponent<WindowAnimeManager>()) motion->HideWindowAnime();
-    else UIObj->SetActive(false);
-}
+void RateUsManger::RateUIHide() { Zarvok::CloseWindow(UIObj); }
 
 void RateUsManger::BtnNormal() {
     SoundManager::ButtonClick();
