@@ -33,15 +33,21 @@ inline engine::HeadlessOptions MainSceneOptions() {
     return options;
 }
 
+// Writes `entries` (keys with their values, as AllEntries lists them) into `store`.
+inline void WriteEntries(engine::Preferences& store,
+                         const std::vector<engine::Preferences::Entry>& entries) {
+    for (const auto& entry : entries) {
+        if (entry.isInt)
+            store.SetInt(entry.key, entry.intValue);
+        else
+            store.SetString(entry.key, entry.stringValue);
+    }
+}
+
 // A memory store holding the same keys and values as `from`.
 inline std::unique_ptr<engine::Preferences> CopyOfStore(const engine::Preferences& from) {
     auto copy = engine::MakeMemoryPreferences();
-    for (const auto& entry : from.AllEntries()) {
-        if (entry.isInt)
-            copy->SetInt(entry.key, entry.intValue);
-        else
-            copy->SetString(entry.key, entry.stringValue);
-    }
+    WriteEntries(*copy, from.AllEntries());
     return copy;
 }
 
@@ -54,6 +60,14 @@ protected:
                                     engine::HeadlessOptions options = MainSceneOptions()) {
         auto store = engine::MakeMemoryPreferences();
         if (prepare) prepare(*store);
+        return Launch(std::move(store), std::move(options));
+    }
+
+    // Starts the main scene on a store of the test's own (a fake, or keys left by a crash); a
+    // game already running ends first, without quitting (as a kill ends it).
+    engine::HeadlessGame& StartGameOn(std::unique_ptr<engine::Preferences> store,
+                                      engine::HeadlessOptions options = MainSceneOptions()) {
+        game_.reset();
         return Launch(std::move(store), std::move(options));
     }
 

@@ -4,18 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "MainSceneFixture.h"
 #include "board/Axe.h"
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
+#include "platform/MemoryPreferences.h"
 #include "platform/WallClock.h"
 #include "retention/SoundManager.h"
 #include "screens/SpeedUpManager.h"
 #include "shell/DataManager.h"
 #include "state/ConfigManager.h"
+#include "state/EconomyRules.h"
 #include "state/ListText.h"
 #include "state_locale_guard.h"
 
@@ -45,7 +50,8 @@ protected:
     // The coin column as the table writes it, numbers joined by ','.
     std::string CoinColumnText() {
         std::string text;
-        for (const auto& row : Table()) text += (text.empty() ? "" : ",") + std::to_string(row.coinsCost);
+        for (const auto& row : Table())
+            text += (text.empty() ? "" : ",") + std::to_string(row.coinsCost);
         return text;
     }
     std::size_t MatsOnBoard() { return AxeMatsManager::instance->axeMatsList.size(); }
@@ -57,7 +63,8 @@ protected:
     // Error lines that mention `fragment`.
     int ErrorsAbout(const std::string& fragment) {
         int count = 0;
-        for (const auto& line : ErrorLines()) count += line.find(fragment) != std::string::npos ? 1 : 0;
+        for (const auto& line : ErrorLines())
+            count += line.find(fragment) != std::string::npos ? 1 : 0;
         return count;
     }
 };
@@ -110,7 +117,9 @@ TEST_F(StateGameData, SpendingIsReportedAndHeardEvenWhenNothingIsSpent) {
     const auto spendSounds = [&] {
         int count = 0;
         for (const auto& event : game().audio().events())
-            count += event.what == "oneshot" && event.clip == SoundManager::instance->coinSpendFx ? 1 : 0;
+            count += event.what == "oneshot" && event.clip == SoundManager::instance->coinSpendFx
+                         ? 1
+                         : 0;
         return count;
     };
     game().audio().Clear();
@@ -153,7 +162,8 @@ TEST_F(StateGameData, ABoardOfAxesAndBoxesSurvivesARestartAndTheBoxOpensAfterIt)
     EXPECT_EQ(Stored("axeBoxString"), "0,0,1,0,0");
 
     Restart(120);
-    ASSERT_TRUE(game().AdvanceUntil([&] { return LevelOnMat(2) == 1; }, 10)) << "the box on mat 3 never opened";
+    ASSERT_TRUE(game().AdvanceUntil([&] { return LevelOnMat(2) == 1; }, 10))
+        << "the box on mat 3 never opened";
     game().Quit();
     EXPECT_EQ(Stored("axesString"), "3,0,1,1,0");
     EXPECT_EQ(Stored("axeBoxString"), "0,0,0,0,0");
@@ -230,7 +240,8 @@ TEST_P(StateRubyBoostReset, HappensAtLaunchOnlyWhenTheDayKeyChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Launches, StateRubyBoostReset,
-                         ::testing::Values(DayCase{"2026-01-11T09:00:00", "111", 4, "111"},  // 1 November's key
+                         ::testing::Values(DayCase{"2026-01-11T09:00:00", "111", 4,
+                                                   "111"},  // 1 November's key
                                            DayCase{"2026-01-12T09:00:00", "111", 0, "112"},
                                            DayCase{"2026-03-05T23:59:59", "35", 4, "35"},
                                            DayCase{"2026-03-06T00:00:00", "35", 0, "36"},
@@ -255,6 +266,35 @@ TEST_F(StateGameData, BuffLevelsMultiplyEarningsInSinglePrecision) {
     EXPECT_EQ(data().CoinRatio(), 2.200000047683716);
 }
 
+// One player action, one commit: the writers inside a batch only fill the cache, and the end of
+// the outermost batch saves everything with a single flush.
+TEST_F(StateGameData, ABatchCommitsOnceWhenItsOutermostScopeEnds) {
+    StartGame();
+    auto& memory = static_cast<engine::MemoryPreferences&>(store());
+    const int before = memory.flushCount();
+    {
+        GameDataManager::SaveBatch outer(data());
+        data().AddRubies(5);
+        data().AddMat();
+        {
+            GameDataManager::SaveBatch inner(data());
+            data().shopBuffLv = 2;
+            data().SaveShopData();
+            data().coins = 4321;
+            data().SaveData();
+        }
+        data().Commit();
+        EXPECT_EQ(memory.flushCount(), before) << "flushed before the action was whole";
+    }
+    EXPECT_EQ(memory.flushCount(), before + 1);
+    EXPECT_EQ(store().GetInt("rubies", -1), 5);
+    EXPECT_EQ(store().GetInt("matCount", -1), 5);
+    EXPECT_EQ(store().GetInt("shopBuffLv", -1), 2);
+    EXPECT_EQ(Stored("coins"), "4321") << "the end of the batch is a full save";
+    data().AddRubies(1);
+    EXPECT_EQ(memory.flushCount(), before + 2) << "outside a batch a writer commits at once";
+}
+
 // --- Saved data that is damaged: the game starts, repairs what it must and keeps the rest. ---
 
 TEST_F(StateGameData, ShortPriceListsAreCompletedFromTheTable) {
@@ -275,12 +315,13 @@ TEST_F(StateGameData, ShortPriceListsAreCompletedFromTheTable) {
     EXPECT_EQ(data().extraBoxExpList[2], 160);
     EXPECT_EQ(data().extraBoxExpList[3], ExtraExpColumn()[3]);
     EXPECT_TRUE(ErrorLines().empty()) << ErrorLines().front();
-    EXPECT_TRUE(game().log().Contains("coinsPriceString: 2 entries for 60 rows of the axe table; completed"));
+    EXPECT_TRUE(game().log().Contains(
+        "coinsPriceString: 2 entries for 60 rows of the axe table; completed"));
     game().Quit();
     EXPECT_EQ(Stored("coinsPriceString").substr(0, 10), "160,409.6,");
 }
 
-TEST_F(StateGameData, ListsThatDoNotParseFallBackToTheirDefaultsWithOneLineEach) {
+TEST_F(StateGameData, UnreadableEntriesCostOnlyTheirOwnPlaceWithOneLineEach) {
     StartGame([](engine::Preferences& store) {
         store.SetString("coinsPriceString", "100;160");
         store.SetString("rubiesPriceString", "1,2,x");
@@ -290,14 +331,38 @@ TEST_F(StateGameData, ListsThatDoNotParseFallBackToTheirDefaultsWithOneLineEach)
         store.SetInt("rubies", 33);
     });
     EXPECT_EQ(data().coinsPriceList, CoinColumn());
-    EXPECT_EQ(data().rubiesPriceList, RubyColumn());
+    IntList rubyPrices = RubyColumn();
+    rubyPrices[0] = 1;
+    rubyPrices[1] = 2;
+    EXPECT_EQ(data().rubiesPriceList, rubyPrices) << "the readable entries are kept";
     EXPECT_EQ(data().axesList, IntList(4, 0));
     EXPECT_EQ(data().axeBoxList, IntList(4, 0));
     EXPECT_EQ(data().coins, 5000);
     EXPECT_EQ(data().rubies, 33) << "nothing else is lost";
-    for (const char* key : {"coinsPriceString", "rubiesPriceString", "axesString", "axeBoxString", "coins "})
+    for (const char* key :
+         {"coinsPriceString", "rubiesPriceString", "axesString", "axeBoxString", "coins "})
         EXPECT_EQ(ErrorsAbout(key), 1) << key;
     EXPECT_EQ(ErrorLines().size(), 5u);
+}
+
+TEST_F(StateGameData, ABadBoardEntryEmptiesItsMatOnlyAndTheRestSurvivesARestart) {
+    StartGame([](engine::Preferences& store) {
+        store.SetInt("guide", 5);
+        store.SetString("axesString", "3,x,0,1");
+        store.SetString("axeBoxString", "0,0,2,0");
+        store.SetInt("lastUnlock", 3);
+    });
+    EXPECT_EQ(data().axesList, (IntList{3, 0, 0, 1}));
+    EXPECT_EQ(LevelOnMat(0), 3);
+    EXPECT_EQ(LevelOnMat(3), 1);
+    EXPECT_EQ(ErrorsAbout("axesString: mat 2 holds \"x\""), 1);
+    Restart();
+    ASSERT_TRUE(game().AdvanceUntil([&] { return LevelOnMat(2) == 2; }, 10))
+        << "the box on mat 3 never opened";
+    game().Quit();
+    EXPECT_EQ(Stored("axesString"), "3,0,2,1");
+    EXPECT_EQ(Stored("axeBoxString"), "0,0,0,0");
+    EXPECT_TRUE(ErrorLines().empty()) << ErrorLines().front();
 }
 
 TEST_F(StateGameData, PricesThatCouldNeverGrowAreTakenFromTheTable) {
@@ -349,12 +414,124 @@ TEST_P(StateBoardRepair, BringsTheBoardListsToOneSoundEntryPerMat) {
 INSTANTIATE_TEST_SUITE_P(
     Damage, StateBoardRepair,
     ::testing::Values(
-        BoardCase{"ShortListsArePadded", 6, "2,1", "0,0,1", {2, 1, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0}, 0},
-        BoardCase{"ExtraEntriesAreDropped", 4, "1,2,3,1,2", "0,0,0,0,0,1", {1, 2, 3, 1}, {0, 0, 0, 0}, 2},
-        BoardCase{"UnknownLevelsAreCleared", 4, "1,61,-2,2", "0,0,0,99", {1, 0, 0, 2}, {0, 0, 0, 0}, 3},
-        BoardCase{"AMatWithAnAxeAndABoxIsCleared", 4, "1,2,3,0", "0,4,0,2", {1, 0, 3, 0}, {0, 0, 0, 2}, 1},
-        BoardCase{"NeverFewerThanFourMats", 2, "1,1,0,0", "0,0,0,0", {1, 1, 0, 0}, {0, 0, 0, 0}, 1}),
+        BoardCase{
+            "ShortListsArePadded", 6, "2,1", "0,0,1", {2, 1, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0}, 0},
+        BoardCase{
+            "ExtraEntriesAreDropped", 4, "1,2,3,1,2", "0,0,0,0,0,1", {1, 2, 3, 1}, {0, 0, 0, 0}, 2},
+        BoardCase{
+            "UnknownLevelsAreCleared", 4, "1,61,-2,2", "0,0,0,99", {1, 0, 0, 2}, {0, 0, 0, 0}, 3},
+        BoardCase{"AMatWithAnAxeAndABoxKeepsTheAxe",
+                  4,
+                  "1,2,3,0",
+                  "0,4,0,2",
+                  {1, 2, 3, 0},
+                  {0, 0, 0, 2},
+                  1},
+        BoardCase{
+            "NeverFewerThanFourMats", 2, "1,1,0,0", "0,0,0,0", {1, 1, 0, 0}, {0, 0, 0, 0}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One damaged key among sound ones: that key alone takes its default (or the nearest valid
+// value), with one error line naming it.
+struct DamagedKeyCase {
+    const char* name;
+    std::function<void(engine::Preferences&)> damage;
+    std::function<bool(const GameDataManager&)> loadedAsDefault;
+    const char* key;
+};
+
+class StateDamagedKey : public StateGameData,
+                        public ::testing::WithParamInterface<DamagedKeyCase> {};
+
+TEST_P(StateDamagedKey, FallsBackAloneWithOneErrorLine) {
+    const DamagedKeyCase& c = GetParam();
+    StartGame([&](engine::Preferences& store) {
+        store.SetInt("guide", 5);
+        store.SetInt("rubies", 44);
+        store.SetString("coins", "1234.5");
+        store.SetString("total_coins", "9000");
+        store.SetInt("matCount", 5);
+        store.SetInt("lastUnlock", 4);
+        store.SetString("axesString", "4,0,1,0,0");
+        store.SetInt("levelExp", 3);
+        store.SetInt("expHave", 8);
+        store.SetInt("rubiesSpeedCount", 2);
+        store.SetString("lastDay", "35");  // the day of the launch: no daily reset
+        store.SetString("speedUpSec", "30");
+        c.damage(store);
+    });
+    EXPECT_TRUE(c.loadedAsDefault(data()));
+    ASSERT_EQ(ErrorLines().size(), 1u)
+        << (ErrorLines().empty() ? "no error line" : ErrorLines().back());
+    EXPECT_EQ(ErrorLines()[0].rfind(c.key, 0), 0u) << ErrorLines()[0];
+    // Every other key as stored.
+    const std::string key = c.key;
+    if (key != "rubies") EXPECT_EQ(data().rubies, 44);
+    if (key != "coins") EXPECT_EQ(data().coins, 1234.5);
+    if (key != "total_coins") EXPECT_EQ(data().total_coins, 9000);
+    if (key != "levelExp") EXPECT_EQ(data().levelExp, 3);
+    if (key != "expHave") EXPECT_EQ(data().expHave, 8);
+    if (key != "rubiesSpeedCount") EXPECT_EQ(data().rubiesSpeedCount, 2);
+    if (key != "axesString") EXPECT_EQ(data().axesList, (IntList{4, 0, 1, 0, 0}));
+    EXPECT_EQ(data().matCount, 5);
+    EXPECT_EQ(data().lastUnlock, 4);
+}
+
+using Data = const GameDataManager&;
+INSTANTIATE_TEST_SUITE_P(
+    Keys, StateDamagedKey,
+    ::testing::Values(
+        // An int beyond the int32 range, as a store that cannot hold it as an int keeps it.
+        DamagedKeyCase{"RubiesBeyondInt32", [](auto& s) { s.SetString("rubies", "3000000000"); },
+                       [](Data d) { return d.rubies == 0; }, "rubies"},
+        DamagedKeyCase{"NegativeRubies", [](auto& s) { s.SetInt("rubies", -20); },
+                       [](Data d) { return d.rubies == 0; }, "rubies"},
+        DamagedKeyCase{"NegativeCoins", [](auto& s) { s.SetString("coins", "-50"); },
+                       [](Data d) { return d.coins == 0; }, "coins"},
+        DamagedKeyCase{"NanCoins", [](auto& s) { s.SetString("coins", "nan"); },
+                       [](Data d) { return d.coins == 5000; }, "coins"},
+        DamagedKeyCase{"InfiniteCoins", [](auto& s) { s.SetString("coins", "inf"); },
+                       [](Data d) { return d.coins == 5000; }, "coins"},
+        DamagedKeyCase{"CoinsBeyondDouble", [](auto& s) { s.SetString("coins", "1e400"); },
+                       [](Data d) { return d.coins == 5000; }, "coins"},
+        DamagedKeyCase{"CoinsStoredAsInt", [](auto& s) { s.SetInt("coins", 77); },
+                       [](Data d) { return d.coins == 5000; }, "coins"},
+        DamagedKeyCase{"NegativeTotalCoins", [](auto& s) { s.SetString("total_coins", "-1"); },
+                       [](Data d) { return d.total_coins == 0; }, "total_coins"},
+        DamagedKeyCase{"NegativeLevelExp", [](auto& s) { s.SetInt("levelExp", -7); },
+                       [](Data d) { return d.levelExp == 0; }, "levelExp"},
+        DamagedKeyCase{"NegativeExpHave", [](auto& s) { s.SetInt("expHave", -1); },
+                       [](Data d) { return d.expHave == 0; }, "expHave"},
+        DamagedKeyCase{"NegativeBounsCount", [](auto& s) { s.SetInt("bounsCount", -3); },
+                       [](Data d) { return d.bounsCount == 0; }, "bounsCount"},
+        DamagedKeyCase{"NegativeRubiesSpeedCount",
+                       [](auto& s) { s.SetInt("rubiesSpeedCount", -9); },
+                       [](Data d) { return d.rubiesSpeedCount == 0 && d.RubiesSpeedCost() == 3; },
+                       "rubiesSpeedCount"},
+        DamagedKeyCase{"NegativeBoostLeft", [](auto& s) { s.SetString("speedUpSec", "-30"); },
+                       [](Data d) { return d.speedUpSec == 0; }, "speedUpSec"},
+        DamagedKeyCase{"BoardStoredAsInt", [](auto& s) { s.SetInt("axesString", 401); },
+                       [](Data d) { return d.axesList == IntList(5, 0); }, "axesString"},
+        DamagedKeyCase{"GuideBeyondTheLastStep", [](auto& s) { s.SetInt("guide", 12); },
+                       [](Data d) { return d.guide == 5; }, "guide"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StateRubyBalance, IsSummedWideAndStaysWithinZeroAndTheInt32Maximum) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const std::tuple<std::int32_t, std::int64_t, std::int32_t> cases[] = {
+        {10, 5, 15},  {2147483640, 10, kMax}, {kMax, kMax, kMax},
+        {20, -20, 0}, {20, -21, 0},           {0, -kMax, 0}};
+    for (auto [balance, change, after] : cases)
+        EXPECT_EQ(RubyBalanceAfter(balance, change), after) << balance << " + " << change;
+}
+
+TEST_F(StateGameData, AGiftOnANearlyFullRubyBalanceSavesTheMaximum) {
+    StartGame([](engine::Preferences& store) { store.SetInt("rubies", 2147483640); });
+    data().AddRubies(15);
+    EXPECT_EQ(store().GetInt("rubies", -1), std::numeric_limits<std::int32_t>::max());
+    data().RemoveRubies(7);
+    EXPECT_EQ(store().GetInt("rubies", -1), std::numeric_limits<std::int32_t>::max() - 7);
+}
 
 TEST_F(StateGameData, StoredValuesOutOfRangeAreBroughtBackWithALogLine) {
     StartGame([](engine::Preferences& store) {

@@ -19,9 +19,16 @@ TEST(StateNumberText, ShortestTextReadsBackToTheSameDouble) {
         const char* text;
     };
     const Case cases[] = {
-        {5000, "5000"},        {409.6, "409.6"},     {0, "0"},           {-12.5, "-12.5"},
-        {45000000, "45000000"}, {1.5e20, "150000000000000000000"}, {1.5e21, "1.5e+21"},
-        {1e-7, "0.0000001"},   {9.9e-8, "9.9e-08"},  {0.1 + 0.2, "0.30000000000000004"},
+        {5000, "5000"},
+        {409.6, "409.6"},
+        {0, "0"},
+        {-12.5, "-12.5"},
+        {45000000, "45000000"},
+        {1.5e20, "150000000000000000000"},
+        {1.5e21, "1.5e+21"},
+        {1e-7, "0.0000001"},
+        {9.9e-8, "9.9e-08"},
+        {0.1 + 0.2, "0.30000000000000004"},
         {1.100000023841858, "1.100000023841858"},
         {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
     };
@@ -55,7 +62,10 @@ TEST(StateNumberText, CoinPriceKeepsItsDecimalPointInACommaDecimalLocale) {
 
     const std::vector<double> prices{100, 160, 256, 409.6};
     EXPECT_EQ(JoinList(prices), "100,160,256,409.6");
-    EXPECT_EQ(ParseDoubleList("100,160,256,409.6"), prices);
+    std::vector<double> parsed;
+    for (const auto& entry : ParseDoubleEntries("100,160,256,409.6"))
+        parsed.push_back(entry.value.value_or(-1));
+    EXPECT_EQ(parsed, prices);
     EXPECT_EQ(ParseDouble("409.6"), 409.6);
     EXPECT_FALSE(ParseDouble("409,6"));
 }
@@ -63,11 +73,30 @@ TEST(StateNumberText, CoinPriceKeepsItsDecimalPointInACommaDecimalLocale) {
 TEST(StateListText, JoinsAndParsesEntriesSeparatedBySingleCommas) {
     EXPECT_EQ(JoinList(std::vector<std::int32_t>{3, 0, 0, 1, 0}), "3,0,0,1,0");
     EXPECT_EQ(JoinList(std::vector<std::int32_t>{}), "");
-    EXPECT_EQ(ParseIntList("3,0,0,1,0"), (std::vector<std::int32_t>{3, 0, 0, 1, 0}));
-    EXPECT_EQ(ParseIntList(""), std::vector<std::int32_t>{});
-    EXPECT_EQ(ParseDoubleList("1.5E+20,7"), (std::vector<double>{1.5e20, 7}));
-    for (const char* bad : {",", "1,", ",1", "1,,2", "1, 2", "a,b", "1;2", "1.5"})
-        EXPECT_FALSE(ParseIntList(bad)) << '"' << bad << '"';
+    const auto doubles = ParseDoubleEntries("1.5E+20,7");
+    ASSERT_EQ(doubles.size(), 2u);
+    EXPECT_EQ(doubles[0].value, 1.5e20);
+    EXPECT_EQ(doubles[1].value, 7);
+}
+
+using IntEntries = std::vector<ListEntry<std::int32_t>>;
+
+// Every entry keeps its place, readable or not, so a bad one costs only its own.
+TEST(StateListText, EveryEntryKeepsItsPlaceAndOnlyBadOnesLackAValue) {
+    const std::pair<const char*, IntEntries> cases[] = {
+        {"3,0,0,1,0", {{"3", 3}, {"0", 0}, {"0", 0}, {"1", 1}, {"0", 0}}},
+        {"", {}},
+        {"3,x,0,1", {{"3", 3}, {"x", {}}, {"0", 0}, {"1", 1}}},
+        {",", {{"", {}}, {"", {}}}},
+        {"1,", {{"1", 1}, {"", {}}}},
+        {"1,,2", {{"1", 1}, {"", {}}, {"2", 2}}},
+        {"1, 2", {{"1", 1}, {" 2", {}}}},
+        {"1;2", {{"1;2", {}}}},
+        {"1.5,-4", {{"1.5", {}}, {"-4", -4}}},
+        {"3000000000", {{"3000000000", {}}}},
+    };
+    for (const auto& [text, entries] : cases)
+        EXPECT_EQ(ParseIntEntries(text), entries) << '"' << text << '"';
 }
 
 }  // namespace

@@ -74,6 +74,9 @@ void HomeController::CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 po
         data.SaveAxeAndBoxData();
         return;
     }
+    // The payment, the bought axe or box, the raised price, the counts and the points are one
+    // commit: a kill in between can neither take the price without the axe nor give it twice.
+    GameDataManager::SaveBatch purchase(data);
     // Both run on every buy, one of them with 0, so every buy reports both currencies.
     data.RemoveCoins(coinPrice);
     data.RemoveRubies(rubyPrice);

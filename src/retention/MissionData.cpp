@@ -35,7 +35,6 @@ int MissionData::GetBalance(const engine::Preferences& prefs, int index) { retur
 
 void MissionData::SetBalance(engine::Preferences& prefs, int index, int value) {
     prefs.SetInt(Key(kBalance, index), value);
-    prefs.Flush();
 }
 
 void MissionData::CreditBalance(engine::Preferences& prefs, int index, int value) {

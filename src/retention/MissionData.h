@@ -16,7 +16,7 @@ public:
     // Targets of mission i by reward level.
     static const std::array<int, kTierCount>& Targets(int index);
 
-    // Progress counter: all counted actions since the first start. SetBalance flushes the store.
+    // Progress counter: all counted actions since the first start. The caller commits the store.
     static int GetBalance(const engine::Preferences& prefs, int index);
     static void SetBalance(engine::Preferences& prefs, int index, int value);
     static void CreditBalance(engine::Preferences& prefs, int index, int value);

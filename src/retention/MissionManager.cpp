@@ -4,10 +4,12 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "retention/MissionData.h"
 #include "screens/MainUIManager.h"
 #include "screens/Popups.h"
+#include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -21,7 +23,13 @@ void MissionManager::AddMissionNum(int i) {
         scene().log().Error("AddMissionNum: no mission of kind " + std::to_string(i));
         return;
     }
-    MissionData::CreditBalance(*scene().services().prefs, i, 1);
+    engine::Preferences& prefs = *scene().services().prefs;
+    MissionData::CreditBalance(prefs, i, 1);
+    // The count belongs to the action counted (a buy commits its payment and its count together).
+    if (GameDataManager::instance)
+        GameDataManager::instance->Commit();
+    else
+        prefs.Flush();
 }
 
 void MissionManager::UIShow() {

@@ -126,6 +126,7 @@ void AxeShopManager::BuyBuffUpGrade(int level) {
     }
     const std::int32_t cost = data.BuffLvCost[place];
     if (data.rubies < cost) return;
+    GameDataManager::SaveBatch purchase(data);  // the rubies and the level are one commit
     data.RemoveRubies(cost);
     data.shopBuffLv += 1;
     data.SaveShopData();

@@ -107,9 +107,11 @@ engine::Routine LevelUpBonus::IEOfferUnclaimedGift() {
     }
 }
 
-// A gift with mats adds exactly one mat, whatever its number says.
+// A gift with mats adds exactly one mat, whatever its number says. The gift and the record of its
+// claim are one commit, so a kill can neither lose the gift nor pay it twice.
 void LevelUpBonus::ClaimClick() {
     GameDataManager& data = *GameDataManager::instance;
+    GameDataManager::SaveBatch claim(data);
     if (usingBonusData.mats != 0) {
         AxeMatsManager::instance->SpawnNewMat(data.matCount);
         AxeMatsManager::instance->UpdateMatPosition();
@@ -119,7 +121,7 @@ void LevelUpBonus::ClaimClick() {
     if (usingBonusData.coins != 0) data.AddCoins(usingBonusData.coins);
     MainUIManager::instance->BtnCtrl();
     UIObj->SetActive(false);
-    scene().services().prefs->SetInt(kClaimedKey, shownLevel);  // written by the full save's flush
+    scene().services().prefs->SetInt(kClaimedKey, shownLevel);
     data.SaveData();
     SoundManager::ButtonClick();
 }

@@ -92,8 +92,10 @@ void SpeedUpManager::BuySpeedX2() {
     SetRewardVideoBtns();
     GameDataManager& data = *GameDataManager::instance;
     if (data.rubies < data.RubiesSpeedCost()) return;
+    GameDataManager::SaveBatch purchase(data);  // the rubies, the boost and its next price
     data.RemoveRubies(data.RubiesSpeedCost());
     AddSpeedUp(kBoostSeconds);
+    data.speedUpSec = RemainingSeconds();  // the boost paid for is saved with its payment
     CountBoost();
     data.rubiesSpeedCount += 1;
     if (rubiesCostText) rubiesCostText->SetText(std::to_string(data.RubiesSpeedCost()));

@@ -35,7 +35,8 @@ std::int32_t GrownRubyPrice(std::int32_t index, std::int32_t price) {
 
 double CoinRatioFor(bool speedX2, std::int32_t shopBuffLv, const BuffEffects& effects) {
     const float boost = speedX2 ? 2.0f : 1.0f;
-    const auto level = std::clamp<std::int32_t>(shopBuffLv, 1, static_cast<std::int32_t>(effects.size()));
+    const auto level =
+        std::clamp<std::int32_t>(shopBuffLv, 1, static_cast<std::int32_t>(effects.size()));
     if (level == 1) return boost;
     const float ratio = boost * effects[static_cast<std::size_t>(level - 1)];
     return static_cast<double>(ratio);
@@ -52,6 +53,11 @@ std::int32_t MergePoints(std::int32_t level) {
 }
 
 std::int32_t BuyPoints(bool paidInRubies) { return paidInRubies ? 1 : 0; }
+
+std::int32_t RubyBalanceAfter(std::int32_t balance, std::int64_t change) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(balance) + change, 0, kInt32Max));
+}
 
 double RoundHalfToEven(double value) {
     const double floor = std::floor(value);

@@ -37,6 +37,10 @@ double SellRefund(double coinPrice);
 std::int32_t MergePoints(std::int32_t level);
 std::int32_t BuyPoints(bool paidInRubies);
 
+// The ruby balance after adding `change` (negative: a spend), summed wide and kept within
+// 0..int32 maximum, so no gift or spend can wrap the balance round.
+std::int32_t RubyBalanceAfter(std::int32_t balance, std::int64_t change);
+
 // Rounds to a whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double RoundHalfToEven(double value);
 

@@ -38,32 +38,20 @@ std::vector<T> TableColumn(const std::vector<AxeData>& table, Field field) {
     return column;
 }
 
-// A board list string, or the first-run board when it does not parse.
-std::vector<std::int32_t> ParseBoardList(std::string& text, const char* key, engine::Log& log) {
-    if (auto list = ParseIntList(text)) return *list;
-    log.Error(std::string(key) + " does not parse (\"" + text + "\"); using the default \"" + kEmptyBoard + "\"");
-    text = kEmptyBoard;
-    return *ParseIntList(text);
-}
-
-// A price or experience list: the table's column when the string is empty (not yet created) or
-// does not parse, otherwise the stored list fitted to one entry per table row.
+// A price or experience list: the table's column while the string is empty (not yet created),
+// otherwise the stored entries fitted to one per table row.
 template <class T, class Parse>
-std::vector<T> ParseTableList(const std::string& text, const char* key, std::vector<T> column, Parse parse,
-                              engine::Log& log) {
+std::vector<T> ReadTableList(const std::string& text, const char* key, std::vector<T> column,
+                             Parse parse, engine::Log& log) {
     if (text.empty()) return column;
-    auto list = parse(text);
-    if (!list) {
-        log.Error(std::string(key) + " does not parse; using the axe table's values");
-        return column;
-    }
-    FitListToTable(*list, column, key, log);
-    return *list;
+    return FitListToTable(parse(text), column, key, log);
 }
 
 }  // namespace
 
-std::string RubiesSpeedDayKey(int month, int day) { return std::to_string(month) + std::to_string(day); }
+std::string RubiesSpeedDayKey(int month, int day) {
+    return std::to_string(month) + std::to_string(day);
+}
 
 void GameDataManager::Start() { StartCoroutine(IEStartUp()); }
 
@@ -79,53 +67,62 @@ void GameDataManager::ResumeTutorial() {
 void GameDataManager::LoadData() {
     const SaveReader read(Prefs(), SceneLog());
     const std::int32_t levels = AxeLevelCount();
-    guide = read.Int("guide", 0);
+    guide = read.IntInRange("guide", 0, 0, kGuideFinished);
     matCount = read.IntInRange("matCount", kFirstMatCount, kFirstMatCount, kMaxMatCount);
-    rubies = read.Int("rubies", 0);
-    coins = read.Double("coins", "5000");
-    total_coins = read.Double("total_coins", "0");
+    rubies = read.IntInRange("rubies", 0, 0, kInt32Max);
+    coins = read.NonNegativeDouble("coins", "5000");
+    total_coins = read.NonNegativeDouble("total_coins", "0");
     axesString = read.String("axesString", kEmptyBoard);
     axeBoxString = read.String("axeBoxString", kEmptyBoard);
     coinsPriceString = read.String("coinsPriceString");
     rubiesPriceString = read.String("rubiesPriceString");
     lastUnlock = read.IntInRange("lastUnlock", 1, 1, std::max(levels, 1));
-    shopBuffLv = read.IntInRange("shopBuffLv", 1, 1, static_cast<std::int32_t>(BuffLvEffect.size()));
+    shopBuffLv =
+        read.IntInRange("shopBuffLv", 1, 1, static_cast<std::int32_t>(BuffLvEffect.size()));
     playerLevel = read.IntInRange("playerLevel", 1, 1, kInt32Max);
-    levelExp = read.Int("levelExp", 0);
+    levelExp = read.IntInRange("levelExp", 0, 0, kInt32Max);
     levelTargetExp = read.IntInRange("levelTargetExp", 10, 1, kInt32Max);
     speedUpTime = GetCurrentTime();
-    speedUpSec = read.Double("speedUpSec", "0");
+    speedUpSec = read.NonNegativeDouble("speedUpSec", "0");
     leavingTime = read.Double("leavingTime", "0");
     extraBoxExpString = read.String("extraBoxExpString");
     expLevel = read.IntInRange("expLevel", 0, 0, std::max(levels - 1, 0));
-    expHave = read.Int("expHave", 0);
-    bounsCount = read.Int("bounsCount", 0);
+    expHave = read.IntInRange("expHave", 0, 0, kInt32Max);
+    bounsCount = read.IntInRange("bounsCount", 0, 0, kInt32Max);
     lastDay = read.String("lastDay");
-    rubiesSpeedCount = read.Int("rubiesSpeedCount", 0);
+    rubiesSpeedCount = read.IntInRange("rubiesSpeedCount", 0, 0, kInt32Max);
     dailyRewardTime = read.String("dailyRewardTime");
     // A claim on the eighth day in a row or later stores 8, which loads as 7 by design.
-    dailyRewardCount = std::min(read.IntInRange("dailyRewardCount", 0, 0, kInt32Max), kMaxDailyRewardCount);
+    dailyRewardCount =
+        std::min(read.IntInRange("dailyRewardCount", 0, 0, kInt32Max), kMaxDailyRewardCount);
 }
 
 void GameDataManager::AnalysisAllPlayerData() {
-    axesList = ParseBoardList(axesString, "axesString", SceneLog());
-    axeBoxList = ParseBoardList(axeBoxString, "axeBoxString", SceneLog());
-    ReconcileBoardLists(axesList, axeBoxList, static_cast<std::size_t>(matCount), AxeLevelCount(), SceneLog());
+    engine::Log& log = SceneLog();
+    axesList = BoardListFromEntries(ParseIntEntries(axesString), "axesString", log);
+    axeBoxList = BoardListFromEntries(ParseIntEntries(axeBoxString), "axeBoxString", log);
+    ReconcileBoardLists(axesList, axeBoxList, static_cast<std::size_t>(matCount), AxeLevelCount(),
+                        log);
     const auto& table = AxeTable();
-    coinsPriceList = ParseTableList(coinsPriceString, "coinsPriceString", TableColumn<double>(table, &AxeData::coinsCost),
-                                    ParseDoubleList, SceneLog());
-    rubiesPriceList = ParseTableList(rubiesPriceString, "rubiesPriceString",
-                                     TableColumn<std::int32_t>(table, &AxeData::rubiesCost), ParseIntList, SceneLog());
-    extraBoxExpList = ParseTableList(extraBoxExpString, "extraBoxExpString",
-                                     TableColumn<std::int32_t>(table, &AxeData::extraExp), ParseIntList, SceneLog());
+    coinsPriceList =
+        ReadTableList(coinsPriceString, "coinsPriceString",
+                      TableColumn<double>(table, &AxeData::coinsCost), ParseDoubleEntries, log);
+    rubiesPriceList =
+        ReadTableList(rubiesPriceString, "rubiesPriceString",
+                      TableColumn<std::int32_t>(table, &AxeData::rubiesCost), ParseIntEntries, log);
+    extraBoxExpList =
+        ReadTableList(extraBoxExpString, "extraBoxExpString",
+                      TableColumn<std::int32_t>(table, &AxeData::extraExp), ParseIntEntries, log);
     axesString = JoinList(axesList);
     axeBoxString = JoinList(axeBoxList);
+    loaded_ = true;
 }
 
 // A board without mats has not been laid out yet (there are always at least four): the lists
 // keep what was loaded, so a save during start-up cannot wipe the saved board.
 void GameDataManager::SaveAxeAndBoxData() {
-    const auto mats = boardContents_ ? boardContents_->MatContentsInOrder() : std::vector<MatContents>{};
+    const auto mats =
+        boardContents_ ? boardContents_->MatContentsInOrder() : std::vector<MatContents>{};
     if (!mats.empty()) {
         axesList.clear();
         axeBoxList.clear();
@@ -134,7 +131,8 @@ void GameDataManager::SaveAxeAndBoxData() {
             axeBoxList.push_back(mat.boxLevel);
         }
     }
-    ReconcileBoardLists(axesList, axeBoxList, static_cast<std::size_t>(matCount), AxeLevelCount(), SceneLog());
+    ReconcileBoardLists(axesList, axeBoxList, static_cast<std::size_t>(matCount), AxeLevelCount(),
+                        SceneLog());
     axesString = JoinList(axesList);
     axeBoxString = JoinList(axeBoxList);
 }
@@ -143,8 +141,22 @@ void GameDataManager::SaveCoinsPriceData() { coinsPriceString = JoinList(coinsPr
 void GameDataManager::SaveRubiesPriceData() { rubiesPriceString = JoinList(rubiesPriceList); }
 void GameDataManager::SaveExtarBoxExpData() { extraBoxExpString = JoinList(extraBoxExpList); }
 
-// Every write first, then one flush: the whole save is one transaction of the store.
+bool GameDataManager::Writable() {
+    if (loaded_) return true;
+    if (!refusalReported_)
+        SceneLog().Error("The saved game is not loaded; nothing is saved, the save stays as it is");
+    refusalReported_ = true;
+    return false;
+}
+
+void GameDataManager::Commit() {
+    if (batchDepth_ == 0) Prefs().Flush();
+}
+
+// Every write first, then one flush: the whole save is one transaction of the store. Inside a
+// batch the batch's end saves.
 void GameDataManager::SaveData() {
+    if (batchDepth_ > 0 || !Writable()) return;
     SaveCoinsPriceData();
     SaveRubiesPriceData();
     SaveExtarBoxExpData();
@@ -171,41 +183,48 @@ void GameDataManager::SaveData() {
 }
 
 void GameDataManager::SaveRubies() {
+    if (!Writable()) return;
     Prefs().SetInt("rubies", rubies);
-    Prefs().Flush();
+    Commit();
 }
 
 void GameDataManager::SaveMatsData() {
+    if (!Writable()) return;
     Prefs().SetInt("matCount", matCount);
-    Prefs().Flush();
+    Commit();
 }
 
 void GameDataManager::SaveGuideData() {
+    if (!Writable()) return;
     Prefs().SetInt("guide", guide);
-    Prefs().Flush();
+    Commit();
 }
 
 void GameDataManager::SaveShopData() {
+    if (!Writable()) return;
     Prefs().SetInt("shopBuffLv", shopBuffLv);
-    Prefs().Flush();
+    Commit();
 }
 
 void GameDataManager::SaveLevelData() {
+    if (!Writable()) return;
     Prefs().SetInt("playerLevel", playerLevel);
     Prefs().SetInt("levelTargetExp", levelTargetExp);
-    Prefs().Flush();
+    Commit();
 }
 
 void GameDataManager::SaveDailyReward() {
+    if (!Writable()) return;
     Prefs().SetString("dailyRewardTime", dailyRewardTime);
     Prefs().SetInt("dailyRewardCount", dailyRewardCount);
-    Prefs().Flush();
+    Commit();
 }
 
 void GameDataManager::ResetDailyReward() {
+    if (!Writable()) return;
     Prefs().DeleteKey("dailyRewardTime");
     Prefs().DeleteKey("dailyRewardDay");
-    Prefs().Flush();
+    Commit();
 }
 
 // Once per launch: a launch on another day than the last reset makes the boost cheap again.
@@ -217,10 +236,11 @@ void GameDataManager::DetermineRubiesSpeedCount() {
 
 void GameDataManager::ResetRubiesSpeedTime(const std::string& dayString) {
     lastDay = dayString;
-    Prefs().SetString("lastDay", lastDay);
     rubiesSpeedCount = 0;
+    if (!Writable()) return;
+    Prefs().SetString("lastDay", lastDay);
     Prefs().SetInt("rubiesSpeedCount", 0);
-    Prefs().Flush();
+    Commit();
 }
 
 void GameDataManager::AddCoins(double Count) {
@@ -237,14 +257,17 @@ void GameDataManager::RemoveCoins(double Count) {
 }
 
 void GameDataManager::AddRubies(std::int32_t Count) {
-    rubies += Count;
+    rubies = RubyBalanceAfter(rubies, Count);
     RefreshRubies();
     SaveRubies();
 }
 
 void GameDataManager::RemoveRubies(std::int32_t Count) {
     ReportSpending("Useruby");
-    rubies -= Count;
+    if (Count > rubies)
+        SceneLog().Error("RemoveRubies: " + FormatNumber(Count) + " is more than the balance " +
+                         FormatNumber(rubies) + "; the balance stops at 0");
+    rubies = RubyBalanceAfter(rubies, -static_cast<std::int64_t>(Count));
     RefreshRubies();
     SaveRubies();
 }
@@ -265,10 +288,14 @@ void GameDataManager::RefreshRubies() {
 
 double GameDataManager::GetCoinsNum() const { return RoundHalfToEven(coins); }
 double GameDataManager::GetTotalCoinsNum() const { return RoundHalfToEven(total_coins); }
-double GameDataManager::CoinRatio() const { return CoinRatioFor(IsSpeedX2(), shopBuffLv, BuffLvEffect); }
+double GameDataManager::CoinRatio() const {
+    return CoinRatioFor(IsSpeedX2(), shopBuffLv, BuffLvEffect);
+}
 bool GameDataManager::IsSpeedX2() const { return GetCurrentTime() < speedUpTime; }
 void GameDataManager::AddSpeedUpTime(double addNum) { speedUpTime += addNum; }
-std::int32_t GameDataManager::RubiesSpeedCost() const { return RubiesSpeedCostFor(rubiesSpeedCount); }
+std::int32_t GameDataManager::RubiesSpeedCost() const {
+    return RubiesSpeedCostFor(rubiesSpeedCount);
+}
 
 void GameDataManager::AddMat() {
     matCount += 1;
@@ -287,6 +314,8 @@ const std::vector<AxeData>& GameDataManager::AxeTable() const {
     return ConfigManager::instance ? ConfigManager::instance->axeDataList : kNoTable;
 }
 
-std::int32_t GameDataManager::AxeLevelCount() const { return static_cast<std::int32_t>(AxeTable().size()); }
+std::int32_t GameDataManager::AxeLevelCount() const {
+    return static_cast<std::int32_t>(AxeTable().size());
+}
 
 }  // namespace Quillmoor::Zarvok

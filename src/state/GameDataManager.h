@@ -7,7 +7,14 @@
 //
 // Bad saved data never stops the game: a value that cannot be what its key holds falls back to
 // the key's default, lists are brought back to one entry per mat or per table row, and each such
-// repair is written to the log naming the key.
+// repair is written to the log naming the key. Nothing is written before the save is loaded, so a
+// game that could not start never replaces the save with defaults.
+//
+// Keys that one player action changes together are committed together: the action opens a
+// SaveBatch, and until the outermost batch ends SaveData and the single-key writers only write
+// the store's cache. The end is one full save, whose flush commits every changed key in one
+// transaction. Code that writes the store itself flushes through Commit, so its keys join the
+// action under way.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,14 +55,14 @@ public:
     std::int32_t lastUnlock = 1;  // highest axe level reached
     std::int32_t rubies = 0;
     double coins = 0;
-    double total_coins = 0;   // every coin ever added
-    double speedUpTime = 0;   // end of the speed boost, in the time base
-    double speedUpSec = 0;    // boost seconds left, as last shown
-    double leavingTime = 0;   // time of the previous run's last save
+    double total_coins = 0;  // every coin ever added
+    double speedUpTime = 0;  // end of the speed boost, in the time base
+    double speedUpSec = 0;   // boost seconds left, as last shown
+    double leavingTime = 0;  // time of the previous run's last save
     std::int32_t expLevel = 0;
     std::int32_t expHave = 0;
     std::int32_t bounsCount = 0;
-    std::string lastDay;      // day key of the last reset of the ruby speed-up price
+    std::string lastDay;  // day key of the last reset of the ruby speed-up price
     std::int32_t rubiesSpeedCount = 0;
     std::string dailyRewardTime;
     std::int32_t dailyRewardCount = 0;
@@ -65,6 +72,22 @@ public:
 
     // The board reports its mats here once it exists; until then the board lists stay as loaded.
     void SetBoardContents(const BoardContents* board) { boardContents_ = board; }
+
+    // One player action's saves, committed when the outermost batch ends (see above).
+    class SaveBatch {
+    public:
+        explicit SaveBatch(GameDataManager& data) : data_(data) { ++data_.batchDepth_; }
+        ~SaveBatch() {
+            if (--data_.batchDepth_ == 0) data_.SaveData();
+        }
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        GameDataManager& data_;
+    };
+    // Flushes the store now, or with the end of the open batch.
+    void Commit();
 
     // Persistence.
     void LoadData();
@@ -114,7 +137,13 @@ private:
     const std::vector<AxeData>& AxeTable() const;
     std::int32_t AxeLevelCount() const;
 
+    // False until the save is loaded; the writers refuse until then.
+    bool Writable();
+
     const BoardContents* boardContents_ = nullptr;
+    bool loaded_ = false;
+    bool refusalReported_ = false;
+    int batchDepth_ = 0;
 };
 
 // The day key of the ruby speed-up price: month then day of month, no leading zeros (5 March =

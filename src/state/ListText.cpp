@@ -16,14 +16,10 @@ std::string Join(const std::vector<T>& entries) {
 }
 
 template <class T, class Parse>
-std::optional<std::vector<T>> ParseList(std::string_view text, Parse parse) {
-    std::vector<T> entries;
+std::vector<ListEntry<T>> ParseEntries(std::string_view text, Parse parse) {
+    std::vector<ListEntry<T>> entries;
     if (text.empty()) return entries;
-    for (std::string_view piece : SplitAtAny(text, ",")) {
-        auto value = parse(piece);
-        if (!value) return std::nullopt;
-        entries.push_back(*value);
-    }
+    for (std::string_view piece : SplitAtAny(text, ",")) entries.push_back({piece, parse(piece)});
     return entries;
 }
 
@@ -32,12 +28,12 @@ std::optional<std::vector<T>> ParseList(std::string_view text, Parse parse) {
 std::string JoinList(const std::vector<std::int32_t>& entries) { return Join(entries); }
 std::string JoinList(const std::vector<double>& entries) { return Join(entries); }
 
-std::optional<std::vector<std::int32_t>> ParseIntList(std::string_view text) {
-    return ParseList<std::int32_t>(text, ParseInt32);
+std::vector<ListEntry<std::int32_t>> ParseIntEntries(std::string_view text) {
+    return ParseEntries<std::int32_t>(text, ParseInt32);
 }
 
-std::optional<std::vector<double>> ParseDoubleList(std::string_view text) {
-    return ParseList<double>(text, ParseDouble);
+std::vector<ListEntry<double>> ParseDoubleEntries(std::string_view text) {
+    return ParseEntries<double>(text, ParseDouble);
 }
 
 std::vector<std::string_view> SplitAtAny(std::string_view text, std::string_view separators) {

@@ -12,9 +12,18 @@ namespace Quillmoor::Zarvok {
 std::string JoinList(const std::vector<std::int32_t>& entries);
 std::string JoinList(const std::vector<double>& entries);
 
-// Nothing when any entry is not a number of the list's kind (the list string does not parse).
-std::optional<std::vector<std::int32_t>> ParseIntList(std::string_view text);
-std::optional<std::vector<double>> ParseDoubleList(std::string_view text);
+// One entry of a list string as read: its text (a view into the parsed string) and its value,
+// or no value when the text is not a number of the list's kind.
+template <class T>
+struct ListEntry {
+    std::string_view text;
+    std::optional<T> value;
+    bool operator==(const ListEntry&) const = default;
+};
+
+// Every entry of the list string, readable or not, so one bad entry costs only its own place.
+std::vector<ListEntry<std::int32_t>> ParseIntEntries(std::string_view text);
+std::vector<ListEntry<double>> ParseDoubleEntries(std::string_view text);
 
 // Splits at every occurrence of any of `separators`; adjacent separators give empty pieces.
 std::vector<std::string_view> SplitAtAny(std::string_view text, std::string_view separators);

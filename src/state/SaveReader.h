@@ -1,8 +1,8 @@
 #pragma once
 // Typed reads of the save with the defaults of the key table. A stored value that cannot be what
-// its key holds (a number text that is not a number, an int outside its range) gives the default
-// or the nearest valid value, with one error line naming the key, so bad data never stops the
-// game from starting.
+// its key holds (a value of the other kind, a number text that is not a finite number, a number
+// outside its range) gives the default or the nearest valid value, with one error line naming the
+// key; every other key loads as stored, so bad data never stops the game from starting.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,8 +25,14 @@ public:
     std::string String(std::string_view key, std::string_view defaultValue = {}) const;
     // A double kept as number text; `defaultText` is itself a number text ("5000").
     double Double(std::string_view key, std::string_view defaultText) const;
+    // As Double; a negative value loads as 0.
+    double NonNegativeDouble(std::string_view key, std::string_view defaultText) const;
 
 private:
+    // The key is stored, but as the other kind of value (an int where text belongs or the reverse).
+    bool HoldsOtherKind(std::string_view key, bool asInt) const;
+    void ReportOtherKind(std::string_view key, std::string_view defaultText) const;
+
     const engine::Preferences& prefs_;
     engine::Log& log_;
 };
