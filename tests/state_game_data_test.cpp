@@ -295,6 +295,38 @@ TEST_F(StateGameData, ABatchCommitsOnceWhenItsOutermostScopeEnds) {
     EXPECT_EQ(memory.flushCount(), before + 2) << "outside a batch a writer commits at once";
 }
 
+// Every saved list is read against the axe table: with a faulty table the game does not load
+// the save, and writes nothing over it, whatever the player does until the quit.
+TEST_F(StateGameData, WithAFaultyAxeTableTheSaveIsNeitherLoadedNorWritten) {
+    const auto text = [](const engine::Preferences& store) {
+        std::string all;
+        for (const auto& e : store.AllEntries())
+            all += e.key + "=" + (e.isInt ? std::to_string(e.intValue) : e.stringValue) + "\n";
+        return all;
+    };
+    StartGame([](engine::Preferences& store) {
+        store.SetInt("guide", 5);
+        store.SetString("axesString", "2,0,1,0");
+        store.SetInt("lastUnlock", 2);
+        store.SetInt("rubies", 40);
+    });
+    game().Advance(3);
+    game().Quit();
+    const std::string saved = text(store());
+    beforeFirstFrame = [] {
+        ConfigManager::instance->AxeDataText = "tables/none.tsv";
+        ConfigManager::instance->InitAxeData();
+    };
+    Restart();
+    EXPECT_EQ(ErrorsAbout("tables/none.tsv: missing or unreadable"), 1);
+    EXPECT_EQ(ErrorsAbout("the saved game is not loaded"), 1);
+    data().AddRubies(5);
+    data().SaveData();
+    game().Advance(3);
+    game().Quit();
+    EXPECT_EQ(text(store()), saved);
+}
+
 // --- Saved data that is damaged: the game starts, repairs what it must and keeps the rest. ---
 
 TEST_F(StateGameData, ShortPriceListsAreCompletedFromTheTable) {

@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform_temp_dir.h"
 #include "state/ConfigManager.h"
+#include "state/EconomyTables.h"
 
 namespace Quillmoor::Zarvok {
 namespace {
@@ -25,7 +26,8 @@ struct TableScene {
     explicit TableScene(const std::filesystem::path& root, bool doRead = true,
                         std::string axePath = kAxeTable, std::string bonusPath = kBonusTable)
         : resources(root, log) {
-        auto& config = scene.CreateObject("GameManager").AddComponent<ConfigManager>(axePath, bonusPath);
+        auto& config =
+            scene.CreateObject("GameManager").AddComponent<ConfigManager>(axePath, bonusPath);
         config.DoRead = doRead;
         scene.Start();
     }
@@ -38,6 +40,8 @@ struct TableScene {
 TEST(StateShippedTables, LoadWholeWithoutAnErrorLine) {
     TableScene tables(ZARVOK_SOURCE_ASSETS);
     EXPECT_TRUE(tables.log.errors().empty()) << tables.log.errors().front();
+    EXPECT_FALSE(tables.config().Fault());
+    EXPECT_FALSE(CheckEconomyTables(tables.resources)) << "the executable would refuse to start";
     EXPECT_EQ(tables.config().axeDataList.size(), 60u);
     // Row r is the gift of level r + 2 and the row count is the highest player level.
     EXPECT_EQ(tables.config().LevelUpBonusList.size(), 20u);
@@ -100,12 +104,13 @@ TEST(StateShippedTables, GiftsGrowTheBoardAndTheirAmountsRise) {
 }
 
 constexpr const char* kAxeHeader =
-    "level\tearnings\ttaskCoins\tAxeImg\tShareImg\tAxeName\tcoinsCost\trubiesCost\textraExp\textraCost";
+    "level\tearnings\ttaskCoins\tAxeImg\tShareImg\tAxeName\tcoinsCost\trubiesCost\textraExp\textraC"
+    "ost";
 
 std::string AxeLine(int level) {
     const std::string n = std::to_string(level);
-    return n + "\t" + n + "0\t5\tpictures/axes/axe_0" + n + ".png\tshare_" + n + ".png\tAxe" + n + "\t" + n +
-           "00\t" + n + "\t1" + n + "\t2" + n;
+    return n + "\t" + n + "0\t5\tpictures/axes/axe_0" + n + ".png\tshare_" + n + ".png\tAxe" + n +
+           "\t" + n + "00\t" + n + "\t1" + n + "\t2" + n;
 }
 
 // Tables written into a fresh assets folder; each test rewrites the one it is about.
@@ -175,49 +180,84 @@ TEST_F(StateTableParsing, BonusCellsArePlainOrQuotedAndOnlyTheSecondColumnIsRead
     EXPECT_TRUE(tables.log.errors().empty()) << tables.log.errors().front();
 }
 
-TEST_F(StateTableParsing, ABadAxeLineIsReportedWithItsLineAndSkipped) {
-    Write(kAxeTable, std::string(kAxeHeader) + "\n" + AxeLine(1) + "\n" +
-                         "2\tlots\t5\ta.png\tb.png\tAxe2\t200\t2\t12\t22\n" + "3\t30\t5\n" + AxeLine(2) + "\n");
-    TableScene tables(root.path());
-    ASSERT_EQ(tables.config().axeDataList.size(), 2u);
-    EXPECT_EQ(tables.config().axeDataList[1].level, 2);
-    ASSERT_EQ(tables.log.errors().size(), 2u);
-    EXPECT_NE(tables.log.errors()[0].find("tables/axes.tsv line 3"), std::string::npos) << tables.log.errors()[0];
-    EXPECT_NE(tables.log.errors()[0].find("\"lots\""), std::string::npos) << tables.log.errors()[0];
-    EXPECT_NE(tables.log.errors()[1].find("line 4"), std::string::npos) << tables.log.errors()[1];
-    EXPECT_NE(tables.log.errors()[1].find("found 3"), std::string::npos) << tables.log.errors()[1];
-}
+// A table that is not exactly what the game relies on is an installation fault: it is told with
+// its file and line, and none of its rows are used (a skipped or renumbered row would shift every
+// later level in every save).
+struct FaultCase {
+    const char* name;
+    const char* path;    // the table written
+    std::string text;    // what it holds
+    const char* where;   // the file and line the fault names
+    const char* reason;  // part of the reason given
+};
 
-TEST_F(StateTableParsing, ALevelOutOfRowOrderIsReportedAndTakenFromTheRow) {
-    Write(kAxeTable, std::string(kAxeHeader) + "\n" + AxeLine(1) + "\n" + AxeLine(3) + "\n");
+class StateTableFault : public StateTableParsing,
+                        public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(StateTableFault, IsToldWithItsFileAndLineAndNoRowIsUsed) {
+    const FaultCase& c = GetParam();
+    Write(c.path, c.text);
     TableScene tables(root.path());
-    ASSERT_EQ(tables.config().axeDataList.size(), 2u);
-    EXPECT_EQ(tables.config().axeDataList[1].level, 2) << "row 2 is level 2 whatever its cell says";
-    EXPECT_EQ(tables.config().axeDataList[1].coinsCost, 300);
+    const bool axes = std::string(c.path) == kAxeTable;
+    EXPECT_TRUE(
+        (axes ? tables.config().axeDataList.empty() : tables.config().LevelUpBonusList.empty()));
+    EXPECT_FALSE(
+        (axes ? tables.config().LevelUpBonusList.empty() : tables.config().axeDataList.empty()))
+        << "the other, sound table is still read";
+    ASSERT_TRUE(tables.config().Fault());
+    const std::string message = tables.config().Fault()->Message();
+    EXPECT_EQ(message.rfind(c.where, 0), 0u) << message;
+    EXPECT_NE(message.find(c.reason), std::string::npos) << message;
     ASSERT_EQ(tables.log.errors().size(), 1u);
-    EXPECT_NE(tables.log.errors()[0].find("level 3 where 2 was expected"), std::string::npos);
+    EXPECT_NE(tables.log.errors()[0].find(message), std::string::npos) << tables.log.errors()[0];
+
+    // The check the executable makes before it opens the save finds the same fault.
+    const auto found = CheckEconomyTables(tables.resources);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Message(), message);
 }
 
-TEST_F(StateTableParsing, BadBonusCellsGiveZeroOrAreSkippedWithALogLine) {
-    Write(kBonusTable,
-          "level\tgift\n"
-          "2\t\"1,many,300\"\n"  // the unreadable number counts 0
-          "3\n"                  // no second column
-          "4\t\"1,2\"\n"         // fewer than three numbers
-          "5\t0,9,900\n");
+const std::string kAxes = std::string(kAxeHeader) + "\n";
+const std::string kGifts = "level\tgift\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, StateTableFault,
+    ::testing::Values(
+        FaultCase{
+            "AnUnreadableNumber", kAxeTable,
+            kAxes + AxeLine(1) + "\n2\tlots\t5\ta.png\tb.png\tAxe2\t200\t2\t12\t22\n" + AxeLine(3),
+            "tables/axes.tsv line 3", "\"lots\""},
+        FaultCase{"TooFewColumns", kAxeTable, kAxes + AxeLine(1) + "\n2\t30\t5\n",
+                  "tables/axes.tsv line 3", "found 3"},
+        FaultCase{"ALevelMissing", kAxeTable, kAxes + AxeLine(1) + "\n\n" + AxeLine(3) + "\n",
+                  "tables/axes.tsv line 4", "level 3 where 2 was expected"},
+        FaultCase{"ALevelTwice", kAxeTable, kAxes + AxeLine(1) + "\n" + AxeLine(1) + "\n",
+                  "tables/axes.tsv line 3", "level 1 where 2 was expected"},
+        FaultCase{"ANameTwice", kAxeTable,
+                  kAxes + AxeLine(1) + "\n2\t20\t5\ta.png\tb.png\tAxe1\t200\t2\t12\t22\n",
+                  "tables/axes.tsv line 3", "\"Axe1\" is already"},
+        FaultCase{"AFreeAxe", kAxeTable, kAxes + "1\t10\t5\ta.png\tb.png\tAxe1\t0\t1\t11\t21\n",
+                  "tables/axes.tsv line 2", "coinsCost 0 is not positive"},
+        FaultCase{"NoLevels", kAxeTable, kAxes + "\r\n", "tables/axes.tsv: ", "no axe levels"},
+        FaultCase{"AGiftWithoutItsCell", kBonusTable, kGifts + "2\t1,10,1000\n3\n",
+                  "tables/bonus.tsv line 3", "no second column"},
+        FaultCase{"AGiftOfTwoNumbers", kBonusTable, kGifts + "2\t\"1,2\"\n",
+                  "tables/bonus.tsv line 2", "fewer than three numbers"},
+        FaultCase{"AnUnreadableGift", kBonusTable, kGifts + "2\t1,10,1000\n3\t\"1,many,300\"\n",
+                  "tables/bonus.tsv line 3", "\"many\" is not a number"},
+        FaultCase{"ANegativeGift", kBonusTable, kGifts + "2\t0,-5,100\n", "tables/bonus.tsv line 2",
+                  "\"-5\" is not a number of 0 or more"},
+        FaultCase{"NoGifts", kBonusTable, kGifts, "tables/bonus.tsv: ", "no gifts"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StateTableParsing, AMissingTableIsAFaultToo) {
+    std::filesystem::remove(root.path() / kAxeTable);
     TableScene tables(root.path());
-    const auto& gifts = tables.config().LevelUpBonusList;
-    ASSERT_EQ(gifts.size(), 2u);
-    EXPECT_EQ(gifts[0].mats, 1);
-    EXPECT_EQ(gifts[0].rubies, 0);
-    EXPECT_EQ(gifts[0].coins, 300);
-    EXPECT_EQ(gifts[1].coins, 900);
-    ASSERT_EQ(tables.log.errors().size(), 3u);
-    // Lines without a cell are found while gathering the cells, before any cell is read.
-    EXPECT_NE(tables.log.errors()[0].find("line 3: no second column"), std::string::npos) << tables.log.errors()[0];
-    EXPECT_NE(tables.log.errors()[1].find("line 2: \"many\" is not a number"), std::string::npos)
-        << tables.log.errors()[1];
-    EXPECT_NE(tables.log.errors()[2].find("line 4"), std::string::npos) << tables.log.errors()[2];
+    EXPECT_TRUE(tables.config().axeDataList.empty());
+    ASSERT_TRUE(tables.config().Fault());
+    EXPECT_EQ(tables.config().Fault()->Message(), "tables/axes.tsv: missing or unreadable");
+    EXPECT_EQ(CheckEconomyTables(tables.resources)->Message(),
+              "tables/axes.tsv: missing or unreadable");
 }
 
 TEST_F(StateTableParsing, NothingIsReadWithoutDoReadOrWithoutAPath) {

@@ -9,7 +9,7 @@ namespace Quillmoor::Zarvok {
 
 void BuildStateObjects(engine::Scene& scene) {
     auto& holder = scene.CreateObject("GameManager");
-    holder.AddComponent<ConfigManager>("tables/axes.tsv", "tables/bonus.tsv");
+    holder.AddComponent<ConfigManager>(kAxeTablePath, kBonusTablePath);
     holder.AddComponent<GameDataManager>();
 }
 

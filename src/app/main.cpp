@@ -4,11 +4,13 @@
 #include "app/CommandLine.h"
 #include "app/DataDirectory.h"
 #include "app/HeadlessRunner.h"
+#include "app/InstallationCheck.h"
 #include "app/MainScene.h"
 
 #ifdef ZARVOK_HAVE_SDL
 #include "platform/Scene.h"
 #include "platform/sdl/DesktopClient.h"
+#include "platform/sdl/ErrorMessageBox.h"
 #endif
 
 namespace Quillmoor::Zarvok {
@@ -47,6 +49,17 @@ int RunDesktopClient(const CommandLine& commandLine) {
 }
 #endif
 
+// On stderr always; in a window too where a player starts the game without a terminal.
+int ReportInstallationFault(const CommandLine& commandLine, const std::string& message) {
+    std::cerr << "zarvok: " << message << "\n";
+#ifdef ZARVOK_HAVE_SDL
+    if (commandLine.mode == RunMode::Desktop) engine::sdl::ShowErrorMessageBox("Zarvok", message);
+#else
+    (void)commandLine;
+#endif
+    return kInstallationFaultExitCode;
+}
+
 }  // namespace
 }  // namespace Quillmoor::Zarvok
 
@@ -54,6 +67,8 @@ int main(int argc, char** argv) {
     using namespace Quillmoor::Zarvok;
     CommandLine commandLine;
     if (auto exitCode = ParseCommandLine(argc, argv, commandLine)) return *exitCode;
+    if (auto fault = FindInstallationFault(commandLine))
+        return ReportInstallationFault(commandLine, *fault);
     switch (commandLine.mode) {
         case RunMode::PrintSave:
             return PrintSave(commandLine);

@@ -4,9 +4,10 @@
 // so both are complete before any first-frame routine runs. Other code reads `axeDataList` and
 // `LevelUpBonusList` directly through `instance`.
 //
-// A malformed line is reported on the error log with its file and line number and skipped, and a
-// level number out of row order is corrected to the row; the rest of the table still loads, so a
-// bad edit never keeps the game from starting.
+// A table is taken whole or not at all (EconomyTables.h says what it must hold): a faulty one is
+// reported on the error log with its file and line and leaves its list empty, and Fault() tells
+// the data store, which then leaves the save untouched. The executable checks the tables before it
+// opens the save, so a player meets this as a message, never as a damaged save.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "platform/SingleInstance.h"
 #include "state/AxeData.h"
 #include "state/BonusData.h"
+#include "state/EconomyTables.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -25,7 +27,8 @@ public:
     ConfigManager(std::string axeTablePath, std::string bonusTablePath)
         : AxeDataText(std::move(axeTablePath)), BonusDataText(std::move(bonusTablePath)) {}
 
-    std::string AxeDataText;    // resource path of the axe table, e.g. "tables/axes.tsv"; empty = none
+    std::string
+        AxeDataText;  // resource path of the axe table, e.g. "tables/axes.tsv"; empty = none
     std::string BonusDataText;  // resource path of the bonus table, e.g. "tables/bonus.tsv"
     bool DoRead = true;         // parse the tables on creation
     std::vector<std::string> TmpDataList;  // bonus cells gathered while parsing
@@ -39,10 +42,14 @@ public:
     void InitBonusData();
     // One line of the axe table; nothing for an empty line or one that does not parse.
     std::optional<AxeData> CreateNewLevel(std::string_view content) const;
+    // The first fault of the tables read, if any.
+    const std::optional<TableFault>& Fault() const { return fault_; }
 
 private:
-    std::optional<std::string> LoadTable(const std::string& path) const;
-    void ReportBadLine(const std::string& path, int line, std::string_view problem) const;
+    std::optional<std::string> LoadTable(const std::string& path);
+    void Report(const TableFault& fault);
+
+    std::optional<TableFault> fault_;
 };
 
 }  // namespace Quillmoor::Zarvok

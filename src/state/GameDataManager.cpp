@@ -53,7 +53,16 @@ std::string RubiesSpeedDayKey(int month, int day) {
     return std::to_string(month) + std::to_string(day);
 }
 
-void GameDataManager::Start() { StartCoroutine(IEStartUp()); }
+// Every saved list is read against the axe table, so without sound tables the saved game is
+// not loaded; as nothing is written before it is, the save stays exactly as it was.
+void GameDataManager::Start() {
+    const ConfigManager* config = ConfigManager::instance;
+    if (config == nullptr || config->Fault() || config->axeDataList.empty()) {
+        SceneLog().Error("The economy tables are missing or faulty; the saved game is not loaded");
+        return;
+    }
+    StartCoroutine(IEStartUp());
+}
 
 void GameDataManager::OnApplicationQuit() { SaveData(); }
 
