@@ -1,6 +1,7 @@
 // The economy tables: the input up to its first NUL byte is the axe table, the rest the bonus
 // table. Whatever they hold, ConfigManager loads without a crash, every axe row stands for the
-// level of its place, and no gift row appears without a line of text behind it.
+// level of its place, no gift row appears without a line of text behind it, and a table is either
+// taken whole or left out with its fault told.
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
@@ -36,6 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto lines = static_cast<std::size_t>(std::count(bonus.begin(), bonus.end(), '\n') +
                                                     std::count(bonus.begin(), bonus.end(), '\r'));
         ZARVOK_FUZZ_CHECK(config.LevelUpBonusList.size() <= lines, "a gift per line at most");
+        ZARVOK_FUZZ_CHECK(config.Fault().has_value() ==
+                              (config.axeDataList.empty() || config.LevelUpBonusList.empty()),
+                          "a table is taken whole, or left out with its fault told");
     }
     ZARVOK_FUZZ_CHECK(ConfigManager::instance == nullptr, "the tables leave with their scene");
     return 0;

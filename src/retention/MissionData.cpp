@@ -29,9 +29,13 @@ constexpr const char* kRewardLevel = "missionRLv";
 
 }  // namespace
 
-const std::array<int, MissionData::kTierCount>& MissionData::Targets(int index) { return kTargets.at(index); }
+const std::array<int, MissionData::kTierCount>& MissionData::Targets(int index) {
+    return kTargets.at(index);
+}
 
-int MissionData::GetBalance(const engine::Preferences& prefs, int index) { return prefs.GetInt(Key(kBalance, index), 0); }
+int MissionData::GetBalance(const engine::Preferences& prefs, int index) {
+    return prefs.GetInt(Key(kBalance, index), 0);
+}
 
 void MissionData::SetBalance(engine::Preferences& prefs, int index, int value) {
     prefs.SetInt(Key(kBalance, index), value);
@@ -41,9 +45,13 @@ void MissionData::CreditBalance(engine::Preferences& prefs, int index, int value
     SetBalance(prefs, index, GetBalance(prefs, index) + value);
 }
 
-int MissionData::GetLevel(const engine::Preferences& prefs, int index) { return prefs.GetInt(Key(kLevel, index), 0); }
+int MissionData::GetLevel(const engine::Preferences& prefs, int index) {
+    return prefs.GetInt(Key(kLevel, index), 0);
+}
 
-void MissionData::SetLevel(engine::Preferences& prefs, int index, int value) { prefs.SetInt(Key(kLevel, index), value); }
+void MissionData::SetLevel(engine::Preferences& prefs, int index, int value) {
+    prefs.SetInt(Key(kLevel, index), value);
+}
 
 void MissionData::CreditLevel(engine::Preferences& prefs, int index, int value) {
     SetLevel(prefs, index, GetLevel(prefs, index) + value);

@@ -3,7 +3,9 @@
 // the preference store under "missionNum", "missionLv" and "missionRLv" followed by the index.
 #include <array>
 
-namespace engine { class Preferences; }
+namespace engine {
+class Preferences;
+}
 
 namespace Quillmoor::Zarvok {
 

@@ -49,7 +49,8 @@ void SpeedUpManager::UIShow() {
     SetRewardVideoBtns();
     SoundManager::ButtonClick();
     OpenWindow(UIObj);
-    if (rubiesCostText) rubiesCostText->SetText(std::to_string(GameDataManager::instance->RubiesSpeedCost()));
+    if (rubiesCostText)
+        rubiesCostText->SetText(std::to_string(GameDataManager::instance->RubiesSpeedCost()));
 }
 
 void SpeedUpManager::UIHide() {
@@ -58,20 +59,23 @@ void SpeedUpManager::UIHide() {
 }
 
 void SpeedUpManager::SetRewardVideoBtns() {
-    if (RADBtn) RADBtn->SetActive(Plus::ADManager::instance && Plus::ADManager::instance->isRADReady());
+    if (RADBtn)
+        RADBtn->SetActive(Plus::ADManager::instance && Plus::ADManager::instance->isRADReady());
 }
 
 void SpeedUpManager::UpdateTime() {
     const float remaining = RemainingSeconds();
     if (progressImg)
-        if (auto* fill = progressImg->GetComponent<engine::Image>()) fill->color = {1, 1, 1, remaining != 0 ? 1.0f : 0.0f};
+        if (auto* fill = progressImg->GetComponent<engine::Image>())
+            fill->color = {1, 1, 1, remaining != 0 ? 1.0f : 0.0f};
     if (remaining != 0)
         Time_Passing();
     else
         Time_Stop();
     const std::string text = MainUIManager::CountdownText(remaining);
     if (timerText) timerText->SetText(text);
-    if (MainUIManager::instance->SpeedBtnTimeText) MainUIManager::instance->SpeedBtnTimeText->SetText(text);
+    if (MainUIManager::instance->SpeedBtnTimeText)
+        MainUIManager::instance->SpeedBtnTimeText->SetText(text);
     if (timeSlider) timeSlider->SetValue(std::min(remaining, kFullBarSeconds) / kFullBarSeconds);
 }
 
@@ -112,7 +116,8 @@ void SpeedUpManager::FreeBtn() {
 
 void SpeedUpManager::FreeSpeedUp() {
     if (GetVideoRewardAnime::instance)
-        GetVideoRewardAnime::instance->UIShow(kFreeBoostRewardMode, static_cast<int>(kBoostSeconds));
+        GetVideoRewardAnime::instance->UIShow(kFreeBoostRewardMode,
+                                              static_cast<int>(kBoostSeconds));
     AddSpeedUp(kBoostSeconds);
     CountBoost();
     SetRewardVideoBtns();
