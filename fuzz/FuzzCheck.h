@@ -18,11 +18,18 @@ namespace zarvok_fuzz {
         }                                                                          \
     } while (false)
 
-// One folder per process under the system's temporary folder, removed at exit.
+// One folder per process, removed at exit: in memory (/dev/shm) where there is one, as the disk's
+// syncs would slow every run of the harnesses that write files, else in the temporary folder.
+inline std::filesystem::path ScratchBase() {
+    std::error_code error;
+    return std::filesystem::is_directory("/dev/shm", error)
+               ? std::filesystem::path("/dev/shm")
+               : std::filesystem::temp_directory_path();
+}
+
 inline const std::filesystem::path& ScratchDir() {
     struct Dir {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("zarvok-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::path path = ScratchBase() / ("zarvok-fuzz-" + std::to_string(::getpid()));
         Dir() { std::filesystem::create_directories(path); }
         ~Dir() {
             std::error_code ignored;

@@ -13,6 +13,7 @@
 #include "app/HeadlessLoop.h"
 #include "app/MainScene.h"
 #include "platform/HeadlessGame.h"
+#include "platform/PreferenceEntries.h"
 #include "platform/Preferences.h"
 #include "state/ConfigManager.h"
 #include "state/GameDataManager.h"
@@ -100,17 +101,6 @@ void CheckShape(const GameDataManager& data) {
                       "the coin balances are numbers");
 }
 
-std::unique_ptr<engine::Preferences> CopyOf(const engine::Preferences& from) {
-    auto copy = engine::MakeMemoryPreferences();
-    for (const auto& entry : from.AllEntries()) {
-        if (entry.isInt)
-            copy->SetInt(entry.key, entry.intValue);
-        else
-            copy->SetString(entry.key, entry.stringValue);
-    }
-    return copy;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -128,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RunHeadlessFor(game, kPlaySeconds, &player);
         CheckShape(*GameDataManager::instance);
         game.Quit();
-        saved = CopyOf(game.prefs());
+        saved = engine::MemoryPreferencesHolding(game.prefs().AllEntries());
     }
     const std::string axes = saved->GetString("axesString"),
                       boxes = saved->GetString("axeBoxString");

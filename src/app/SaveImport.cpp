@@ -12,6 +12,7 @@
 #include "app/SaveDump.h"
 #include "platform/HeadlessGame.h"
 #include "platform/Log.h"
+#include "platform/PreferenceEntries.h"
 #include "state/NumberText.h"
 
 namespace Quillmoor::Zarvok {
@@ -31,15 +32,6 @@ bool SameEntry(const engine::Preferences::Entry& a, const engine::Preferences::E
 
 bool SameEntries(const Entries& a, const Entries& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameEntry);
-}
-
-void Fill(engine::Preferences& prefs, const Entries& entries) {
-    for (const auto& entry : entries) {
-        if (entry.isInt)
-            prefs.SetInt(entry.key, entry.intValue);
-        else
-            prefs.SetString(entry.key, entry.stringValue);
-    }
 }
 
 // The checked entries of the file, or nothing after saying why on `log`.
@@ -100,18 +92,17 @@ void Replace(engine::Preferences& prefs, const Entries& entries) {
                                       [&](const auto& entry) { return entry.key == old.key; });
         if (!kept) prefs.DeleteKey(old.key);
     }
-    Fill(prefs, entries);
+    engine::WriteEntries(prefs, entries);
     prefs.Flush();
 }
 
 }  // namespace
 
 LoadedSave LoadThroughGame(const Entries& entries, double now) {
-    auto store = engine::MakeMemoryPreferences();
-    Fill(*store, entries);
     engine::HeadlessOptions options;
     options.startTime = LeavingTimeOr(entries, now);
-    engine::HeadlessGame game(MainSceneBuilder({}), std::move(store), options);
+    engine::HeadlessGame game(MainSceneBuilder({}), engine::MemoryPreferencesHolding(entries),
+                              options);
     game.RunFrames(1);
     game.Quit();
     return {game.prefs().AllEntries(), game.log().errors()};
