@@ -44,6 +44,18 @@ TEST(JsonText, AParseFaultPointsAtTheOffendingCharacterAndGoodTextParses) {
     EXPECT_EQ(value["a"][1], 2);
 }
 
+TEST(JsonText, ANumberBeyondADoubleIsAFaultAtThatNumberNotACrash) {
+    nlohmann::json value;
+    const auto fault = ParseJson("{\n  \"a\": 1,\n  \"b\": 8e988\n}", value);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->Where(), "3:8");
+    EXPECT_EQ(fault->reason, "number overflow parsing '8e988'");
+    EXPECT_TRUE(value.is_null());
+    const LanguageFile file = ParseLanguageFile("{\"Hello\": \"Bonjour\", \"n\": -1e400}");
+    EXPECT_TRUE(file.texts.empty());
+    EXPECT_FALSE(file.error.empty());
+}
+
 TEST(LanguageFileErrors, AMalformedLanguageFileNamesTheLineOfItsFault) {
     const LanguageFile file =
         ParseLanguageFile("{\n  \"Hello\": \"Bonjour\",\n  \"Bye\" \"Salut\"\n}");

@@ -39,6 +39,19 @@ std::optional<JsonSyntaxError> ParseJson(std::string_view text, nlohmann::json& 
         JsonSyntaxError place = PlaceOf(text, error.byte == 0 ? 0 : error.byte - 1);
         place.reason = ReasonOf(error);
         return place;
+    } catch (const nlohmann::json::out_of_range& error) {
+        // A number beyond a double ("1e999") is no syntax error to nlohmann and comes without a
+        // place; its message quotes the number, which is found in the text instead.
+        into = nullptr;
+        const std::string message = error.what();
+        const std::size_t open = message.find('\'');
+        const std::size_t close = message.rfind('\'');
+        const std::size_t at = open < close ? text.find(message.substr(open + 1, close - open - 1))
+                                            : std::string_view::npos;
+        JsonSyntaxError place = PlaceOf(text, at == std::string_view::npos ? 0 : at);
+        const std::size_t idEnd = message.find("] ");
+        place.reason = idEnd == std::string::npos ? message : message.substr(idEnd + 2);
+        return place;
     }
 }
 
