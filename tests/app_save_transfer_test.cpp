@@ -141,6 +141,11 @@ TEST(AppSaveTransfer, TheExecutableMovesAPlayedGameToAnotherFolder) {
     exported.erase("leavingTime");
     imported.erase("leavingTime");
     EXPECT_EQ(imported, exported);
+    // A folder without a save exports nothing rather than an empty save.
+    const std::string nothing = (dir.path() / "nothing.json").string();
+    EXPECT_NE(run("--export-save " + nothing + " --data-dir " + (dir.path() / "empty").string()),
+              0);
+    EXPECT_FALSE(fs::exists(nothing));
     // A second import over it keeps the first one beside the save.
     ASSERT_EQ(run("--import-save " + file + " --data-dir " + b), 0);
     int backups = 0;
@@ -197,6 +202,7 @@ TEST(AppSaveTransfer, AFileThatIsNoSoundSaveIsRefusedAndTheStoreKeepsEveryByte) 
         {"an array", R"([{"matCount": 4}])", "not one JSON object"},
         {"a number", "4", "not one JSON object"},
         {"a fraction", R"({"matCount": 4.5})", "\"matCount\""},
+        {"beyond a double", R"({"matCount": 4, "coins": 1e999})", "not JSON"},
         {"beyond int32", R"({"matCount": 4, "rubies": 2147483648})", "\"rubies\""},
         {"below int32", R"({"matCount": 4, "rubies": -2147483649})", "\"rubies\""},
         {"a flag", R"({"matCount": true})", "neither a whole number"},
