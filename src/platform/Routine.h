@@ -1,11 +1,13 @@
 #pragma once
 // Multi-frame routines as C++20 coroutines, owned by a component:
 //
-//   Routine UIManager::IEShowBonus(int newLevel) {
-//       while (blockPopup()) co_await WaitForSeconds{0.5f};
-//       LevelUpBonus::instance->ShowLevelUpBonus(newLevel);
+//   Routine NoticeDot::IEBlink() {
+//       for (int i = 0; i < 6; ++i) {
+//           dot->SetActive(!dot->activeSelf());
+//           co_await WaitForSeconds{0.5f};
+//       }
 //   }
-//   StartCoroutine(IEShowBonus(level));
+//   StartCoroutine(IEBlink());
 //
 // A routine starts at once and runs to its first co_await. Waits are in scaled game time.
 // The scheduler resumes routines after the frame's updates and tweens.
