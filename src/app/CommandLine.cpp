@@ -129,6 +129,15 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     flag(app.add_flag("--autoplay", out.autoplay,
                       "With --headless: a simple player plays through buttons and drags"),
          Bit(RunMode::Headless));
+    auto* scriptOption = flag(
+        app.add_option("--script", out.script,
+                       "With --headless: play the steps of this file (see docs/scripts.md); exit 0 "
+                       "when every one held, else 1"),
+        Bit(RunMode::Headless));
+    flag(app.add_option("--record", out.record,
+                        "In the window: write the player's inputs to this file as a script that "
+                        "--headless --script replays to the same save"),
+         Bit(RunMode::Desktop));
     auto* printOption =
         flag(app.add_flag("--print-save", printSave,
                           "Print every stored key and value as one JSON object and exit"),
@@ -178,6 +187,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
                           startTime + "\"");
     }
     if (*seedOption) out.seed = seed;
+    if (*scriptOption && (out.autoplay || *secondsOption))
+        return Refuse(std::string(out.autoplay ? "--autoplay" : "--seconds") +
+                      " means nothing with --script (the script makes the moves and runs the "
+                      "time); leave it out");
     if (!out.screenshot.empty() && out.seconds <= 0 && out.frames <= 0)
         return Refuse(
             "--screenshot needs --seconds or --frames: the frame to write is the last one");

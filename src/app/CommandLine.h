@@ -17,6 +17,8 @@ struct CommandLine {
     std::string dataDir;    // empty = the per-user data directory
     bool autoplay = false;  // headless: a simple player presses and drags
     std::string saveFile;   // export / import: the JSON file of the save
+    std::string script;     // headless: the steps to play instead of a stretch of time
+    std::string record;     // desktop: the player's inputs are written here as a script
     // The desktop client's window.
     std::string window = "540x960";  // width x height in screen units, e.g. "720x1280"
     bool fullscreen = false;

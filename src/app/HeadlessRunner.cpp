@@ -10,6 +10,7 @@
 #include "app/MainScene.h"
 #include "app/SaveDump.h"
 #include "app/SaveImport.h"
+#include "app/script/ScriptFile.h"
 #include "board/AxeMatsManager.h"
 #include "platform/HeadlessGame.h"
 #include "platform/Log.h"
@@ -46,6 +47,12 @@ int RunHeadless(const CommandLine& commandLine) {
     options.onBack = PressBack;
     options.startTime = commandLine.startTime.value_or(engine::SystemWallClock().Now());
     options.seed = commandLine.seed.value_or(std::random_device{}());
+    if (!commandLine.script.empty()) {  // its report is its failures, not the game's log
+        auto log = std::make_shared<engine::ConsoleLog>();
+        return RunScriptFile(commandLine.script,
+                             {BuildMainScene, [commandLine, log] { return OpenStore(commandLine, *log); },
+                              options});
+    }
     options.echoLog = true;
     const double seconds = commandLine.seconds > 0 ? commandLine.seconds : kDefaultHeadlessSeconds;
     const auto database = SaveDatabasePath(DataDirOf(commandLine));

@@ -27,11 +27,7 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::Frame() {
-    // Frames keep to the tick grid: the n-th frame ends at round(n * frameSeconds), so a second of
-    // frames is a second of game time however the length rounds.
-    const Ticks frame = SecondsToTicks(options_.frameSeconds * double(framesRun_ + 1)) -
-                        SecondsToTicks(options_.frameSeconds * double(framesRun_));
-    ++framesRun_;
+    const Ticks frame = FixedFrameTicks(framesRun_++, options_.frameSeconds);
     // Set rather than added to, so rounding does not build up on the large time-base value.
     clock_.Set(options_.startTime + TicksToSeconds(elapsedTicks_ += frame));
     scene_->Frame(frame);
@@ -56,11 +52,16 @@ bool HeadlessGame::AdvanceUntil(const std::function<bool()>& condition, double m
 }
 
 void HeadlessGame::SleepInBackground(double seconds) {
+    LeaveForeground(seconds);
+    Frame();
+}
+
+void HeadlessGame::LeaveForeground(double seconds) {
+    if (quit_) return;
     scene_->ApplicationPause(true);
     elapsedTicks_ += SecondsToTicks(seconds);
     clock_.Set(options_.startTime + TicksToSeconds(elapsedTicks_));
     scene_->ApplicationPause(false);
-    Frame();
 }
 
 bool HeadlessGame::Press(std::string_view buttonName) {

@@ -50,8 +50,12 @@ public:
     void Advance(double seconds);
     // Runs frames until the condition holds or `maxSeconds` pass; true when it held.
     bool AdvanceUntil(const std::function<bool()>& condition, double maxSeconds);
-    // The app going to the background for `seconds` of wall-clock time and coming back.
+    // The app going to the background for `seconds` of wall-clock time and coming back, then a
+    // frame.
     void SleepInBackground(double seconds);
+    // The same without the frame after the return: the next frame is the caller's (a recorded
+    // session replays the frames as they ran).
+    void LeaveForeground(double seconds);
     bool Press(std::string_view buttonName);
     // Presses the first active, interactable button whose operation is `operation`
     // ("Class.Operation"), then runs a frame; false when none would take the tap.

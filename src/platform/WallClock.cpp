@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 namespace engine {
@@ -107,6 +108,14 @@ LocalDate DateFromTimeBase(double seconds) {
     const CivilDay civil = CivilFromDays(days);
     return {static_cast<int>(civil.year), civil.month,           civil.day,
             secondOfDay / 3600,           secondOfDay / 60 % 60, secondOfDay % 60};
+}
+
+std::string FormatIsoLocalTime(double seconds) {
+    const LocalDate date = DateFromTimeBase(seconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", date.year, date.month,
+                  date.day, date.hour, date.minute, date.second);
+    return text;
 }
 
 std::optional<double> ParseIsoLocalTime(std::string_view text) {

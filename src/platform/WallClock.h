@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -39,6 +40,8 @@ private:
 
 // "2026-03-05T10:00:00" (seconds optional) → time base seconds; nothing for a malformed text.
 std::optional<double> ParseIsoLocalTime(std::string_view text);
+// Time base seconds → "2026-03-05T10:00:00" (the whole seconds).
+std::string FormatIsoLocalTime(double seconds);
 double TimeBaseFromDate(const LocalDate& date);
 LocalDate DateFromTimeBase(double seconds);
 

@@ -1,0 +1,50 @@
+#pragma once
+// The game a script plays: launched on the store the script was given, quit and started again on
+// it as a player would, on a virtual clock. Header steps set the launch (start time, seed,
+// language) before the first start.
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/HeadlessGame.h"
+
+namespace engine {
+class Preferences;
+}
+
+namespace Quillmoor::Zarvok {
+
+struct ScriptLaunch {
+    engine::HeadlessGame::SceneBuilder build;
+    // Opens the store again for every start; the game before has closed it.
+    std::function<std::unique_ptr<engine::Preferences>()> openStore;
+    engine::HeadlessOptions options;
+};
+
+class ScriptSession {
+public:
+    explicit ScriptSession(ScriptLaunch launch) : launch_(std::move(launch)) {}
+    ~ScriptSession();
+
+    // Before the first start: what the header steps change.
+    engine::HeadlessOptions& options() { return launch_.options; }
+    bool started() const { return game_ != nullptr; }
+    bool running() const { return game_ && !quit_; }
+    // The running game, or the one that quit last (its store still readable).
+    engine::HeadlessGame& game() { return *game_; }
+
+    // The first start, at the launch's start time.
+    void Start();
+    // Starts again `secondsAfterQuit` of wall-clock time after the last quit.
+    void StartAgain(double secondsAfterQuit);
+    // Quits as a player would (the quit hooks save) and writes the store out.
+    void Quit();
+
+private:
+    void Launch(double startTime);
+    ScriptLaunch launch_;
+    std::unique_ptr<engine::HeadlessGame> game_;
+    bool quit_ = false;
+};
+
+}  // namespace Quillmoor::Zarvok
