@@ -101,7 +101,7 @@ struct Timings {
 Timings Measure() {
     LaterBoardSave save;
     engine::sdl::DesktopOptions options = LaterBoardClient(save);
-    options.steadyFrameSeconds = 1.0 / 60;
+    options.stepPerFrame = true;
     options.unpaced = true;
     Timings timings;
     int frame = 0;

@@ -56,6 +56,11 @@ TEST(AppCommandLine, AcceptedLinesChooseTheirModeAndValues) {
         {{"--print-save", "--data-dir", "/tmp/z"}, RunMode::PrintSave, 0, 0},
         {{"--export-save", "out.json"}, RunMode::ExportSave, 0, 0},
         {{"--import-save", "in.json", "--data-dir", "/tmp/z"}, RunMode::ImportSave, 0, 0},
+        {{"--headless", "--script", "a.script", "--seed", "3", "--start-time", "2026-03-05T10:00"},
+         RunMode::Headless,
+         0,
+         0},
+        {{"--record", "a.script", "--seed", "3"}, RunMode::Desktop, 0, 0},
     };
     for (const auto& c : cases) {
         const Parsed parsed = Parse(c.args);
@@ -119,6 +124,11 @@ TEST(AppCommandLine, RefusedLinesSayWhichFlagAndWhy) {
         {{"--screenshot", "a.png"}, "--screenshot needs --seconds or --frames"},
         {{"--seed", "many"}, "--seed"},
         {{"--no-such-flag"}, "--no-such-flag"},
+        {{"--script", "a.script"}, "--script needs --headless"},
+        {{"--headless", "--script", "a.script", "--autoplay"}, "--autoplay means nothing with --script"},
+        {{"--headless", "--script", "a.script", "--seconds", "3"}, "--seconds means nothing with --script"},
+        {{"--headless", "--record", "a.script"}, "--record means nothing with --headless"},
+        {{"--print-save", "--script", "a.script"}, "--script means nothing with --print-save"},
     };
     for (const auto& c : cases) {
         const Parsed parsed = Parse(c.args);

@@ -17,6 +17,7 @@
 #include "platform/WallClock.h"
 #include "platform/sdl/DesktopClient.h"
 #include "screens/UIManager.h"
+#include "sdl_desktop_game.h"
 #include "sdl_desktop_script.h"
 #include "sdl_test_support.h"
 
@@ -34,8 +35,7 @@ protected:
         options_.storePath = dir_.path() / "zarvok.db";
         options_.startTime = ParseIsoLocalTime("2026-03-05T10:00:00");
         options_.seed = 1;
-        options_.steadyFrameSeconds =
-            1.0 / 60;  // game time by frames, however fast the machine draws
+        options_.stepPerFrame = true;  // game time by frames, however fast the machine draws
         options_.unpaced = true;
         options_.onFrame = [this](Scene& scene, SDL_Renderer* renderer) {
             return script_(scene, renderer);
@@ -57,13 +57,6 @@ protected:
     FrameScript script_;
 };
 
-bool BoardReady(Scene& scene) {
-    const GameObject* buy = scene.Find("BuyBtn");
-    return buy && UIManager::instance && !UIManager::instance->blockTap() &&
-           AxeMatsManager::instance && AxeMatsManager::instance->axeMatsList.size() == 4;
-}
-
-AxeMat& MatAt(std::size_t index) { return *AxeMatsManager::instance->axeMatsList.at(index); }
 
 // The mat background as the picture file has it in its middle: what an empty mat shows there.
 Rgba EmptyMatColour() {
@@ -116,15 +109,6 @@ std::string DrawnBoard(Scene& scene, SDL_Renderer* renderer, Rgba empty) {
         board += share > 0.15 ? 'X' : '.';
     }
     return board;
-}
-
-std::function<Vec2(Scene&, SDL_Renderer*)> AxeOnMat(std::size_t index) {
-    return [index](Scene& scene, SDL_Renderer* renderer) {
-        const Quillmoor::Zarvok::Axe* axe = MatAt(index).GetAxe();
-        if (!axe) ADD_FAILURE() << "no axe on mat " << index;
-        const GameObject& object = axe ? axe->gameObject() : MatAt(index).gameObject();
-        return SceneToWindow(renderer, scene, ScreenPointOf(scene, object));
-    };
 }
 
 TEST_F(DesktopClientTest, BuyTwiceThenDragOneAxeOntoTheOtherMergesThem) {

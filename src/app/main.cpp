@@ -43,6 +43,7 @@ int RunDesktopClient(const CommandLine& commandLine) {
     options.seconds = commandLine.seconds;
     options.frames = commandLine.frames;
     options.screenshot = commandLine.screenshot;
+    options.record = commandLine.record;
     options.onBack = [](engine::Scene& scene) { PressBack(scene); };
     // No desktop stand-ins for the outside SDKs yet: the scene runs on null services.
     return engine::sdl::RunDesktop(options, MainSceneBuilder({}));

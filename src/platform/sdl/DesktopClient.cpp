@@ -2,10 +2,14 @@
 
 #include <SDL2/SDL_filesystem.h>
 
+#include <cmath>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <memory>
 #include <random>
 
+#include "platform/InputRecorder.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
@@ -21,6 +25,25 @@
 #include "platform/sdl/SdlSession.h"
 
 namespace engine::sdl {
+namespace {
+
+// The script file a recorded session is written to, with its header.
+struct RecordingFile {
+    RecordingFile(const std::filesystem::path& path, double startTime, std::uint64_t seed,
+                  const std::string& language)
+        : file(path, std::ios::binary), recorder(file), start(startTime) {
+        if (file) recorder.Header(startTime, seed, language);
+    }
+    bool Close() {
+        file.close();
+        return !file.fail();
+    }
+    std::ofstream file;
+    InputRecorder recorder;
+    double start;
+};
+
+}  // namespace
 
 std::filesystem::path DesktopDataDirectory() {
     char* path = SDL_GetPrefPath("Quillmoor", "Zarvok");
@@ -47,17 +70,28 @@ int RunDesktop(const DesktopOptions& options, const SceneBuilder& build) {
     std::unique_ptr<Preferences> prefs =
         options.storePath.empty() ? MakeMemoryPreferences()
                                   : OpenSqlitePreferences(options.storePath.string(), log);
+    const std::uint64_t seed = options.seed.value_or(std::random_device{}());
+    const std::string language =
+        options.language.empty() ? StandardDevice::LanguageFromEnvironment() : options.language;
     std::unique_ptr<WallClock> clock;
-    if (options.startTime)
+    std::optional<RecordingFile> record;
+    if (!options.record.empty()) {
+        // Whole seconds: the script's start line holds no fraction.
+        const double start = options.startTime.value_or(std::floor(SystemWallClock().Now()));
+        record.emplace(options.record, start, seed, language);
+        if (!record->recorder.ok()) {
+            std::cerr << "zarvok: cannot write the recording to " << options.record.string() << "\n";
+            return 1;
+        }
+        clock = std::make_unique<VirtualWallClock>(start);
+    } else if (options.startTime) {
         clock = std::make_unique<RunningWallClock>(*options.startTime);
-    else
+    } else {
         clock = std::make_unique<SystemWallClock>();
-    Random random(options.seed.value_or(std::random_device{}()));
+    }
+    Random random(seed);
     SdlAudio audio(resources, log);
-    SdlDevice device(
-        *prefs, random,
-        options.language.empty() ? StandardDevice::LanguageFromEnvironment() : options.language,
-        log);
+    SdlDevice device(*prefs, random, language, log);
     DesktopWindow window(options, resources, log);
     if (!window.ok()) return 1;
 
@@ -65,7 +99,17 @@ int RunDesktop(const DesktopOptions& options, const SceneBuilder& build) {
     build(scene);
     scene.Start();
     SdlRenderer renderer(window.renderer(), resources, log);
-    return DesktopLoop(scene, window, renderer, audio, options, log).Run();
+    std::optional<Recording> recording;
+    if (record)
+        recording.emplace(static_cast<VirtualWallClock&>(*clock), record->start, record->recorder);
+    const int exitCode =
+        DesktopLoop(scene, window, renderer, audio, options, log, recording ? &*recording : nullptr)
+            .Run();
+    if (record && !record->Close()) {
+        std::cerr << "zarvok: the recording " << options.record.string() << " was not written\n";
+        return exitCode == 0 ? 1 : exitCode;
+    }
+    return exitCode;
 }
 
 }  // namespace engine::sdl

@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "platform/Device.h"
+#include "platform/InputRecorder.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
+#include "platform/WallClock.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/FrameCapture.h"
 #include "platform/sdl/SdlAudio.h"
@@ -26,7 +28,24 @@ bool WaitingPolls() {
     return driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
 }
 
+Ticks TicksSince(Uint64 counter) {
+    return SecondsToTicks(static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+                          static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+
 }  // namespace
+
+DesktopLoop::DesktopLoop(Scene& scene, DesktopWindow& window, SdlRenderer& renderer,
+                         SdlAudio& audio, const DesktopOptions& options, Log& log,
+                         Recording* recording)
+    : scene_(scene),
+      window_(window),
+      renderer_(renderer),
+      audio_(audio),
+      options_(options),
+      log_(log),
+      recording_(recording),
+      pointer_(scene, recording ? &recording->recorder : nullptr) {}
 
 int DesktopLoop::Run() {
     lastCounter_ = SDL_GetPerformanceCounter();
@@ -51,14 +70,15 @@ int DesktopLoop::Run() {
             continue;
         }
 
-        const Ticks delta = NextDelta();
-        scene_.Frame(delta);
-        elapsed_ += delta;
-        ++frames_;
-        const Device* device = scene_.services().device;
-        if (device && device->QuitRequested()) return Finish(0);
+        const int due = StepsDue();
+        const Ticks before = elapsed_;
+        for (int i = 0; i < due && !ScriptedEndReached(); ++i) {
+            Step();
+            const Device* device = scene_.services().device;
+            if (device && device->QuitRequested()) return Finish(0);
+        }
 
-        renderer_.Render(scene_, scene_.time().deltaTime());
+        renderer_.Render(scene_, static_cast<float>(TicksToSeconds(elapsed_ - before)));
         const bool scriptGoesOn = !options_.onFrame || options_.onFrame(scene_, window_.renderer());
         const bool end = ScriptedEndReached() || !scriptGoesOn;
         if (end && !options_.screenshot.empty()) {
@@ -126,11 +146,23 @@ void DesktopLoop::UpdatePause() {
     const bool pause = minimised_ || unfocused_;
     if (pause == paused_) return;
     paused_ = pause;
-    if (pause) pointer_.Release();
+    if (pause) {
+        pointer_.Release();
+        pausedAt_ = SDL_GetPerformanceCounter();
+    } else if (recording_) {
+        // The time away moves the wall clock, as it does on a phone, but runs no game time.
+        const Ticks away = TicksSince(pausedAt_);
+        wall_ += away;
+        recording_->clock.Set(recording_->startTime + TicksToSeconds(wall_));
+        recording_->recorder.Background(away);
+    }
     scene_.ApplicationPause(pause);
     audio_.Pause(pause);
     // Time spent paused is not game time: the next frame starts counting from now.
-    if (!pause) lastCounter_ = SDL_GetPerformanceCounter();
+    if (!pause) {
+        lastCounter_ = SDL_GetPerformanceCounter();
+        due_ = 0;
+    }
     redraw_ = pause && !minimised_;
 }
 
@@ -138,24 +170,42 @@ void DesktopLoop::HandleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
     const SDL_Keycode key = event.keysym.sym;
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-        if (options_.onBack) options_.onBack(scene_);
+        if (!options_.onBack) return;
+        if (recording_) recording_->recorder.Back();
+        options_.onBack(scene_);
     } else if (key == SDLK_F11 ||
                ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.keysym.mod & KMOD_ALT))) {
         window_.ToggleFullscreen();
     }
 }
 
-Ticks DesktopLoop::NextDelta() {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double seconds = static_cast<double>(now - lastCounter_) / SDL_GetPerformanceFrequency();
-    lastCounter_ = now;
-    if (options_.steadyFrameSeconds > 0) return SecondsToTicks(options_.steadyFrameSeconds);
-    // A stall (a dragged window, a debugger) must not replay as one giant frame.
-    return std::clamp(SecondsToTicks(seconds), Ticks{0}, kMaxDeltaAfterPause);
+int DesktopLoop::StepsDue() {
+    due_ += TicksSince(lastCounter_);
+    lastCounter_ = SDL_GetPerformanceCounter();
+    if (options_.stepPerFrame) return 1;
+    int steps = 0;
+    for (Ticks next = FixedFrameTicks(steps_, kStepSeconds);
+         due_ >= next && steps < kMaxStepsPerFrame;
+         next = FixedFrameTicks(steps_ + steps, kStepSeconds)) {
+        due_ -= next;
+        ++steps;
+    }
+    // Still behind after the most steps a frame may run (a slow machine, a stall, a debugger):
+    // the game slows down for a moment instead of piling up work it can never catch up on.
+    if (steps == kMaxStepsPerFrame) due_ = std::min(due_, FixedFrameTicks(steps_, kStepSeconds) - 1);
+    return steps;
+}
+
+void DesktopLoop::Step() {
+    const Ticks frame = FixedFrameTicks(steps_++, kStepSeconds);
+    if (recording_) recording_->clock.Set(recording_->startTime + TicksToSeconds(wall_ += frame));
+    scene_.Frame(frame);
+    elapsed_ += frame;
+    if (recording_) recording_->recorder.FrameRan();
 }
 
 bool DesktopLoop::ScriptedEndReached() const {
-    if (options_.frames > 0 && frames_ >= options_.frames) return true;
+    if (options_.frames > 0 && steps_ >= options_.frames) return true;
     return options_.seconds > 0 && elapsed_ >= SecondsToTicks(options_.seconds);
 }
 
@@ -173,6 +223,7 @@ void DesktopLoop::WaitForNextFrame(Uint64 frameStart) const {
 
 int DesktopLoop::Finish(int exitCode) {
     pointer_.Release();
+    if (recording_) recording_->recorder.Quit();
     scene_.ApplicationQuit();
     if (Preferences* prefs = scene_.services().prefs) prefs->Flush();
     return exitCode;

@@ -1,11 +1,17 @@
 #pragma once
 // The desktop frame loop. Each turn: take the window's events (input goes to the scene, which
-// routes it during its frame), run one scene frame with the real time since the last one, draw
-// it, present it, and wait out the rest of the frame when the display does not pace us. While the
-// window is minimised or has lost focus the game is paused: the scene hears
+// routes it during its next frame), run the scene frames that are due in fixed steps of 1/60 s
+// (several when the machine fell behind, at most kMaxStepsPerFrame; beyond that the game slows
+// down rather than pile up work), draw, present, and wait out the rest of the frame when the
+// display does not pace us. The game's time thus moves in exact steps, the same on every machine.
+// While the window is minimised or has lost focus the game is paused: the scene hears
 // ApplicationPause(true), the sound holds, no frames run, and the loop sleeps in SDL_WaitEvent
 // until the window is back. Closing the window, a scripted end, or the game's own quit runs
 // ApplicationQuit.
+//
+// A recorded session also moves the wall clock with the steps (and by the time away while paused)
+// and writes every input, step count, absence and the quit to the recorder, so that the headless
+// game replays it frame for frame.
 #include <SDL2/SDL_events.h>
 
 #include "platform/GameTime.h"
@@ -14,9 +20,11 @@
 
 namespace engine {
 class Device;
+class InputRecorder;
 class Log;
 class Preferences;
 class Scene;
+class VirtualWallClock;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -25,17 +33,21 @@ class DesktopWindow;
 class SdlAudio;
 class SdlRenderer;
 
+inline constexpr double kStepSeconds = 1.0 / 60;
+inline constexpr int kMaxStepsPerFrame = 5;
+
+// A recorded session: the wall clock the loop moves (starting at `startTime`) and where the
+// inputs go.
+struct Recording {
+    VirtualWallClock& clock;
+    double startTime;
+    InputRecorder& recorder;
+};
+
 class DesktopLoop {
 public:
     DesktopLoop(Scene& scene, DesktopWindow& window, SdlRenderer& renderer, SdlAudio& audio,
-                const DesktopOptions& options, Log& log)
-        : scene_(scene),
-          window_(window),
-          renderer_(renderer),
-          audio_(audio),
-          options_(options),
-          log_(log),
-          pointer_(scene) {}
+                const DesktopOptions& options, Log& log, Recording* recording = nullptr);
     // Runs until the game ends; the process exit code (0, or 1 when the screenshot failed).
     int Run();
 
@@ -45,7 +57,8 @@ private:
     void HandleWindow(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
     void UpdatePause();
-    Ticks NextDelta();
+    int StepsDue();
+    void Step();
     bool ScriptedEndReached() const;
     void WaitForNextFrame(Uint64 frameStart) const;
     int Finish(int exitCode);
@@ -56,12 +69,15 @@ private:
     SdlAudio& audio_;
     const DesktopOptions& options_;
     Log& log_;
+    Recording* recording_;
     PointerInput pointer_;
     bool minimised_ = false, unfocused_ = false, paused_ = false;
     bool redraw_ = false;  // the paused window needs its last frame drawn again
-    Uint64 lastCounter_ = 0;
-    Ticks elapsed_ = 0;
-    int frames_ = 0;
+    Uint64 lastCounter_ = 0, pausedAt_ = 0;
+    Ticks due_ = 0;      // real time not yet run as steps
+    Ticks elapsed_ = 0;  // game time run
+    Ticks wall_ = 0;     // recorded: wall-clock time since the start, steps and time away
+    std::int64_t steps_ = 0;
 };
 
 }  // namespace engine::sdl

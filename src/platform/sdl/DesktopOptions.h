@@ -36,7 +36,12 @@ struct DesktopOptions {
     double seconds = 0;
     int frames = 0;
     std::filesystem::path screenshot;  // the last frame is written here as PNG
-    double steadyFrameSeconds = 0;     // > 0: every frame advances this much, for repeatable runs
+    // Every drawn frame runs exactly one fixed step, however fast the machine draws (tests and
+    // benchmarks that act per frame).
+    bool stepPerFrame = false;
+    // The player's inputs are written here as a script (the wall clock then moves with the game's
+    // fixed steps, so that a headless replay of it sees the very same times).
+    std::filesystem::path record;
     bool unpaced = false;  // frames back to back, not waiting for the next display frame
     std::function<void(Scene&)> onBack;  // Esc, the phone's back key
     // Called after each frame is drawn, before it is shown: a script that plays through SDL events

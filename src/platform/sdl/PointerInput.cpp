@@ -54,13 +54,13 @@ void PointerInput::Down(Vec2 window, Owner owner, SDL_FingerID finger) {
     owner_ = owner;
     finger_ = finger;
     last_ = box.AreaToScene(window);
-    scene_.PointerDown(last_);
+    Send(InputRecorder::Pointer::Down);
 }
 
 void PointerInput::Move(Vec2 window) {
     const Letterbox box = Letterbox::Fit(windowWidth_, windowHeight_, scene_.screen());
     last_ = box.AreaToScene(box.ClampToPicture(window));
-    scene_.PointerMove(last_);
+    Send(InputRecorder::Pointer::Move);
 }
 
 void PointerInput::Up(Vec2 window) {
@@ -68,14 +68,29 @@ void PointerInput::Up(Vec2 window) {
     last_ = box.AreaToScene(box.ClampToPicture(window));
     held_ = false;
     owner_ = Owner::None;
-    scene_.PointerUp(last_);
+    Send(InputRecorder::Pointer::Up);
+}
+
+void PointerInput::Send(InputRecorder::Pointer kind) {
+    switch (kind) {
+        case InputRecorder::Pointer::Down:
+            scene_.PointerDown(last_);
+            break;
+        case InputRecorder::Pointer::Move:
+            scene_.PointerMove(last_);
+            break;
+        case InputRecorder::Pointer::Up:
+            scene_.PointerUp(last_);
+            break;
+    }
+    if (recorder_) recorder_->PointerAt(kind, last_);
 }
 
 void PointerInput::Release() {
     if (!held_) return;
     held_ = false;
     owner_ = Owner::None;
-    scene_.PointerUp(last_);
+    Send(InputRecorder::Pointer::Up);
 }
 
 }  // namespace engine::sdl
