@@ -137,7 +137,9 @@ TEST(AppScriptParser, ReportsEveryFaultyLineAndKeepsTheSoundOnes) {
 
 TEST(AppScriptParser, ALaterFeatureAddsItsOwnVerb) {
     ScriptVerbs verbs = StandardScriptVerbs();
-    verbs.Add("advert finish", {.args = {ArgKind::Count}});
+    verbs.Add("advert finish",
+              {.args = {ArgKind::Count},
+               .run = [](ScriptSession&, const ScriptStep&) { return StepResult::Held(); }});
     const ParsedScript script = ParseScript("advert finish 2\n", "ads.script", verbs);
     ASSERT_TRUE(script.errors.empty());
     EXPECT_EQ(Show(script.steps.at(0)), "advert finish [2|2.000000]");

@@ -45,7 +45,7 @@ protected:
         auto log = std::make_shared<ConsoleLog>();
         const std::string path = Store(name).string();
         return Quillmoor::Zarvok::RunScriptFile(
-            script.string(), {Quillmoor::Zarvok::BuildMainScene,
+            script.string(), {Quillmoor::Zarvok::MainSceneBuilder({}),
                               [path, log] { return OpenSqlitePreferences(path, *log); },
                               {}});
     }
@@ -87,7 +87,7 @@ TEST_F(DesktopRecordTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameSav
     options.onFrame = [&script](Scene& scene, SDL_Renderer* renderer) {
         return script(scene, renderer);
     };
-    ASSERT_EQ(RunDesktop(options, Quillmoor::Zarvok::BuildMainScene), 0);
+    ASSERT_EQ(RunDesktop(options, Quillmoor::Zarvok::MainSceneBuilder({})), 0);
     ASSERT_EQ(script.failure(), "");
 
     const std::string recorded = ReadFile(options.record);

@@ -50,7 +50,7 @@ int RunHeadless(const CommandLine& commandLine) {
     if (!commandLine.script.empty()) {  // its report is its failures, not the game's log
         auto log = std::make_shared<engine::ConsoleLog>();
         return RunScriptFile(commandLine.script,
-                             {BuildMainScene, [commandLine, log] { return OpenStore(commandLine, *log); },
+                             {MainSceneBuilder({}), [commandLine, log] { return OpenStore(commandLine, *log); },
                               options});
     }
     options.echoLog = true;

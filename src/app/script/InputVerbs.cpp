@@ -36,6 +36,7 @@ engine::GameObject* DragSource(engine::Scene& scene, const ScriptArg& from, std:
     return nullptr;
 }
 
+// Where a drag drops: a mat, or a shown object by name (a hidden one has no place on screen).
 engine::GameObject* DragTarget(engine::Scene& scene, const ScriptArg& to, std::string& missing) {
     if (!IsMat(to)) {
         engine::GameObject* object = scene.Find(to.text);

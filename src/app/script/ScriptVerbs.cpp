@@ -17,6 +17,7 @@ const ScriptVerbs& StandardScriptVerbs() {
         AddSessionVerbs(table);
         AddInputVerbs(table);
         AddExpectVerbs(table);
+        AddWindowVerbs(table);
         return table;
     }();
     return verbs;

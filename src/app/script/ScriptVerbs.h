@@ -74,6 +74,7 @@ private:
 void AddSessionVerbs(ScriptVerbs& verbs);
 void AddInputVerbs(ScriptVerbs& verbs);
 void AddExpectVerbs(ScriptVerbs& verbs);
+void AddWindowVerbs(ScriptVerbs& verbs);
 const ScriptVerbs& StandardScriptVerbs();
 
 }  // namespace Quillmoor::Zarvok

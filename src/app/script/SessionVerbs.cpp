@@ -44,7 +44,8 @@ void AddSessionVerbs(ScriptVerbs& verbs) {
                                  session.game().LeaveForeground(step.args[0].number);
                                  return StepResult::Held();
                              }});
-    verbs.Add("quit", {.effect = VerbEffect::Quits,
+    verbs.Add("quit", {.args = {},
+                       .effect = VerbEffect::Quits,
                        .run = [](ScriptSession& session, const ScriptStep&) {
                            session.Quit();
                            return StepResult::Held();

@@ -101,7 +101,8 @@ int RunDesktop(const DesktopOptions& options, const SceneBuilder& build) {
     SdlRenderer renderer(window.renderer(), resources, log);
     std::optional<Recording> recording;
     if (record)
-        recording.emplace(static_cast<VirtualWallClock&>(*clock), record->start, record->recorder);
+        recording.emplace(
+            Recording{static_cast<VirtualWallClock&>(*clock), record->start, record->recorder});
     const int exitCode =
         DesktopLoop(scene, window, renderer, audio, options, log, recording ? &*recording : nullptr)
             .Run();
