@@ -125,8 +125,10 @@ TEST(AppCommandLine, RefusedLinesSayWhichFlagAndWhy) {
         {{"--seed", "many"}, "--seed"},
         {{"--no-such-flag"}, "--no-such-flag"},
         {{"--script", "a.script"}, "--script needs --headless"},
-        {{"--headless", "--script", "a.script", "--autoplay"}, "--autoplay means nothing with --script"},
-        {{"--headless", "--script", "a.script", "--seconds", "3"}, "--seconds means nothing with --script"},
+        {{"--headless", "--script", "a.script", "--autoplay"},
+         "--autoplay means nothing with --script"},
+        {{"--headless", "--script", "a.script", "--seconds", "3"},
+         "--seconds means nothing with --script"},
         {{"--headless", "--record", "a.script"}, "--record means nothing with --headless"},
         {{"--print-save", "--script", "a.script"}, "--script means nothing with --print-save"},
     };

@@ -57,7 +57,6 @@ protected:
     FrameScript script_;
 };
 
-
 // The mat background as the picture file has it in its middle: what an empty mat shows there.
 Rgba EmptyMatColour() {
     ConsoleLog log;

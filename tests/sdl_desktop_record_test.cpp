@@ -61,6 +61,7 @@ TEST_F(DesktopRecordTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameSav
     options.startTime = ParseIsoLocalTime("2026-03-05T10:00:00");
     options.seed = 7;
     options.language = "English";
+    options.onBack = [](Scene& scene) { Quillmoor::Zarvok::PressBack(scene); };
     // Paced by the real clock: the steps per drawn frame are what the machine gives.
     FrameScript script;
     script.WaitFor("the board", BoardReady)
@@ -71,7 +72,7 @@ TEST_F(DesktopRecordTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameSav
         .Drag(AxeOnMat(0), AxeOnMat(1))
         .WaitFor("the unlock window's close button",
                  [](Scene& scene) { return scene.Find("CloseBtn") != nullptr; })
-        .Click("CloseBtn")
+        .Do([](Scene&, SDL_Renderer* renderer) { PushKey(renderer, SDLK_ESCAPE); })
         .WaitFor("the windows to close", [](Scene&) { return !UIManager::instance->blockTap(); })
         .Do([](Scene&, SDL_Renderer* renderer) {
             PushWindowEvent(renderer, SDL_WINDOWEVENT_MINIMIZED);
@@ -94,7 +95,7 @@ TEST_F(DesktopRecordTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameSav
     EXPECT_TRUE(recorded.starts_with("# ")) << recorded;
     for (const char* line : {"\nstart-time 2026-03-05T10:00:00\n", "\nseed 7\n",
                              "\nlanguage English\n", "\ntouch-down ", "\ntouch-move ",
-                             "\ntouch-up ", "\nbackground 0.", "\nframes ", "\nquit\n"})
+                             "\ntouch-up ", "\nback\n", "\nbackground 0.", "\nframes ", "\nquit\n"})
         EXPECT_NE(recorded.find(line), std::string::npos) << line << " in\n" << recorded;
 
     const std::string window = SaveOf("window");
@@ -105,7 +106,7 @@ TEST_F(DesktopRecordTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameSav
     // Without its time away the same inputs end at another wall-clock time: the comparison sees
     // the clock, not only the board.
     std::string withoutAbsence = recorded;
-    const std::size_t at = withoutAbsence.find("\nbackground ");
+    const std::size_t at = withoutAbsence.rfind("\nbackground ");
     withoutAbsence.erase(at + 1, withoutAbsence.find('\n', at + 1) - at);
     const auto edited = dir_.path() / "edited.script";
     std::ofstream(edited, std::ios::binary) << withoutAbsence;

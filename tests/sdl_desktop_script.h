@@ -64,6 +64,15 @@ inline void PushMouse(SDL_Renderer* renderer, Uint32 type, Vec2 window) {
     SDL_PushEvent(&event);
 }
 
+inline void PushKey(SDL_Renderer* renderer, SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = SDL_GetWindowID(SDL_RenderGetWindow(renderer));
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
 inline void PushWindowEvent(SDL_Renderer* renderer, Uint8 windowEvent) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;

@@ -49,9 +49,10 @@ int RunHeadless(const CommandLine& commandLine) {
     options.seed = commandLine.seed.value_or(std::random_device{}());
     if (!commandLine.script.empty()) {  // its report is its failures, not the game's log
         auto log = std::make_shared<engine::ConsoleLog>();
-        return RunScriptFile(commandLine.script,
-                             {MainSceneBuilder({}), [commandLine, log] { return OpenStore(commandLine, *log); },
-                              options});
+        return RunScriptFile(
+            commandLine.script,
+            {MainSceneBuilder({}), [commandLine, log] { return OpenStore(commandLine, *log); },
+             options});
     }
     options.echoLog = true;
     const double seconds = commandLine.seconds > 0 ? commandLine.seconds : kDefaultHeadlessSeconds;

@@ -7,21 +7,28 @@ namespace engine {
 
 using Ticks = std::int64_t;
 constexpr Ticks kTicksPerSecond = 1'000'000;
-constexpr Ticks SecondsToTicks(double s) { return static_cast<Ticks>(s * kTicksPerSecond + (s >= 0 ? 0.5 : -0.5)); }
+constexpr Ticks SecondsToTicks(double s) {
+    return static_cast<Ticks>(s * kTicksPerSecond + (s >= 0 ? 0.5 : -0.5));
+}
 constexpr double TicksToSeconds(Ticks t) { return static_cast<double>(t) / kTicksPerSecond; }
 // The length of frame `index` (from 0) of a run in fixed frames: frames keep to the tick grid, the
 // n-th ending at round(n * frameSeconds), so a second of frames is a second of game time however
 // the length rounds, and every backend running fixed frames runs the very same ones.
 constexpr Ticks FixedFrameTicks(std::int64_t index, double frameSeconds) {
-    return SecondsToTicks(frameSeconds * double(index + 1)) - SecondsToTicks(frameSeconds * double(index));
+    return SecondsToTicks(frameSeconds * double(index + 1)) -
+           SecondsToTicks(frameSeconds * double(index));
 }
 
 // Fixed steps run on scaled time; while they run, deltaTime() is the fixed step.
 class GameTime {
 public:
-    float deltaTime() const { return static_cast<float>(TicksToSeconds(inFixedStep_ ? fixedStepTicks_ : deltaTicks_)); }
-    float unscaledDeltaTime() const { return static_cast<float>(TicksToSeconds(unscaledDeltaTicks_)); }
-    double time() const { return TicksToSeconds(scaledTicks_); }          // scaled, since start
+    float deltaTime() const {
+        return static_cast<float>(TicksToSeconds(inFixedStep_ ? fixedStepTicks_ : deltaTicks_));
+    }
+    float unscaledDeltaTime() const {
+        return static_cast<float>(TicksToSeconds(unscaledDeltaTicks_));
+    }
+    double time() const { return TicksToSeconds(scaledTicks_); }  // scaled, since start
     double unscaledTime() const { return TicksToSeconds(unscaledTicks_); }
     Ticks scaledTicks() const { return scaledTicks_; }
     Ticks unscaledTicks() const { return unscaledTicks_; }

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-HeadlessGame::HeadlessGame(SceneBuilder build, std::unique_ptr<Preferences> prefs, HeadlessOptions options)
+HeadlessGame::HeadlessGame(SceneBuilder build, std::unique_ptr<Preferences> prefs,
+                           HeadlessOptions options)
     : options_(std::move(options)),
       log_(options_.echoLog),
       clock_(options_.startTime),

@@ -19,10 +19,10 @@
 namespace engine {
 
 struct HeadlessOptions {
-    double startTime = 0;              // wall clock at launch, time base seconds
+    double startTime = 0;  // wall clock at launch, time base seconds
     std::uint64_t seed = 1;
     ScreenSize screen{720, 1280};
-    double frameSeconds = 1.0 / 60;    // virtual frame length
+    double frameSeconds = 1.0 / 60;  // virtual frame length
     std::string language = "English";
     bool echoLog = false;
     // The game's back key (Esc, the phone's back button); true when it closed something.
@@ -34,7 +34,8 @@ public:
     // `build` fills the scene (the main scene's construction); `prefs` is the store to use (the
     // real SQLite one or a memory one).
     using SceneBuilder = std::function<void(Scene&)>;
-    HeadlessGame(SceneBuilder build, std::unique_ptr<Preferences> prefs, HeadlessOptions options = {});
+    HeadlessGame(SceneBuilder build, std::unique_ptr<Preferences> prefs,
+                 HeadlessOptions options = {});
     ~HeadlessGame();
 
     Scene& scene() { return *scene_; }

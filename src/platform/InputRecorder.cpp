@@ -16,8 +16,9 @@ void InputRecorder::Header(double startTime, std::uint64_t seed, const std::stri
 
 void InputRecorder::PointerAt(Pointer kind, Vec2 screen) {
     WriteFrames();
-    const char* verb = kind == Pointer::Down ? "touch-down" : kind == Pointer::Move ? "touch-move"
-                                                                                  : "touch-up";
+    const char* verb = kind == Pointer::Down   ? "touch-down"
+                       : kind == Pointer::Move ? "touch-move"
+                                               : "touch-up";
     char line[96];
     // Nine significant digits read back as the same float.
     std::snprintf(line, sizeof line, "%s %.9g %.9g\n", verb, static_cast<double>(screen.x),

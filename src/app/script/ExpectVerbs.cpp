@@ -43,8 +43,7 @@ StepResult ExpectSave(ScriptSession& session, const ScriptStep& step) {
     const std::string expected = key + " stored as " + Quoted(value);
     for (const auto& entry : session.game().prefs().AllEntries()) {
         if (entry.key != key) continue;
-        const std::string stored =
-            entry.isInt ? std::to_string(entry.intValue) : entry.stringValue;
+        const std::string stored = entry.isInt ? std::to_string(entry.intValue) : entry.stringValue;
         return stored == value ? StepResult::Held() : StepResult::Failed(expected, Quoted(stored));
     }
     return StepResult::Failed(expected, "no such key");
@@ -78,8 +77,9 @@ StepResult ExpectActive(ScriptSession& session, const ScriptStep& step) {
 
 void AddExpectVerbs(ScriptVerbs& verbs) {
     // After a quit the store is still there to read.
-    verbs.Add("expect save",
-              {.args = {ArgKind::Word, ArgKind::Rest}, .place = VerbPlace::Anywhere, .run = ExpectSave});
+    verbs.Add(
+        "expect save",
+        {.args = {ArgKind::Word, ArgKind::Rest}, .place = VerbPlace::Anywhere, .run = ExpectSave});
     verbs.Add("expect text", {.args = {ArgKind::Member, ArgKind::Rest}, .run = ExpectText});
     verbs.Add("expect active", {.args = {ArgKind::Member}, .run = ExpectActive});
 }

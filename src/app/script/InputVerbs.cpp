@@ -22,13 +22,16 @@ AxeMat* MatOf(const ScriptArg& target, std::string& missing) {
 
 bool IsMat(const ScriptArg& target) { return target.text.starts_with("mat:"); }
 
-// What a drag picks up: the axe on a mat, or an active object by name.
+// A shown object by name (a hidden one has no place on screen to take or drop).
+engine::GameObject* ShownObject(engine::Scene& scene, const ScriptArg& name, std::string& missing) {
+    engine::GameObject* object = scene.Find(name.text);
+    if (!object) missing = "no active object of that name";
+    return object;
+}
+
+// What a drag picks up: the axe on a mat, or an object by name.
 engine::GameObject* DragSource(engine::Scene& scene, const ScriptArg& from, std::string& missing) {
-    if (!IsMat(from)) {
-        engine::GameObject* object = scene.Find(from.text);
-        if (!object) missing = "no active object of that name";
-        return object;
-    }
+    if (!IsMat(from)) return ShownObject(scene, from, missing);
     AxeMat* mat = MatOf(from, missing);
     if (!mat) return nullptr;
     if (Axe* axe = mat->GetAxe()) return &axe->gameObject();
@@ -36,13 +39,9 @@ engine::GameObject* DragSource(engine::Scene& scene, const ScriptArg& from, std:
     return nullptr;
 }
 
-// Where a drag drops: a mat, or a shown object by name (a hidden one has no place on screen).
+// Where a drag drops: a mat, or an object by name.
 engine::GameObject* DragTarget(engine::Scene& scene, const ScriptArg& to, std::string& missing) {
-    if (!IsMat(to)) {
-        engine::GameObject* object = scene.Find(to.text);
-        if (!object) missing = "no active object of that name";
-        return object;
-    }
+    if (!IsMat(to)) return ShownObject(scene, to, missing);
     AxeMat* mat = MatOf(to, missing);
     return mat ? &mat->gameObject() : nullptr;
 }

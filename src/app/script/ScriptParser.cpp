@@ -166,8 +166,9 @@ public:
         for (const ArgKind kind : verb->args) {
             if (kind == ArgKind::Rest) {
                 const std::string_view rest = Trim(line.substr(words[used - 1].end));
-                if (rest.empty()) return Fault(std::string(Describe(kind)) + " after " + name,
-                                               "the end of the line");
+                if (rest.empty())
+                    return Fault(std::string(Describe(kind)) + " after " + name,
+                                 "the end of the line");
                 step.args.push_back(*ReadArg(kind, rest));
                 used = words.size();
                 continue;
@@ -181,8 +182,9 @@ public:
             }
             const std::string_view text = words[used++].text;
             auto arg = ReadArg(kind, text);
-            if (!arg) return Fault(std::string(Describe(kind)) + " for " + name,
-                                   "\"" + std::string(text) + "\"");
+            if (!arg)
+                return Fault(std::string(Describe(kind)) + " for " + name,
+                             "\"" + std::string(text) + "\"");
             step.args.push_back(std::move(*arg));
         }
         if (used < words.size())

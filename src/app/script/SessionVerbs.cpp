@@ -34,11 +34,11 @@ void AddSessionVerbs(ScriptVerbs& verbs) {
                            return StepResult::Held();
                        }});
     // Frames of the headless game's fixed length (1/60 s), as a recording counts them.
-    verbs.Add("frames", {.args = {ArgKind::Count},
-                         .run = [](ScriptSession& session, const ScriptStep& step) {
-                             session.game().RunFrames(static_cast<int>(step.args[0].number));
-                             return StepResult::Held();
-                         }});
+    verbs.Add("frames",
+              {.args = {ArgKind::Count}, .run = [](ScriptSession& session, const ScriptStep& step) {
+                   session.game().RunFrames(static_cast<int>(step.args[0].number));
+                   return StepResult::Held();
+               }});
     verbs.Add("background", {.args = {ArgKind::Seconds},
                              .run = [](ScriptSession& session, const ScriptStep& step) {
                                  session.game().LeaveForeground(step.args[0].number);

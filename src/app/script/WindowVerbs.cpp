@@ -27,18 +27,18 @@ ScriptVerb ExpectWindow(bool open) {
 }
 
 ScriptVerb UntilWindow(bool open) {
-    return {.args = {ArgKind::Word, ArgKind::OptionalSeconds},
-            .defaultSeconds = 10,
-            .run = [open](ScriptSession& session, const ScriptStep& step) {
-                const std::string& windowClass = step.args[0].text;
-                const double seconds = step.args[1].number;
-                if (session.game().AdvanceUntil([&] { return IsOpen(windowClass) == open; },
-                                                seconds))
-                    return StepResult::Held();
-                std::ostringstream within;
-                within << windowClass << " " << OpenWord(open) << " within " << seconds << " s";
-                return StepResult::Stopped(within.str(), "it still " + OpenWord(!open));
-            }};
+    return {
+        .args = {ArgKind::Word, ArgKind::OptionalSeconds},
+        .defaultSeconds = 10,
+        .run = [open](ScriptSession& session, const ScriptStep& step) {
+            const std::string& windowClass = step.args[0].text;
+            const double seconds = step.args[1].number;
+            if (session.game().AdvanceUntil([&] { return IsOpen(windowClass) == open; }, seconds))
+                return StepResult::Held();
+            std::ostringstream within;
+            within << windowClass << " " << OpenWord(open) << " within " << seconds << " s";
+            return StepResult::Stopped(within.str(), "it still " + OpenWord(!open));
+        }};
 }
 
 }  // namespace

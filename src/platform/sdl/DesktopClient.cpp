@@ -5,8 +5,8 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "platform/InputRecorder.h"
@@ -80,7 +80,8 @@ int RunDesktop(const DesktopOptions& options, const SceneBuilder& build) {
         const double start = options.startTime.value_or(std::floor(SystemWallClock().Now()));
         record.emplace(options.record, start, seed, language);
         if (!record->recorder.ok()) {
-            std::cerr << "zarvok: cannot write the recording to " << options.record.string() << "\n";
+            std::cerr << "zarvok: cannot write the recording to " << options.record.string()
+                      << "\n";
             return 1;
         }
         clock = std::make_unique<VirtualWallClock>(start);

@@ -25,7 +25,8 @@ constexpr Uint32 kPausedPollMs = 20;
 
 bool WaitingPolls() {
     const char* driver = SDL_GetCurrentVideoDriver();
-    return driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    return driver != nullptr &&
+           (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
 }
 
 Ticks TicksSince(Uint64 counter) {
@@ -192,7 +193,8 @@ int DesktopLoop::StepsDue() {
     }
     // Still behind after the most steps a frame may run (a slow machine, a stall, a debugger):
     // the game slows down for a moment instead of piling up work it can never catch up on.
-    if (steps == kMaxStepsPerFrame) due_ = std::min(due_, FixedFrameTicks(steps_, kStepSeconds) - 1);
+    if (steps == kMaxStepsPerFrame)
+        due_ = std::min(due_, FixedFrameTicks(steps_, kStepSeconds) - 1);
     return steps;
 }
 
