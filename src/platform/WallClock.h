@@ -16,8 +16,8 @@ struct LocalDate {
 class WallClock {
 public:
     virtual ~WallClock() = default;
-    virtual double Now() const = 0;          // seconds in the time base, with fraction
-    LocalDate Date() const;                  // calendar reading of Now()
+    virtual double Now() const = 0;  // seconds in the time base, with fraction
+    LocalDate Date() const;          // calendar reading of Now()
 };
 
 // The device clock.
@@ -34,6 +34,7 @@ public:
     double Now() const override { return now_; }
     void Set(double seconds) { now_ = seconds; }
     void Advance(double seconds) { now_ += seconds; }
+
 private:
     double now_;
 };
