@@ -184,5 +184,46 @@ TEST_F(DesktopClientTest, MinimisedWindowRunsNoFramesUntilRestored) {
     EXPECT_NEAR(gameTimeAfter - gameTimeBefore, 1.0 / 60, 1e-6);
 }
 
+// Paced by the real clock, the game runs in fixed steps of 1/60 s: a drawn frame that took long
+// is caught up with several steps, at most five, and the rest of the lag is let go, so the game
+// slows down for a moment rather than piling up work. Each step is exactly one on the tick grid.
+TEST_F(DesktopClientTest, AFrameThatFellBehindIsCaughtUpWithAtMostFiveFixedSteps) {
+    options_.stepPerFrame = false;
+    struct Turn {
+        Uint32 stallMs;
+        std::uint64_t frames = 0;
+        Ticks gameTicks = 0;
+    };
+    // A stall of 50 ms is three steps behind; one of 300 ms would be eighteen; after it no lag is
+    // left to catch up on.
+    std::vector<Turn> turns = {{50}, {300}, {0}};
+    std::uint64_t frames = 0;
+    Ticks gameTicks = 0;
+    script_.WaitFor("the board", BoardReady);
+    for (Turn& turn : turns) {
+        script_
+            .Do([&, stall = turn.stallMs](Scene& scene, SDL_Renderer*) {
+                frames = scene.time().frameCount();
+                gameTicks = scene.time().unscaledTicks();
+                SDL_Delay(stall);
+            })
+            .Do([&](Scene& scene, SDL_Renderer*) {
+                turn.frames = scene.time().frameCount() - frames;
+                turn.gameTicks = scene.time().unscaledTicks() - gameTicks;
+            });
+    }
+    EXPECT_EQ(Run(), 0);
+
+    // The turns' own drawing (slow in a sanitized build) may add a step or two.
+    EXPECT_GE(turns[0].frames, 3u);
+    EXPECT_LE(turns[0].frames, 5u);
+    EXPECT_EQ(turns[1].frames, 5u);
+    EXPECT_LE(turns[2].frames, 3u);
+    for (const Turn& turn : turns) {
+        const double steps = static_cast<double>(turn.gameTicks) / (kTicksPerSecond / 60.0);
+        EXPECT_NEAR(steps, static_cast<double>(turn.frames), 0.001) << turn.stallMs << " ms";
+    }
+}
+
 }  // namespace
 }  // namespace engine::sdl::test
