@@ -11,6 +11,7 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/Preferences.h"
 #include "platform_capture_log.h"
+#include "platform_store_support.h"
 #include "platform_temp_dir.h"
 
 namespace {
@@ -18,31 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Preferences;
 using zarvok_test::CaptureLog;
+using zarvok_test::RawDatabase;
 using zarvok_test::TempDir;
-
-// A second, plain connection to the store's file, to see what really reached the disk.
-class RawDatabase {
-public:
-    explicit RawDatabase(const fs::path& path) { sqlite3_open(path.c_str(), &db_); }
-    ~RawDatabase() { sqlite3_close(db_); }
-    int Exec(const std::string& sql) {
-        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
-    }
-    std::vector<std::string> Column(const std::string& sql) {
-        std::vector<std::string> values;
-        sqlite3_exec(
-            db_, sql.c_str(),
-            [](void* out, int, char** row, char**) {
-                static_cast<std::vector<std::string>*>(out)->emplace_back(row[0] ? row[0] : "NULL");
-                return 0;
-            },
-            &values, nullptr);
-        return values;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
+using zarvok_test::WriteFile;
 
 // Every store behaves the same in memory; run the shared checks on both kinds.
 struct StoreKind {
@@ -226,11 +205,6 @@ struct Damage {
     std::function<void(const fs::path& db)> inflict;
 };
 
-void WriteFile(const fs::path& path, const std::string& bytes,
-               std::ios::openmode mode = std::ios::trunc) {
-    std::ofstream(path, std::ios::binary | std::ios::out | mode) << bytes;
-}
-
 class DamagedSave : public SqliteStore, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedSave, IsLoggedMovedAsideAndReplacedByAFreshStore) {
@@ -262,13 +236,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"WrongSchema", "unexpected table layout",
                              [](const fs::path& db) {
                                  RawDatabase(db).Exec("CREATE TABLE prefs(name TEXT, value BLOB)");
-                             }},
-                      Damage{"BadValueKind", "no valid value for key \"coins\"",
-                             [](const fs::path& db) {
-                                 RawDatabase(db).Exec(
-                                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, "
-                                     "int_value INTEGER, text_value TEXT);"
-                                     "INSERT INTO prefs VALUES('coins', 7, NULL, '5000')");
                              }},
                       Damage{"CorruptPages", "malformed",
                              [](const fs::path& db) {
@@ -304,7 +271,9 @@ TEST_F(SqliteStore, UnwritableFolderStillGivesAWorkingSessionStore) {
     WriteFile(dir.path() / "file", "a file where the save folder should be");
     auto store = engine::OpenSqlitePreferences((dir.path() / "file" / "zarvok.db").string(), log);
     ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_TRUE(log.ErrorContains("will not be saved")) << log.errors[0];
+    EXPECT_TRUE(log.ErrorContains("Cannot save")) << log.errors[0];
+    ASSERT_EQ(store->Notices().size(), 1u);
+    EXPECT_EQ(store->Notices()[0].kind, engine::StoreNotice::Kind::kCannotSave);
     store->SetInt("rubies", 5);
     store->Flush();
     EXPECT_EQ(store->GetInt("rubies"), 5);

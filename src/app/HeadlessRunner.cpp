@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "app/Autoplay.h"
@@ -12,6 +13,7 @@
 #include "app/SaveImport.h"
 #include "app/script/ScriptFile.h"
 #include "board/AxeMatsManager.h"
+#include "platform/DataFolderLock.h"
 #include "platform/HeadlessGame.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -22,13 +24,15 @@ namespace {
 
 constexpr double kDefaultHeadlessSeconds = 10;
 
-std::filesystem::path DataDirOf(const CommandLine& commandLine) {
-    return commandLine.dataDir.empty() ? DefaultDataDirectory()
-                                       : std::filesystem::path(commandLine.dataDir);
-}
+constexpr int kNoDataFolderExitCode = 2;
+constexpr int kDamagedSaveExitCode = 1;
 
-std::unique_ptr<engine::Preferences> OpenStore(const CommandLine& commandLine, engine::Log& log) {
-    return engine::OpenSqlitePreferences(SaveDatabasePath(DataDirOf(commandLine)).string(), log);
+// The data folder, or an exit code when there is none.
+std::optional<int> FindDataFolder(const CommandLine& commandLine, std::filesystem::path& dataDir) {
+    dataDir = DataDirectoryFor(commandLine.dataDir);
+    if (!dataDir.empty()) return std::nullopt;
+    std::cerr << "zarvok: no per-user data folder (no home folder); give one with --data-dir\n";
+    return kNoDataFolderExitCode;
 }
 
 void PrintProgress(double gameSeconds) {
@@ -47,19 +51,27 @@ int RunHeadless(const CommandLine& commandLine) {
     options.onBack = PressBack;
     options.startTime = commandLine.startTime.value_or(engine::SystemWallClock().Now());
     options.seed = commandLine.seed.value_or(std::random_device{}());
+    std::filesystem::path dataDir;
+    if (auto exitCode = FindDataFolder(commandLine, dataDir)) return *exitCode;
+    std::optional<engine::DataFolderLock> lock;
+    if (auto exitCode = ClaimDataDirectory(dataDir, lock)) return *exitCode;
+    const auto database = SaveDatabasePath(dataDir);
     if (!commandLine.script.empty()) {  // its report is its failures, not the game's log
         auto log = std::make_shared<engine::ConsoleLog>();
         return RunScriptFile(
             commandLine.script,
-            {MainSceneBuilder({}), [commandLine, log] { return OpenStore(commandLine, *log); },
+            {MainSceneBuilder({}),
+             [database, log] { return engine::OpenSqlitePreferences(database.string(), *log); },
              options});
     }
     options.echoLog = true;
     const double seconds = commandLine.seconds > 0 ? commandLine.seconds : kDefaultHeadlessSeconds;
-    const auto database = SaveDatabasePath(DataDirOf(commandLine));
     std::cout << "Save: " << database.string() << std::endl;
 
-    engine::HeadlessGame game(MainSceneBuilder({}), OpenStore(commandLine, storeLog), options);
+    engine::HeadlessGame game(
+        MainSceneBuilder({}),
+        engine::OpenSqlitePreferences(database.string(), storeLog, GameStoreOptions(dataDir)),
+        options);
     Autoplay player(game);
     const HeadlessRunReport report =
         RunHeadlessFor(game, seconds, commandLine.autoplay ? &player : nullptr, PrintProgress);
@@ -71,22 +83,40 @@ int RunHeadless(const CommandLine& commandLine) {
     return 0;
 }
 
+// Only reads: no lock (a running game may be looked at), no folder or file made, nothing moved.
 int PrintSave(const CommandLine& commandLine) {
+    std::filesystem::path dataDir;
+    if (auto exitCode = FindDataFolder(commandLine, dataDir)) return *exitCode;
+    const std::filesystem::path database = SaveDatabasePath(dataDir);
+    std::error_code error;
+    if (!std::filesystem::exists(database, error)) {
+        std::cerr << "zarvok: nothing saved yet in \"" << dataDir.string() << "\"\n";
+        std::cout << "{}\n";
+        return 0;
+    }
     engine::ConsoleLog log;
-    auto prefs = OpenStore(commandLine, log);
-    std::cout << DumpSaveAsJson(*prefs) << "\n";
-    return 0;
+    const engine::StoreReading reading = engine::ReadSqlitePreferences(database.string(), log);
+    std::cout << DumpSaveAsJson(*reading.keys) << "\n";
+    if (!reading.problem.empty()) std::cerr << "zarvok: " << reading.problem << "\n";
+    return reading.damaged ? kDamagedSaveExitCode : 0;
 }
 
+// Only reads, as --print-save does.
 int ExportSave(const CommandLine& commandLine) {
-    const auto database = SaveDatabasePath(DataDirOf(commandLine));
+    std::filesystem::path dataDir;
+    if (auto exitCode = FindDataFolder(commandLine, dataDir)) return *exitCode;
+    const auto database = SaveDatabasePath(dataDir);
     if (!std::filesystem::exists(database)) {
         std::cerr << "zarvok: there is no save at " << database.string() << "; nothing exported\n";
         return 1;
     }
     engine::ConsoleLog log;
-    auto prefs = OpenStore(commandLine, log);
-    if (auto why = WriteSaveJsonFile(commandLine.saveFile, *prefs); !why.empty()) {
+    const engine::StoreReading reading = engine::ReadSqlitePreferences(database.string(), log);
+    if (reading.damaged) {
+        std::cerr << "zarvok: " << reading.problem << "; nothing exported\n";
+        return 1;
+    }
+    if (auto why = WriteSaveJsonFile(commandLine.saveFile, *reading.keys); !why.empty()) {
         std::cerr << "zarvok: " << why << "\n";
         return 1;
     }
@@ -94,10 +124,14 @@ int ExportSave(const CommandLine& commandLine) {
     return 0;
 }
 
+// Replaces the save, so like a game it needs the folder to itself.
 int ImportSave(const CommandLine& commandLine) {
+    std::filesystem::path dataDir;
+    if (auto exitCode = FindDataFolder(commandLine, dataDir)) return *exitCode;
+    std::optional<engine::DataFolderLock> lock;
+    if (auto exitCode = ClaimDataDirectory(dataDir, lock)) return *exitCode;
     engine::ConsoleLog log;
-    return ImportSaveFile(commandLine.saveFile, DataDirOf(commandLine),
-                          engine::SystemWallClock().Now(), log);
+    return ImportSaveFile(commandLine.saveFile, dataDir, engine::SystemWallClock().Now(), log);
 }
 
 }  // namespace Quillmoor::Zarvok

@@ -41,7 +41,8 @@ std::string DumpSaveAsJson(const engine::Preferences& prefs) {
         else
             out[entry.key] = entry.stringValue;
     }
-    return out.dump(2);
+    // A saved text that is not UTF-8 shows its bad bytes as U+FFFD, so the output stays JSON.
+    return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::optional<std::vector<engine::Preferences::Entry>> ParseSaveJson(std::string_view text,

@@ -11,6 +11,7 @@
 
 namespace Quillmoor::Zarvok {
 
+// Bytes of a string that are not UTF-8 are written as U+FFFD, so the text is always JSON.
 std::string DumpSaveAsJson(const engine::Preferences& prefs);
 
 // The entries of a text in the form DumpSaveAsJson writes; nothing, with `error` saying why, when

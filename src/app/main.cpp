@@ -8,6 +8,8 @@
 #include "app/MainScene.h"
 
 #ifdef ZARVOK_HAVE_SDL
+#include "platform/DataFolderLock.h"
+#include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "platform/sdl/DesktopClient.h"
 #include "platform/sdl/ErrorMessageBox.h"
@@ -27,16 +29,15 @@ int RunDesktopClient(const CommandLine& commandLine) {
     }
     options.window = *window;
     options.fullscreen = commandLine.fullscreen;
-    const std::filesystem::path dataDir = commandLine.dataDir.empty()
-                                              ? engine::sdl::DesktopDataDirectory()
-                                              : std::filesystem::path(commandLine.dataDir);
+    const std::filesystem::path dataDir = DataDirectoryFor(commandLine.dataDir);
+    std::optional<engine::DataFolderLock> lock;
     if (dataDir.empty()) {
         std::cerr
             << "zarvok: no per-user data folder (no home folder?); this game will not be saved\n";
     } else {
-        std::error_code error;
-        std::filesystem::create_directories(dataDir, error);  // a failure shows when the save opens
+        if (auto exitCode = ClaimDataDirectory(dataDir, lock)) return *exitCode;
         options.storePath = SaveDatabasePath(dataDir);
+        options.backupsDir = GameStoreOptions(dataDir).backupsDir;
     }
     options.seed = commandLine.seed;
     options.startTime = commandLine.startTime;

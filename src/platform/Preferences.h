@@ -3,6 +3,7 @@
 // Writes go to a cache at once; Flush() commits the keys changed since the last flush in one
 // transaction. Game code flushes after each logical save (a full save, or a single-key writer),
 // so nothing written before a kill is lost.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,11 +13,22 @@ namespace engine {
 
 class Log;
 
+// Something about the store the player should hear of at start-up.
+struct StoreNotice {
+    enum class Kind {
+        kCannotSave,          // detail: why; the game plays on and keeps trying to save
+        kRestoredFromBackup,  // detail: when the backup was taken (local time)
+    };
+    Kind kind = Kind::kCannotSave;
+    std::string detail;
+};
+
 class Preferences {
 public:
     virtual ~Preferences() = default;
     virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
-    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+    virtual std::string GetString(std::string_view key,
+                                  std::string_view defaultValue = {}) const = 0;
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual bool HasKey(std::string_view key) const = 0;
@@ -32,14 +44,36 @@ public:
         std::string stringValue;
     };
     virtual std::vector<Entry> AllEntries() const = 0;
+
+    // What the player should hear of the store at start-up; empty when all is well.
+    virtual std::vector<StoreNotice> Notices() const { return {}; }
 };
 
 // For tests: lives in memory only; counts flushes.
 std::unique_ptr<Preferences> MakeMemoryPreferences();
 
+struct StoreOptions {
+    // Where each start backs the store up and a damaged store is restored from; empty: no backups.
+    std::string backupsDir;
+    // Seconds on a steady clock, pacing the log lines of saves that keep failing; empty: the
+    // system's steady clock.
+    std::function<double()> steadySeconds;
+};
+
 // The real store: one SQLite database file (WAL, synchronous=NORMAL) with a write-through cache.
-// A damaged or unreadable file is reported on the log and moved aside; the game starts fresh
-// rather than crash.
-std::unique_ptr<Preferences> OpenSqlitePreferences(const std::string& databasePath, Log& log);
+// Only a file SQLite finds damaged is moved aside ("<name>.damaged-<n>") and replaced by the newest
+// sound backup, else by a fresh store. A file that cannot be opened for writing (full disk, I/O
+// error, read-only) is left as it is: the game plays from what it holds and keeps trying to save.
+std::unique_ptr<Preferences> OpenSqlitePreferences(const std::string& databasePath, Log& log,
+                                                   const StoreOptions& options = {});
+
+// The stored keys, read without creating, moving or changing any file. `problem` says why some
+// or all keys could not be read; `damaged` when SQLite finds the file damaged.
+struct StoreReading {
+    std::unique_ptr<Preferences> keys;
+    std::string problem;
+    bool damaged = false;
+};
+StoreReading ReadSqlitePreferences(const std::string& databasePath, Log& log);
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+
 #include "platform/Log.h"
 
 namespace engine {
@@ -23,22 +25,47 @@ int Run(sqlite3_stmt* statement) {
 
 }  // namespace
 
-SqlitePreferences::SqlitePreferences(Connection connection, Rows rows, std::string path, Log& log)
-    : connection_(std::move(connection)), path_(std::move(path)), log_(log) {
+SqlitePreferences::SqlitePreferences(Connection connection, Rows rows, std::string path, Log& log,
+                                     Setup setup)
+    : connection_(std::move(connection)),
+      path_(std::move(path)),
+      log_(log),
+      setup_(std::move(setup)) {
+    if (!setup_.steadySeconds) {
+        setup_.steadySeconds = [] {
+            return std::chrono::duration<double>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+    }
     for (auto& [key, value] : rows) Load(std::move(key), std::move(value));
+    // Opening without write access was logged already: that line counts as the first failure.
+    if (!connection_.db) {
+        failing_ = true;
+        lastFailureLine_ = setup_.steadySeconds();
+    }
 }
 
 SqlitePreferences::~SqlitePreferences() { Flush(); }
 
 void SqlitePreferences::Flush() {
     if (dirty_.empty()) return;
-    std::string error = WriteDirtyKeys();
+    std::string error;
+    if (!connection_.db)
+        error = setup_.reopen ? setup_.reopen(connection_) : "the save file could not be read";
+    if (error.empty()) error = WriteDirtyKeys();
     if (error.empty()) {
         dirty_.clear();
-    } else {
-        log_.Error("Could not save preferences to \"" + path_ + "\": " + error + " (" +
-                   std::to_string(dirty_.size()) + " changed keys kept for the next save)");
+        if (failing_) log_.Info("Saving to \"" + path_ + "\" works again");
+        failing_ = false;
+        return;
     }
+    const double now = setup_.steadySeconds();
+    if (failing_ && now - lastFailureLine_ < kSecondsBetweenFailureLines) return;
+    failing_ = true;
+    lastFailureLine_ = now;
+    log_.Error("Could not save preferences to \"" + path_ + "\": " + error + " (" +
+               std::to_string(dirty_.size()) + " changed keys kept for the next save)");
 }
 
 std::string SqlitePreferences::WriteDirtyKeys() {

@@ -1,21 +1,28 @@
-// Opening the save database: check that the file is a sound preference store, and when it is not,
-// move it aside and start fresh so the game always starts.
+// Opening the save database. Only a file SQLite finds damaged is moved aside, and then the newest
+// sound backup takes its place. Any other failure (a full disk, an I/O error, a file or folder
+// that cannot be written) leaves the file exactly as it is: the game plays from what it holds and
+// keeps trying to save, so nothing the player earned is set aside for a passing fault.
 #include <sqlite3.h>
 
-#include <climits>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
 #include "platform/Log.h"
-#include "platform/MemoryPreferences.h"
 #include "platform/SqlitePreferences.h"
+#include "platform/SqliteQuery.h"
+#include "platform/SqliteStoreReading.h"
+#include "platform/StoreBackups.h"
 
 namespace engine {
 
 namespace {
 
 namespace fs = std::filesystem;
+using sqlite::Failure;
+using Connection = SqlitePreferences::Connection;
+using Rows = SqlitePreferences::Rows;
 
 // Long enough to ride out a reader in another process, short enough not to freeze a frame.
 constexpr int kBusyTimeoutMs = 250;
@@ -23,115 +30,42 @@ constexpr int kBusyTimeoutMs = 250;
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs("
     "key TEXT PRIMARY KEY, kind INTEGER, int_value INTEGER, text_value TEXT)";
-// PRAGMA table_info(prefs) of that table, one "name type pk" per column.
-constexpr const char* kExpectedColumns =
-    "key TEXT 1,kind INTEGER 0,int_value INTEGER 0,text_value TEXT 0";
 
-struct Failure {
-    int code = SQLITE_OK;
-    std::string reason;
-    explicit operator bool() const { return code != SQLITE_OK; }
-};
-
-Failure SqliteFailure(sqlite3* db, int rc) {
-    return {rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+bool Exists(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
 }
 
-Failure DataFailure(std::string reason) { return {SQLITE_CORRUPT, std::move(reason)}; }
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-Failure Prepare(sqlite3* db, const char* sql, sqlite::Statement& out) {
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-    out.reset(raw);
-    return rc == SQLITE_OK ? Failure{} : SqliteFailure(db, rc);
-}
-
-// Runs `sql` and hands each result row to `row`.
-template <typename RowHandler>
-Failure Query(sqlite3* db, const char* sql, RowHandler&& row) {
-    sqlite::Statement statement;
-    if (Failure failure = Prepare(db, sql, statement)) return failure;
-    int rc;
-    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        if (Failure failure = row(statement.get())) return failure;
-    }
-    return rc == SQLITE_DONE ? Failure{} : SqliteFailure(db, rc);
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text,
-                              static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
-                : std::string();
-}
-
-Failure CheckIntegrity(sqlite3* db) {
-    std::string verdict;
-    Failure failure = Query(db, "PRAGMA integrity_check", [&](sqlite3_stmt* row) {
-        if (verdict.empty()) verdict = ColumnText(row, 0);
-        return Failure{};
-    });
-    if (failure) return failure;
-    return verdict == "ok" ? Failure{} : DataFailure("integrity check failed: " + verdict);
-}
-
-Failure CheckSchema(sqlite3* db) {
-    std::string columns;
-    Failure failure = Query(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* row) {
-        if (!columns.empty()) columns += ',';
-        columns += ColumnText(row, 1) + ' ' + ColumnText(row, 2) + ' ' + ColumnText(row, 5);
-        return Failure{};
-    });
-    if (failure) return failure;
-    return columns == kExpectedColumns ? Failure{}
-                                       : DataFailure("unexpected table layout: " + columns);
-}
-
-Failure ReadRow(sqlite3_stmt* row, SqlitePreferences::Rows& rows) {
-    std::string key = ColumnText(row, 0);
-    int kind = sqlite3_column_int(row, 1);
-    if (kind == sqlite::kIntKind && sqlite3_column_type(row, 2) == SQLITE_INTEGER) {
-        sqlite3_int64 number = sqlite3_column_int64(row, 2);
-        if (number >= INT_MIN && number <= INT_MAX) {
-            rows.emplace_back(std::move(key), static_cast<int>(number));
-            return {};
-        }
-    } else if (kind == sqlite::kTextKind && sqlite3_column_type(row, 3) == SQLITE_TEXT) {
-        rows.emplace_back(std::move(key), ColumnText(row, 3));
-        return {};
-    }
-    return DataFailure("no valid value for key \"" + key + "\"");
-}
-
-// Opens `path` and checks it is a sound preference store; on success `connection` is ready for
-// writing and `rows` holds every stored key.
-Failure OpenChecked(const std::string& path, SqlitePreferences::Connection& connection,
-                    SqlitePreferences::Rows& rows) {
+// Opens `path` for writing with its statements ready; `check` also runs the quick check.
+Failure OpenWritable(const std::string& path, Connection& connection, bool check) {
     sqlite3* raw = nullptr;
     int rc =
         sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection.db.reset(raw);
     sqlite3* db = raw;
-    if (rc != SQLITE_OK) return SqliteFailure(db, rc);
+    if (rc != SQLITE_OK) return sqlite::FailureOf(db, rc);
+    // The file or its folder forbids writing: SQLite fell back to reading it.
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return {SQLITE_READONLY, "the file cannot be written"};
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    auto ignoreRows = [](sqlite3_stmt*) { return Failure{}; };
-    if (Failure f = Query(db, "PRAGMA journal_mode=WAL", ignoreRows)) return f;
-    if (Failure f = Query(db, "PRAGMA synchronous=NORMAL", ignoreRows)) return f;
-    if (Failure f = CheckIntegrity(db)) return f;
-    if (Failure f = Query(db, kCreateTable, ignoreRows)) return f;
-    if (Failure f = CheckSchema(db)) return f;
-    if (Failure f = Query(db, "SELECT key, kind, int_value, text_value FROM prefs",
-                          [&](sqlite3_stmt* row) { return ReadRow(row, rows); }))
+    if (Failure f = sqlite::Execute(db, "PRAGMA journal_mode=WAL")) return f;
+    if (Failure f = sqlite::Execute(db, "PRAGMA synchronous=NORMAL")) return f;
+    if (check) {
+        if (Failure f = sqlite::CheckQuickly(db)) return f;
+    }
+    if (Failure f = sqlite::Execute(db, kCreateTable)) return f;
+    if (Failure f = sqlite::CheckSchema(db)) return f;
+    if (Failure f = sqlite::Prepare(db, "BEGIN IMMEDIATE", connection.begin)) return f;
+    if (Failure f = sqlite::Prepare(db, "COMMIT", connection.commit)) return f;
+    if (Failure f = sqlite::Prepare(db, "ROLLBACK", connection.rollback)) return f;
+    if (Failure f = sqlite::Prepare(db,
+                                    "INSERT OR REPLACE INTO prefs(key, kind, int_value, "
+                                    "text_value) VALUES(?1, ?2, ?3, ?4)",
+                                    connection.upsert))
         return f;
-    if (Failure f = Prepare(db, "BEGIN IMMEDIATE", connection.begin)) return f;
-    if (Failure f = Prepare(db, "COMMIT", connection.commit)) return f;
-    if (Failure f = Prepare(db, "ROLLBACK", connection.rollback)) return f;
-    if (Failure f = Prepare(db,
-                            "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) "
-                            "VALUES(?1, ?2, ?3, ?4)",
-                            connection.upsert))
-        return f;
-    return Prepare(db, "DELETE FROM prefs WHERE key = ?1", connection.erase);
+    return sqlite::Prepare(db, "DELETE FROM prefs WHERE key = ?1", connection.erase);
 }
 
 // Renames the database (with its journal files) to "<name>.damaged-<n>", the first n not taken.
@@ -152,48 +86,186 @@ std::optional<std::string> MoveAside(const std::string& path, std::error_code& e
     return aside;
 }
 
-std::unique_ptr<Preferences> PlayWithoutSaving(Log& log, const std::string& problem) {
-    log.Error(problem + "; this session's progress will not be saved");
-    return MakeMemoryPreferences();
-}
+// What was found before the first attempt, so that a failed attempt removes only what it made.
+struct FilesBefore {
+    explicit FilesBefore(const std::string& path)
+        : path(path), store(Exists(path)), wal(Exists(path + "-wal")), shm(Exists(path + "-shm")) {}
+    // A failed open may have left an empty file where there was none.
+    void RemoveEmptyLeftovers() const {
+        std::error_code ignored;
+        if (!store && fs::file_size(path, ignored) == 0) fs::remove(path, ignored);
+        if (!wal && fs::file_size(path + "-wal", ignored) == 0) fs::remove(path + "-wal", ignored);
+        if (!shm && !Exists(path)) fs::remove(path + "-shm", ignored);
+    }
+    std::string path;
+    bool store, wal, shm;
+};
+
+class StoreOpening {
+public:
+    StoreOpening(const std::string& path, Log& log, const StoreOptions& options)
+        : path_(path), log_(log), options_(options), before_(path) {}
+
+    std::unique_ptr<Preferences> Open() {
+        std::error_code error;
+        if (fs::path parent = fs::path(path_).parent_path(); !parent.empty()) {
+            fs::create_directories(parent, error);
+            if (error) return CannotSave(Rows{}, "cannot create its folder: " + error.message());
+        }
+        Connection connection;
+        Rows rows;
+        Failure failure = OpenWritable(path_, connection, true);
+        if (!failure) failure = sqlite::ReadRows(connection.db.get(), rows, path_, log_);
+        if (!failure) {
+            if (!options_.backupsDir.empty())
+                BackUpDatabase(connection.db.get(), path_, options_.backupsDir, log_,
+                               std::time(nullptr));
+            return Made(std::move(connection), std::move(rows));
+        }
+        connection = {};
+        if (sqlite::IsDamage(failure)) return Repair(failure);
+        before_.RemoveEmptyLeftovers();
+        return PlayReadOnly(failure);
+    }
+
+private:
+    std::unique_ptr<Preferences> Made(Connection connection, Rows rows,
+                                      SqlitePreferences::Setup setup = {}) {
+        setup.steadySeconds = options_.steadySeconds;
+        return std::make_unique<SqlitePreferences>(std::move(connection), std::move(rows), path_,
+                                                   log_, std::move(setup));
+    }
+
+    // The file could not be opened for writing: play from what it holds, if it can be read.
+    std::unique_ptr<Preferences> PlayReadOnly(const Failure& writing) {
+        const std::string why = writing.reason;
+        if (!before_.store) return CannotSave(Rows{}, why);
+        Rows rows;
+        bool journalIgnored = false;
+        Failure failure = sqlite::ReadStoreFile(path_, rows, log_, journalIgnored);
+        if (failure && sqlite::IsDamage(failure)) return Repair(failure);
+        if (failure) {
+            return Unsaved("Save store " + Quoted(path_) + " cannot be written (" + why +
+                               ") nor read (" + failure.reason +
+                               "); it is left as it is and this session's progress will not be "
+                               "saved",
+                           why);
+        }
+        if (journalIgnored) {
+            return Unsaved("Save store " + Quoted(path_) + " cannot be written (" + why +
+                               ") and its journal cannot be read; playing from the file alone, "
+                               "this session's progress will not be saved",
+                           why, std::move(rows));
+        }
+        return CannotSave(std::move(rows), why);
+    }
+
+    // Plays from `rows` and tries to open the file for writing again at each save. A file that
+    // did not exist may only be written while it holds no keys this session never read.
+    std::unique_ptr<Preferences> CannotSave(Rows rows, const std::string& why) {
+        log_.Error("Cannot save to " + Quoted(path_) + " (" + why +
+                   "); the file is left as it is, the game plays from what it holds and keeps "
+                   "trying to save");
+        const bool wasEmpty = rows.empty() && !before_.store;
+        SqlitePreferences::Setup setup;
+        setup.notices.push_back({StoreNotice::Kind::kCannotSave, why});
+        setup.reopen = [path = path_, wasEmpty](Connection& connection) -> std::string {
+            std::error_code ignored;
+            fs::create_directories(fs::path(path).parent_path(), ignored);
+            const FilesBefore before(path);
+            Connection fresh;
+            Failure failure = OpenWritable(path, fresh, false);
+            if (!failure && wasEmpty) {
+                sqlite3_stmt* any = nullptr;
+                sqlite3_prepare_v2(fresh.db.get(), "SELECT 1 FROM prefs", -1, &any, nullptr);
+                sqlite::Statement statement(any);
+                if (sqlite3_step(any) == SQLITE_ROW)
+                    failure = {SQLITE_CANTOPEN, "the file now holds keys this session never read"};
+            }
+            if (failure) {
+                fresh = {};
+                before.RemoveEmptyLeftovers();
+                return failure.reason;
+            }
+            connection = std::move(fresh);
+            return {};
+        };
+        return Made(Connection{}, std::move(rows), std::move(setup));
+    }
+
+    // Plays from `rows` without ever writing.
+    std::unique_ptr<Preferences> Unsaved(const std::string& line, const std::string& why,
+                                         Rows rows = {}) {
+        log_.Error(line);
+        SqlitePreferences::Setup setup;
+        setup.notices.push_back({StoreNotice::Kind::kCannotSave, why});
+        return Made(Connection{}, std::move(rows), std::move(setup));
+    }
+
+    // The file is damaged: set it aside, then start from the newest sound backup or afresh.
+    std::unique_ptr<Preferences> Repair(const Failure& damage) {
+        const std::string found =
+            "Save store " + Quoted(path_) + " is damaged or unreadable (" + damage.reason + ")";
+        std::error_code error;
+        std::optional<std::string> aside = MoveAside(path_, error);
+        if (!aside)
+            return Unsaved(found + " and could not be moved aside: " + error.message() +
+                               "; this session's progress will not be saved",
+                           damage.reason);
+        std::optional<StoreBackup> backup;
+        if (!options_.backupsDir.empty())
+            backup = RestoreNewestBackup(path_, options_.backupsDir, log_);
+        Connection connection;
+        Rows rows;
+        Failure failure = OpenWritable(path_, connection, true);
+        if (!failure) failure = sqlite::ReadRows(connection.db.get(), rows, path_, log_);
+        if (failure)
+            return Unsaved(found + "; moved it to " + Quoted(*aside) +
+                               " but cannot start another one: " + failure.reason +
+                               "; this session's progress will not be saved",
+                           failure.reason);
+        SqlitePreferences::Setup setup;
+        if (backup) {
+            const std::string when = BackupTimeText(backup->time);
+            log_.Error(found + "; moved it to " + Quoted(*aside) + " and restored the backup of " +
+                       when + " (" + Quoted(backup->path.string()) + ")");
+            setup.notices.push_back({StoreNotice::Kind::kRestoredFromBackup, when});
+        } else {
+            log_.Error(found + "; moved it to " + Quoted(*aside) + " and started a fresh one");
+        }
+        return Made(std::move(connection), std::move(rows), std::move(setup));
+    }
+
+    const std::string& path_;
+    Log& log_;
+    const StoreOptions& options_;
+    FilesBefore before_;
+};
 
 }  // namespace
 
-std::unique_ptr<Preferences> OpenSqlitePreferences(const std::string& databasePath, Log& log) {
-    const std::string quoted = "\"" + databasePath + "\"";
-    std::error_code error;
-    if (fs::path parent = fs::path(databasePath).parent_path(); !parent.empty()) {
-        fs::create_directories(parent, error);
-        if (error)
-            return PlayWithoutSaving(
-                log, "Cannot create the save folder for " + quoted + ": " + error.message());
+std::unique_ptr<Preferences> OpenSqlitePreferences(const std::string& databasePath, Log& log,
+                                                   const StoreOptions& options) {
+    return StoreOpening(databasePath, log, options).Open();
+}
+
+StoreReading ReadSqlitePreferences(const std::string& databasePath, Log& log) {
+    StoreReading reading;
+    Rows rows;
+    bool journalIgnored = false;
+    Failure failure = sqlite::ReadStoreFile(databasePath, rows, log, journalIgnored);
+    if (failure) {
+        reading.damaged = sqlite::IsDamage(failure);
+        reading.problem = "Save store " + Quoted(databasePath) +
+                          (reading.damaged ? " is damaged (" : " cannot be read (") +
+                          failure.reason + ")";
+    } else if (journalIgnored) {
+        reading.problem = "The journal of the save store " + Quoted(databasePath) +
+                          " cannot be read without changing it; its latest saves are not shown";
     }
-    SqlitePreferences::Connection connection;
-    SqlitePreferences::Rows rows;
-    Failure failure = OpenChecked(databasePath, connection, rows);
-    if (!failure)
-        return std::make_unique<SqlitePreferences>(std::move(connection), std::move(rows),
-                                                   databasePath, log);
-
-    connection = {};
-    rows.clear();
-    if (failure.code == SQLITE_BUSY || failure.code == SQLITE_LOCKED)
-        return PlayWithoutSaving(
-            log, "Save store " + quoted + " is in use by another program (" + failure.reason + ")");
-    if (!fs::exists(databasePath, error))
-        return PlayWithoutSaving(log, "Cannot open save store " + quoted + ": " + failure.reason);
-
-    const std::string damage =
-        "Save store " + quoted + " is damaged or unreadable (" + failure.reason + ")";
-    std::optional<std::string> aside = MoveAside(databasePath, error);
-    if (!aside)
-        return PlayWithoutSaving(log, damage + " and could not be moved aside: " + error.message());
-    if (Failure fresh = OpenChecked(databasePath, connection, rows))
-        return PlayWithoutSaving(log, damage + "; moved it to \"" + *aside +
-                                          "\" but cannot start a fresh one: " + fresh.reason);
-    log.Error(damage + "; moved it to \"" + *aside + "\" and started a fresh one");
-    return std::make_unique<SqlitePreferences>(std::move(connection), std::move(rows), databasePath,
-                                               log);
+    reading.keys = std::make_unique<SqlitePreferences>(Connection{}, std::move(rows), databasePath,
+                                                       log, SqlitePreferences::Setup{});
+    return reading;
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "screens/SpeedUpManager.h"
 #include "shell/ADManager.h"
 #include "shell/LoadingManager.h"
+#include "shell/StoreNoticeTips.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {
@@ -77,6 +78,8 @@ engine::Routine GameDataManager::IEStartUp() {
     ShowProgress(100);
     if (loading) loading->StartCoroutine(loading->IEUIHide());
     if (dailyReward) dailyReward->UIShow();
+    // A save that cannot be written, or that came back from a backup, is told once.
+    Plus::ShowStoreNotices(Prefs());
     co_return;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/sdl/DesktopClient.h"
 
-#include <SDL2/SDL_filesystem.h>
-
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -45,14 +43,6 @@ struct RecordingFile {
 
 }  // namespace
 
-std::filesystem::path DesktopDataDirectory() {
-    char* path = SDL_GetPrefPath("Quillmoor", "Zarvok");
-    if (!path) return {};
-    std::filesystem::path folder(path);
-    SDL_free(path);
-    return folder;
-}
-
 int RunDesktop(const DesktopOptions& options, const SceneBuilder& build) {
     SdlSession session;
     if (!session.hasDisplay()) {
@@ -67,9 +57,12 @@ int RunDesktop(const DesktopOptions& options, const SceneBuilder& build) {
     ConsoleLog log;
     Resources resources(
         options.assetsRoot.empty() ? Resources::FindDefaultRoot() : options.assetsRoot, log);
+    StoreOptions storeOptions;
+    storeOptions.backupsDir = options.backupsDir.string();
     std::unique_ptr<Preferences> prefs =
-        options.storePath.empty() ? MakeMemoryPreferences()
-                                  : OpenSqlitePreferences(options.storePath.string(), log);
+        options.storePath.empty()
+            ? MakeMemoryPreferences()
+            : OpenSqlitePreferences(options.storePath.string(), log, storeOptions);
     const std::uint64_t seed = options.seed.value_or(std::random_device{}());
     const std::string language =
         options.language.empty() ? StandardDevice::LanguageFromEnvironment() : options.language;

@@ -19,8 +19,4 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 int RunDesktop(const DesktopOptions& options, const SceneBuilder& build);
 
-// The per-user data folder SDL chooses for the game (created if missing); empty when there is
-// none (no home folder).
-std::filesystem::path DesktopDataDirectory();
-
 }  // namespace engine::sdl

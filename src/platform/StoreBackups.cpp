@@ -1,0 +1,214 @@
+#include "platform/StoreBackups.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+#include "platform/Log.h"
+#include "platform/SqliteQuery.h"
+#include "platform/SqliteStoreReading.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+using sqlite::Failure;
+
+constexpr std::time_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::size_t kStampLength = 15;  // YYYYMMDD-HHMMSS
+
+std::string Prefix(const fs::path& storePath) { return storePath.stem().string() + "-"; }
+
+std::string Stamp(std::time_t time) {
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[kStampLength + 1];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+bool ParseNumber(std::string_view text, int& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// "<prefix>YYYYMMDD-HHMMSS[-N].db" → the backup it names.
+std::optional<StoreBackup> ParseName(const fs::path& path, const std::string& prefix) {
+    const std::string name = path.filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(".db")) return std::nullopt;
+    std::string_view rest(name);
+    rest.remove_prefix(prefix.size());
+    rest.remove_suffix(3);
+    if (rest.size() < kStampLength || rest[8] != '-') return std::nullopt;
+    std::tm utc{};
+    int date = 0, clock = 0;
+    if (!ParseNumber(rest.substr(0, 8), date) || !ParseNumber(rest.substr(9, 6), clock))
+        return std::nullopt;
+    utc.tm_year = date / 10000 - 1900;
+    utc.tm_mon = date / 100 % 100 - 1;
+    utc.tm_mday = date % 100;
+    utc.tm_hour = clock / 10000;
+    utc.tm_min = clock / 100 % 100;
+    utc.tm_sec = clock % 100;
+    StoreBackup backup{path, timegm(&utc), 1};
+    rest.remove_prefix(kStampLength);
+    if (!rest.empty() && (rest[0] != '-' || !ParseNumber(rest.substr(1), backup.sequence)))
+        return std::nullopt;
+    if (Stamp(backup.time) != name.substr(prefix.size(), kStampLength)) return std::nullopt;
+    return backup;
+}
+
+fs::path FreeName(const fs::path& storePath, const fs::path& backupsDir, std::time_t now) {
+    const std::string base = Prefix(storePath) + Stamp(now);
+    fs::path path = backupsDir / (base + ".db");
+    std::error_code ignored;
+    for (int n = 2; fs::exists(path, ignored); ++n)
+        path = backupsDir / (base + "-" + std::to_string(n) + ".db");
+    return path;
+}
+
+// Copies every page of `store` into a new file at `target`.
+Failure CopyDatabase(sqlite3* store, const fs::path& target) {
+    sqlite3* raw = nullptr;
+    int rc =
+        sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite::Database copy(raw);
+    if (rc != SQLITE_OK) return sqlite::FailureOf(raw, rc);
+    // A copy that a crash tears is found unsound when it is needed and passed over, so it needs
+    // neither a journal nor a sync of its own.
+    if (Failure f = sqlite::Execute(raw, "PRAGMA journal_mode=OFF")) return f;
+    if (Failure f = sqlite::Execute(raw, "PRAGMA synchronous=OFF")) return f;
+    sqlite3_backup* backup = sqlite3_backup_init(raw, "main", store, "main");
+    if (!backup) return sqlite::FailureOf(raw, sqlite3_errcode(raw));
+    rc = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    return rc == SQLITE_DONE ? Failure{} : Failure{rc, sqlite3_errstr(rc)};
+}
+
+bool HasKeys(sqlite3* db) {
+    bool any = false;
+    Failure failure = sqlite::Query(db, "SELECT 1 FROM prefs LIMIT 1", [&](sqlite3_stmt*) {
+        any = true;
+        return Failure{};
+    });
+    return !failure && any;
+}
+
+void Prune(const fs::path& storePath, const fs::path& backupsDir, std::time_t now) {
+    for (const fs::path& old : BackupsToRemove(ListBackups(storePath, backupsDir), now)) {
+        std::error_code ignored;
+        fs::remove(old, ignored);
+    }
+}
+
+}  // namespace
+
+std::optional<fs::path> BackUpDatabase(sqlite3* store, const fs::path& storePath,
+                                       const fs::path& backupsDir, Log& log, std::time_t now) {
+    if (!HasKeys(store)) return std::nullopt;
+    const auto fail = [&](const std::string& why) {
+        log.Error("Could not back up the save \"" + storePath.string() + "\" into \"" +
+                  backupsDir.string() + "\": " + why + " (the save itself is untouched)");
+        return std::nullopt;
+    };
+    std::error_code error;
+    fs::create_directories(backupsDir, error);
+    if (error) return fail(error.message());
+    const fs::path target = FreeName(storePath, backupsDir, now);
+    // Written under another name first, so a backup's name always means a whole copy.
+    const fs::path partial = target.string() + ".partial";
+    Failure failure = CopyDatabase(store, partial);
+    if (!failure) fs::rename(partial, target, error);
+    if (failure || error) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        return fail(failure ? failure.reason : error.message());
+    }
+    Prune(storePath, backupsDir, now);
+    return target;
+}
+
+std::optional<fs::path> BackUpStore(const fs::path& storePath, const fs::path& backupsDir,
+                                    Log& log) {
+    sqlite::Database db;
+    bool journalIgnored = false;
+    if (Failure failure = sqlite::OpenForReading(storePath.string(), db, journalIgnored)) {
+        if (failure.code != SQLITE_CANTOPEN)
+            log.Error("Could not back up the save \"" + storePath.string() +
+                      "\": " + failure.reason);
+        return std::nullopt;
+    }
+    return BackUpDatabase(db.get(), storePath, backupsDir, log, std::time(nullptr));
+}
+
+std::vector<StoreBackup> ListBackups(const fs::path& storePath, const fs::path& backupsDir) {
+    std::vector<StoreBackup> backups;
+    std::error_code error;
+    const std::string prefix = Prefix(storePath);
+    for (const auto& entry : fs::directory_iterator(backupsDir, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        if (auto backup = ParseName(entry.path(), prefix)) backups.push_back(std::move(*backup));
+    }
+    std::sort(backups.begin(), backups.end(), [](const StoreBackup& a, const StoreBackup& b) {
+        return a.time != b.time ? a.time > b.time : a.sequence > b.sequence;
+    });
+    return backups;
+}
+
+std::vector<fs::path> BackupsToRemove(std::vector<StoreBackup> backups, std::time_t now) {
+    std::sort(backups.begin(), backups.end(), [](const StoreBackup& a, const StoreBackup& b) {
+        return a.time != b.time ? a.time > b.time : a.sequence > b.sequence;
+    });
+    const std::time_t today = now / kSecondsPerDay;
+    std::set<std::time_t> daysKept;
+    std::vector<fs::path> removed;
+    for (std::size_t i = 0; i < backups.size(); ++i) {
+        const std::time_t day = backups[i].time / kSecondsPerDay;
+        const bool recentDay = day <= today && today - day < kDailyBackupDays;
+        const bool firstOfDay = recentDay && daysKept.insert(day).second;
+        if (i >= static_cast<std::size_t>(kNewestBackupsKept) && !firstOfDay)
+            removed.push_back(backups[i].path);
+    }
+    return removed;
+}
+
+std::optional<StoreBackup> RestoreNewestBackup(const fs::path& storePath,
+                                               const fs::path& backupsDir, Log& log) {
+    for (const StoreBackup& backup : ListBackups(storePath, backupsDir)) {
+        SqlitePreferences::Rows rows;
+        bool journalIgnored = false;
+        Failure failure = sqlite::ReadStoreFile(backup.path.string(), rows, log, journalIgnored);
+        if (!failure && rows.empty()) failure = {SQLITE_EMPTY, "it holds no keys"};
+        if (failure) {
+            log.Error("Backup \"" + backup.path.string() + "\" does not open sound (" +
+                      failure.reason + "); trying an older one");
+            continue;
+        }
+        const fs::path restoring = storePath.string() + ".restoring";
+        std::error_code error;
+        fs::copy_file(backup.path, restoring, fs::copy_options::overwrite_existing, error);
+        if (!error) fs::rename(restoring, storePath, error);
+        if (error) {
+            std::error_code ignored;
+            fs::remove(restoring, ignored);
+            log.Error("Could not copy the backup \"" + backup.path.string() +
+                      "\" into place: " + error.message());
+            return std::nullopt;
+        }
+        return backup;
+    }
+    return std::nullopt;
+}
+
+std::string BackupTimeText(std::time_t time) {
+    std::tm local{};
+    localtime_r(&time, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// Tells the player, as tips, what the save store found at start-up: that progress cannot be saved
+// for now, or that a damaged save was replaced by a backup (and from when).
+namespace engine {
+class Preferences;
+}
+
+namespace Quillmoor::Plus {
+
+// Long enough to outlast the loading screen, which still covers the game when it is asked for.
+inline constexpr float kStoreNoticeSeconds = 8.0f;
+
+void ShowStoreNotices(const engine::Preferences& prefs);
+
+}  // namespace Quillmoor::Plus

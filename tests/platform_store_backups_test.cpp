@@ -1,0 +1,205 @@
+// Rolling backups of the save: each start copies a store that holds keys into backups/, the
+// folder keeps the newest few plus one a day for a week, and a damaged store comes back from the
+// newest backup that opens sound. A backup that fails never touches the store.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+#include "platform/Preferences.h"
+#include "platform/StoreBackups.h"
+#include "platform_capture_log.h"
+#include "platform_store_support.h"
+#include "platform_temp_dir.h"
+#include "sqlite_fault_vfs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::StoreNotice;
+using zarvok_test::CaptureLog;
+using zarvok_test::FolderContents;
+
+constexpr std::time_t kNoon = 1773144000;  // 2026-03-10 12:00:00 UTC
+constexpr std::time_t kHour = 3600, kDay = 24 * kHour;
+
+class StoreBackups : public ::testing::Test {
+protected:
+    StoreBackups() { options.backupsDir = backups.string(); }
+    std::unique_ptr<engine::Preferences> Start() {
+        return engine::OpenSqlitePreferences(dbPath.string(), log, options);
+    }
+    std::vector<fs::path> Backups() const {
+        std::vector<fs::path> found;
+        for (const auto& backup : engine::ListBackups(dbPath, backups))
+            found.push_back(backup.path);
+        return found;
+    }
+    void OverwriteWithRandomBytes() {
+        std::mt19937 random(7);
+        std::string bytes(static_cast<std::size_t>(fs::file_size(dbPath)), '\0');
+        for (char& byte : bytes) byte = static_cast<char>(random());
+        zarvok_test::WriteFile(dbPath, bytes);
+        fs::remove(dbPath.string() + "-wal");
+        fs::remove(dbPath.string() + "-shm");
+    }
+
+    zarvok_test::TempDir dir;
+    fs::path dbPath = dir.path() / "zarvok.db";
+    fs::path backups = dir.path() / "backups";
+    CaptureLog log;
+    engine::StoreOptions options;
+};
+
+TEST_F(StoreBackups, SecondStartBacksUpAndADestroyedStoreComesBackFromIt) {
+    Start()->SetInt("rubies", 77);  // first start: nothing to back up yet
+    EXPECT_TRUE(Backups().empty());
+    EXPECT_FALSE(fs::exists(backups));
+    Start()->SetString("coins", "12.5");
+    ASSERT_EQ(Backups().size(), 1u);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+
+    OverwriteWithRandomBytes();
+    auto store = Start();
+    EXPECT_EQ(store->GetInt("rubies"), 77);
+    EXPECT_FALSE(store->HasKey("coins"));  // written after the backup was taken
+    ASSERT_EQ(store->Notices().size(), 1u);
+    EXPECT_EQ(store->Notices()[0].kind, StoreNotice::Kind::kRestoredFromBackup);
+    const std::string when =
+        engine::BackupTimeText(engine::ListBackups(dbPath, backups).back().time);
+    EXPECT_EQ(store->Notices()[0].detail, when);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_TRUE(log.ErrorContains("restored the backup of " + when)) << log.errors[0];
+    EXPECT_TRUE(fs::exists(dbPath.string() + ".damaged-1"));
+    store->SetInt("rubies", 78);
+    store.reset();
+    EXPECT_EQ(Start()->GetInt("rubies"), 78);
+}
+
+TEST_F(StoreBackups, NoBackupOfAStoreWithoutKeys) {
+    Start();  // creates the file and its table, no keys
+    Start();
+    EXPECT_TRUE(Backups().empty());
+    EXPECT_FALSE(engine::BackUpStore(dbPath, backups, log));
+    EXPECT_FALSE(engine::BackUpStore(dir.path() / "absent.db", backups, log));
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(StoreBackups, DamagedNewestBackupIsPassedOverForAnOlderSoundOne) {
+    Start()->SetInt("rubies", 5);
+    const auto older = engine::BackUpStore(dbPath, backups, log);
+    ASSERT_TRUE(older);
+    fs::rename(*older, backups / "zarvok-20260301-080000.db");
+    zarvok_test::WriteFile(backups / "zarvok-20260302-080000.db", "not a database at all");
+    OverwriteWithRandomBytes();
+    auto store = Start();
+    EXPECT_EQ(store->GetInt("rubies"), 5);
+    EXPECT_TRUE(log.ErrorContains("does not open sound")) << log.errors[0];
+    EXPECT_TRUE(log.ErrorContains("restored the backup of"));
+}
+
+TEST_F(StoreBackups, WithoutASoundBackupADamagedStoreStartsFresh) {
+    Start()->SetInt("rubies", 5);
+    OverwriteWithRandomBytes();
+    auto store = Start();
+    EXPECT_TRUE(store->AllEntries().empty());
+    EXPECT_TRUE(store->Notices().empty());
+    EXPECT_TRUE(log.ErrorContains("started a fresh one"));
+}
+
+TEST_F(StoreBackups, BackUpStoreCopiesALiveStoreWithoutChangingIt) {
+    auto store = Start();
+    store->SetString("axesString", "1,2,3");
+    store->Flush();  // in the journal, not yet in the main file
+    auto before = FolderContents(dir.path());
+    const auto copy = engine::BackUpStore(dbPath, backups, log);
+    ASSERT_TRUE(copy);
+    auto after = FolderContents(dir.path());
+    after.erase(fs::relative(*copy, dir.path()).string());
+    after.erase("backups");
+    // The journal's index is memory shared with this process's own writer, which SQLite lets
+    // every connection of the process mark; another process only reads it (checked with
+    // --print-save, which reads the same way).
+    before.erase("zarvok.db-shm");
+    after.erase("zarvok.db-shm");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(zarvok_test::RawDatabase(*copy).Column("SELECT text_value FROM prefs"),
+              std::vector<std::string>{"1,2,3"});
+}
+
+TEST_F(StoreBackups, FullDiskInTheBackupsFolderIsLoggedAndTheGameSavesOn) {
+    Start()->SetInt("rubies", 5);
+    zarvok_test::FaultyDisk disk(backups);
+    disk.diskFull = true;
+    auto store = Start();
+    EXPECT_EQ(store->GetInt("rubies"), 5);
+    EXPECT_TRUE(store->Notices().empty());
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_TRUE(log.ErrorContains("Could not back up")) << log.errors[0];
+    EXPECT_TRUE(fs::is_empty(backups));  // no partial copy left
+    store->SetInt("rubies", 6);
+    store->Flush();
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(zarvok_test::RawDatabase(dbPath).Column("SELECT int_value FROM prefs"),
+              std::vector<std::string>{"6"});
+}
+
+TEST_F(StoreBackups, BackupsOfOneSecondTakeTheNextSequenceAndForeignFilesStay) {
+    Start()->SetInt("rubies", 5);
+    fs::create_directories(backups);
+    const std::vector<std::string> foreign{"notes.txt", "zarvok-2026.db",
+                                           "other-20260310-120000.db", "zarvok-20260310-999999.db"};
+    for (const auto& name : foreign) zarvok_test::WriteFile(backups / name, "not ours");
+    zarvok_test::RawDatabase store(dbPath);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(engine::BackUpDatabase(store.get(), dbPath, backups, log, kNoon));
+    EXPECT_EQ(Backups(), (std::vector<fs::path>{backups / "zarvok-20260310-120000-3.db",
+                                                backups / "zarvok-20260310-120000-2.db",
+                                                backups / "zarvok-20260310-120000.db"}));
+    for (const auto& name : foreign) EXPECT_TRUE(fs::exists(backups / name)) << name;
+}
+
+// Which backups pruning removes: the newest five stay, and the newest of each of the last seven
+// days (today included).
+struct Pruning {
+    const char* name;
+    std::vector<std::time_t> ages;  // of the backups, seconds before now
+    std::vector<int> removed;       // indexes into ages
+};
+
+class BackupPruning : public ::testing::TestWithParam<Pruning> {};
+
+TEST_P(BackupPruning, KeepsTheNewestFewAndOneADayForAWeek) {
+    std::vector<engine::StoreBackup> backups;
+    for (std::size_t i = 0; i < GetParam().ages.size(); ++i)
+        backups.push_back({"b" + std::to_string(i), kNoon - GetParam().ages[i], 1});
+    std::vector<fs::path> expected;
+    for (int i : GetParam().removed) expected.push_back("b" + std::to_string(i));
+    auto removed = engine::BackupsToRemove(backups, kNoon);
+    std::sort(removed.begin(), removed.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(removed, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackupPruning,
+    ::testing::Values(
+        Pruning{"FiveToday", {0, 1, 2, 3, 4}, {}},
+        Pruning{"EightToday", {0, 1, 2, 3, 4, 5, 6, 7}, {5, 6, 7}},
+        Pruning{"OrderOfTheListDoesNotMatter", {7, 3, 0, 6, 1, 5, 2, 4}, {0, 3, 5}},
+        Pruning{"OneADayForTenDays",
+                {0, kDay, 2 * kDay, 3 * kDay, 4 * kDay, 5 * kDay, 6 * kDay, 7 * kDay, 8 * kDay,
+                 9 * kDay},
+                {7, 8, 9}},
+        Pruning{"SixTodayThenTwoADayAWeekBack",
+                {0, 1, 2, 3, 4, 5, kDay, kDay + kHour, 6 * kDay, 6 * kDay + kHour, 7 * kDay},
+                {5, 7, 9, 10}},
+        // 2026-03-10 00:30 is today, 2026-03-09 23:30 yesterday.
+        Pruning{"DaysFollowTheCalendar",
+                {0, 1, 2, 3, 4, 11 * kHour + 1800, 12 * kHour + 1800, 12 * kHour + 2400},
+                {5, 7}},
+        Pruning{"FromTheFutureCountsAmongTheNewest", {-kDay, 0, 1, 2, 3, 4}, {5}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
