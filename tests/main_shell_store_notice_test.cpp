@@ -33,7 +33,8 @@ struct NoticeCase {
 class StoreNoticeTip : public ::testing::TestWithParam<NoticeCase> {};
 
 TEST_P(StoreNoticeTip, IsShownOnceTheLoadingScreenIsGone) {
-    engine::HeadlessGame game(BuildMainScene, std::make_unique<TroubledStore>(GetParam().notices),
+    engine::HeadlessGame game(MainSceneBuilder({}),
+                              std::make_unique<TroubledStore>(GetParam().notices),
                               MainSceneOptions());
     game.RunFrames(1);
     game.Advance(4);  // the loading screen hides after 3 seconds
