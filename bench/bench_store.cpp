@@ -4,7 +4,9 @@
 //   transaction writing the same 17 rows (the goal: at most twice the bare transaction);
 // - the periodic save of a running game, where the coins, the time and the extra box moved;
 // - a save in which nothing changed (the goal: next to nothing, no transaction at all);
-// - the start-up: opening the store file and reading it, then LoadData and AnalysisAllPlayerData.
+// - the start-up: opening the store file and reading it, then LoadData and AnalysisAllPlayerData;
+// - the start-up backup into backups/: the open with it against the same open without it (the
+//   goal: the backup costs at most one open), and BackUpStore alone, which opens the file itself.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include "platform/Log.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/Preferences.h"
+#include "platform/StoreBackups.h"
 #include "state/GameDataManager.h"
 
 namespace {
@@ -40,12 +43,14 @@ public:
 class BenchFile {
 public:
     explicit BenchFile(const char* name)
-        : dir_(fs::temp_directory_path() / ("zarvok-bench-" + std::to_string(::getpid()) + "-" + name)) {
+        : dir_(fs::temp_directory_path() /
+               ("zarvok-bench-" + std::to_string(::getpid()) + "-" + name)) {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
     ~BenchFile() { fs::remove_all(dir_); }
     std::string path() const { return (dir_ / "zarvok.db").string(); }
+    std::string backups() const { return (dir_ / "backups").string(); }
 
 private:
     fs::path dir_;
@@ -74,8 +79,8 @@ void PlayedGame(engine::Preferences& store) {
 std::unique_ptr<engine::HeadlessGame> StartState(std::unique_ptr<engine::Preferences> store) {
     engine::HeadlessOptions options;
     options.startTime = kStartTime;
-    auto game = std::make_unique<engine::HeadlessGame>(Quillmoor::Zarvok::BuildStateObjects, std::move(store),
-                                                       options);
+    auto game = std::make_unique<engine::HeadlessGame>(Quillmoor::Zarvok::BuildStateObjects,
+                                                       std::move(store), options);
     game->RunFrames(1);
     return game;
 }
@@ -100,7 +105,8 @@ struct SavedGame {
     // What the store and the game logged as errors.
     std::vector<std::string> Errors() const {
         std::vector<std::string> errors = log.errors;
-        if (game) errors.insert(errors.end(), game->log().errors().begin(), game->log().errors().end());
+        if (game)
+            errors.insert(errors.end(), game->log().errors().begin(), game->log().errors().end());
         return errors;
     }
 
@@ -165,25 +171,28 @@ void BM_BareSqliteTransactionOfTheSameKeys(benchmark::State& state) {
     sqlite3_open(file.path().c_str(), &db);
     sqlite3_exec(db,
                  "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, int_value INTEGER, text_value TEXT)",
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, int_value INTEGER, "
+                 "text_value TEXT)",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt *begin, *commit, *upsert;
     sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr);
     sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
-    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?1, ?2, ?3, ?4)",
-                       -1, &upsert, nullptr);
+    sqlite3_prepare_v2(
+        db, "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?1, ?2, ?3, ?4)",
+        -1, &upsert, nullptr);
     bool ok = true;
     for (auto _ : state) {
         ok &= sqlite3_step(begin) == SQLITE_DONE;
         sqlite3_reset(begin);
         for (const auto& row : rows) {
-            sqlite3_bind_text(upsert, 1, row.key.data(), static_cast<int>(row.key.size()), SQLITE_STATIC);
+            sqlite3_bind_text(upsert, 1, row.key.data(), static_cast<int>(row.key.size()),
+                              SQLITE_STATIC);
             sqlite3_bind_int(upsert, 2, row.isInt ? 0 : 1);
             if (row.isInt)
                 sqlite3_bind_int(upsert, 3, row.intValue);
             else
-                sqlite3_bind_text(upsert, 4, row.stringValue.data(), static_cast<int>(row.stringValue.size()),
-                                  SQLITE_STATIC);
+                sqlite3_bind_text(upsert, 4, row.stringValue.data(),
+                                  static_cast<int>(row.stringValue.size()), SQLITE_STATIC);
             ok &= sqlite3_step(upsert) == SQLITE_DONE;
             sqlite3_reset(upsert);
             sqlite3_clear_bindings(upsert);
@@ -228,6 +237,34 @@ void BM_StartUpOpenStore(benchmark::State& state) {
     FailOnErrors(state, log.errors);
 }
 BENCHMARK(BM_StartUpOpenStore);
+
+// The same launch as a game makes it: a copy into backups/ first (pruned to the few it keeps).
+void BM_StartUpOpenStoreWithBackup(benchmark::State& state) {
+    SavedGame saved("open-backup");
+    const std::string path = saved.file.path();
+    saved.game.reset();
+    SilentLog log;
+    engine::StoreOptions options;
+    options.backupsDir = saved.file.backups();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::OpenSqlitePreferences(path, log, options));
+    FailOnErrors(state, log.errors);
+    state.counters["backups"] =
+        static_cast<double>(engine::ListBackups(path, options.backupsDir).size());
+}
+BENCHMARK(BM_StartUpOpenStoreWithBackup);
+
+// What an import runs before it replaces the save: the backup on its own, opening the file.
+void BM_BackUpStoreAlone(benchmark::State& state) {
+    SavedGame saved("backup");
+    const std::string path = saved.file.path();
+    saved.game.reset();
+    SilentLog log;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::BackUpStore(path, saved.file.backups(), log));
+    FailOnErrors(state, log.errors);
+}
+BENCHMARK(BM_BackUpStoreAlone);
 
 // The data store's part of a launch: every key read with its default, then the lists rebuilt.
 void BM_StartUpLoadAndAnalysis(benchmark::State& state) {

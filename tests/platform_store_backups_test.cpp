@@ -158,6 +158,10 @@ TEST_F(StoreBackups, BackupsOfOneSecondTakeTheNextSequenceAndForeignFilesStay) {
                                                 backups / "zarvok-20260310-120000-2.db",
                                                 backups / "zarvok-20260310-120000.db"}));
     for (const auto& name : foreign) EXPECT_TRUE(fs::exists(backups / name)) << name;
+    // A gap left by pruning is not reused: the newest copy must sort first.
+    fs::remove(backups / "zarvok-20260310-120000-2.db");
+    ASSERT_TRUE(engine::BackUpDatabase(store.get(), dbPath, backups, log, kNoon));
+    EXPECT_EQ(Backups().front(), backups / "zarvok-20260310-120000-4.db");
 }
 
 // Which backups pruning removes: the newest five stay, and the newest of each of the last seven

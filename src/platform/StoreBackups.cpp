@@ -61,13 +61,14 @@ std::optional<StoreBackup> ParseName(const fs::path& path, const std::string& pr
     return backup;
 }
 
+// After every backup of the same second, so that the newest always sorts first.
 fs::path FreeName(const fs::path& storePath, const fs::path& backupsDir, std::time_t now) {
+    int sequence = 0;
+    for (const StoreBackup& backup : ListBackups(storePath, backupsDir))
+        if (backup.time == now) sequence = std::max(sequence, backup.sequence);
     const std::string base = Prefix(storePath) + Stamp(now);
-    fs::path path = backupsDir / (base + ".db");
-    std::error_code ignored;
-    for (int n = 2; fs::exists(path, ignored); ++n)
-        path = backupsDir / (base + "-" + std::to_string(n) + ".db");
-    return path;
+    return backupsDir /
+           (sequence == 0 ? base + ".db" : base + "-" + std::to_string(sequence + 1) + ".db");
 }
 
 // Copies every page of `store` into a new file at `target`.
