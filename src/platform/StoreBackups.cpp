@@ -61,10 +61,11 @@ std::optional<StoreBackup> ParseName(const fs::path& path, const std::string& pr
     return backup;
 }
 
-// After every backup of the same second, so that the newest always sorts first.
-fs::path FreeName(const fs::path& storePath, const fs::path& backupsDir, std::time_t now) {
+// After every backup of the same second in `backups`, so that the newest always sorts first.
+fs::path FreeName(const fs::path& storePath, const fs::path& backupsDir,
+                  const std::vector<StoreBackup>& backups, std::time_t now) {
     int sequence = 0;
-    for (const StoreBackup& backup : ListBackups(storePath, backupsDir))
+    for (const StoreBackup& backup : backups)
         if (backup.time == now) sequence = std::max(sequence, backup.sequence);
     const std::string base = Prefix(storePath) + Stamp(now);
     return backupsDir /
@@ -98,8 +99,10 @@ bool HasKeys(sqlite3* db) {
     return !failure && any;
 }
 
-void Prune(const fs::path& storePath, const fs::path& backupsDir, std::time_t now) {
-    for (const fs::path& old : BackupsToRemove(ListBackups(storePath, backupsDir), now)) {
+// `backups` are those there were before `added` was made.
+void Prune(std::vector<StoreBackup> backups, StoreBackup added, std::time_t now) {
+    backups.push_back(std::move(added));
+    for (const fs::path& old : BackupsToRemove(std::move(backups), now)) {
         std::error_code ignored;
         fs::remove(old, ignored);
     }
@@ -118,7 +121,8 @@ std::optional<fs::path> BackUpDatabase(sqlite3* store, const fs::path& storePath
     std::error_code error;
     fs::create_directories(backupsDir, error);
     if (error) return fail(error.message());
-    const fs::path target = FreeName(storePath, backupsDir, now);
+    std::vector<StoreBackup> backups = ListBackups(storePath, backupsDir);
+    const fs::path target = FreeName(storePath, backupsDir, backups, now);
     // Written under another name first, so a backup's name always means a whole copy.
     const fs::path partial = target.string() + ".partial";
     Failure failure = CopyDatabase(store, partial);
@@ -128,7 +132,7 @@ std::optional<fs::path> BackUpDatabase(sqlite3* store, const fs::path& storePath
         fs::remove(partial, ignored);
         return fail(failure ? failure.reason : error.message());
     }
-    Prune(storePath, backupsDir, now);
+    if (auto added = ParseName(target, Prefix(storePath))) Prune(std::move(backups), *added, now);
     return target;
 }
 
