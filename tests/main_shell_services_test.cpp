@@ -10,6 +10,7 @@
 #include "shell/DataManager.h"
 #include "shell/GameSettings.h"
 #include "shell/RandomAppsManager.h"
+#include "shell/TipsManager.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {
@@ -41,6 +42,23 @@ TEST_F(ShellServices, ComponentsTakeTheirSettingsFromTheSettingsFile) {
     ASSERT_FALSE(settings.crossPromotion.appList.empty());
     EXPECT_EQ(Plus::RandomAppsManager::instance->textAsset, settings.crossPromotion.appList);
     EXPECT_TRUE(ErrorLines().empty()) << ErrorLines().front();
+}
+
+TEST_F(ShellServices, TheBuiltSceneLeavesNoRequiredReferenceUnset) {
+    StartGame();
+    EXPECT_EQ(scene().UnsetReferences(), std::vector<std::string>{});
+}
+
+TEST(SceneCheck, AReferenceABuilderForgotIsNamedAtStartUp) {
+    const auto forgetful = [](engine::Scene& scene) {
+        BuildMainScene(scene, {});
+        scene.FindIncludingInactive("TipsManager")->GetComponent<Plus::TipsManager>()->TipsUI =
+            nullptr;
+    };
+    engine::HeadlessGame game(forgetful, engine::MakeMemoryPreferences(), MainSceneOptions());
+    EXPECT_EQ(
+        game.log().errors(),
+        std::vector<std::string>{"Scene check: TipsManager on \"TipsManager\" has no TipsUI"});
 }
 
 TEST(ShellServicesWithoutSdks, TheSceneRunsOnNullServicesThatAnswerNotAvailable) {

@@ -24,6 +24,11 @@ public:
     std::vector<AxeMat*> axeMatsList;      // board order; index i has matID i + 1
     engine::GameObject* MatObj = nullptr;  // the mat template (inactive)
     engine::Camera* mainCamera = nullptr;  // the orthographic board camera
+    void RequiredReferences(engine::References& refs) const override {
+        refs.Require("MatObj", MatObj);
+        refs.Require("mainCamera", mainCamera);
+        refs.RequireEach("axeMatsList", axeMatsList);
+    }
     double earningPerSec = 0;              // last result of GetEarnNum
     float SystemNum = 0;                   // screen height / width, set by the HUD at start-up
 

@@ -30,6 +30,15 @@ public:
     std::vector<engine::GameObject*> BoxPS;         // element 0 is used
     std::vector<engine::GameObject*> MergeBurstPS;  // element 0 is used
     engine::GameObject* AddCoinAni = nullptr;
+    void RequiredReferences(engine::References& refs) const override {
+        refs.Require("AxeObj", AxeObj);
+        refs.Require("BoxObj", BoxObj);
+        refs.Require("CoinPS", CoinPS);
+        refs.Require("RubyPS", RubyPS);
+        refs.Require("AddCoinAni", AddCoinAni);
+        refs.RequireEach("BoxPS", BoxPS);
+        refs.RequireEach("MergeBurstPS", MergeBurstPS);
+    }
     // The holders come from elsewhere: parked axes, boxes and bursts from the return queue
     // (Recover), coin popups and playing bursts from the home controller's AniHolder and PSHolder.
 

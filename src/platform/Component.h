@@ -32,6 +32,7 @@ namespace engine {
 class GameObject;
 class Scene;
 class CloneMap;
+class References;
 
 class Component {
 public:
@@ -86,6 +87,9 @@ public:
         bool fixedUpdate = true;
     };
     virtual FrameHooks frameHooks() const { return {}; }
+
+    // The references the scene builder must set (References.h); checked before the first frame.
+    virtual void RequiredReferences(References&) const {}
 
 protected:
     // A single-instance manager's static `instance` (SingleInstance.h): set before the Awakes of

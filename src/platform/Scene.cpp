@@ -1,11 +1,17 @@
 #include "Scene.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 #include <limits>
 #include <unordered_set>
 
 #include "Component.h"
 #include "Log.h"
+#include "References.h"
 #include "Scheduler.h"
 #include "TweenRunner.h"
 #include "Ui.h"
@@ -13,6 +19,17 @@
 
 namespace engine {
 namespace {
+
+// A component's class without its namespaces ("TipsManager").
+std::string TypeName(const Component& component) {
+    const char* mangled = typeid(component).name();
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    const std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    const std::size_t last = name.rfind("::");
+    return last == std::string::npos ? name : name.substr(last + 2);
+}
 
 template <class F>
 void ForEachActive(const GameObject& object, F&& visit) {
@@ -195,8 +212,21 @@ void Scene::AwakePending() {
 
 void Scene::Start() {
     if (started_) return;
+    for (const std::string& line : UnsetReferences()) log().Error(line);
     started_ = true;
     AwakePending();
+}
+
+std::vector<std::string> Scene::UnsetReferences() const {
+    std::vector<std::string> lines;
+    for (const Component* c : components_) {
+        References references;
+        c->RequiredReferences(references);
+        for (const std::string& field : references.unset())
+            lines.push_back("Scene check: " + TypeName(*c) + " on \"" + c->gameObject().name() +
+                            "\" has no " + field);
+    }
+    return lines;
 }
 
 void Scene::Frame(Ticks unscaledDelta) {

@@ -77,8 +77,11 @@ public:
     Canvas* canvas() const { return canvas_; }
     void SetCanvas(Canvas* canvas) { canvas_ = canvas; }
 
-    // Runs the creation hooks of everything built so far; call once after construction.
+    // Runs the creation hooks of everything built so far, after logging the builder's unset
+    // references (UnsetReferences); call once after construction.
     void Start();
+    // One line per reference that a component requires and the builder left unset.
+    std::vector<std::string> UnsetReferences() const;
     // One frame of `unscaledDelta` real time.
     void Frame(Ticks unscaledDelta);
     // Work posted from other threads; run at the start of the next frame.

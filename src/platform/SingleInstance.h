@@ -5,6 +5,7 @@
 // after OnDestroy, unless a newer one has taken its place meanwhile (a later one replaces an
 // earlier one).
 #include "Component.h"
+#include "References.h"
 
 namespace engine {
 

@@ -24,6 +24,16 @@ public:
     engine::GameObject* speedUIPos = nullptr;
     engine::GameObject* gemPos = nullptr;
     engine::GameObject* starPos = nullptr;
+    // Not required: coinBounsUIPos and speedUIPos, the counters inside the bonus and boost
+    // windows, used only while those windows are open.
+    void RequiredReferences(engine::References& refs) const override {
+        refs.Require("flyAniPrefab", flyAniPrefab);
+        refs.Require("startPos", startPos);
+        refs.Require("coinPos", coinPos);
+        refs.Require("speedPos", speedPos);
+        refs.Require("gemPos", gemPos);
+        refs.Require("starPos", starPos);
+    }
     int SpawnType = 0;  // item type of the current burst
 
     // Item types: 0 coin, 1 speed boost, 2 ruby, 3 star, 4 coin from the sell button.

@@ -10,6 +10,9 @@ namespace Quillmoor::Zarvok {
 class HandShadowManager : public engine::SingleInstance<HandShadowManager> {
 public:
     engine::GameObject* HandObj = nullptr;  // scene data: the hand picture
+    void RequiredReferences(engine::References& refs) const override {
+        refs.Require("HandObj", HandObj);
+    }
 
     void ShowHand();
     void HideHand();

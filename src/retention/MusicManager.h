@@ -15,6 +15,9 @@ class MusicManager : public engine::SingleInstance<MusicManager> {
 public:
     // Scene data: the music source (looping) and the tracks: 0 normal, 1 speed boost.
     engine::AudioSource* audioSource = nullptr;
+    void RequiredReferences(engine::References& refs) const override {
+        refs.Require("audioSource", audioSource);
+    }
     std::array<std::string, 2> BGM;
     bool IsMuted = false;
 

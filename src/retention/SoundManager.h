@@ -13,6 +13,9 @@ class SoundManager : public engine::SingleInstance<SoundManager> {
 public:
     // Scene data: the effect source and the clips (resource paths).
     engine::AudioSource* audioSource = nullptr;
+    void RequiredReferences(engine::References& refs) const override {
+        refs.Require("audioSource", audioSource);
+    }
     std::string btnFX;
     std::string unswapFx;
     std::string mergeFx;

@@ -17,6 +17,13 @@ public:
     engine::GameObject* sliderImg = nullptr;  // the bar's fill picture
     engine::Text* pointTxt = nullptr;         // "37%"
     engine::Text* loadingTxt = nullptr;       // "Loading.." …
+    void RequiredReferences(engine::References& refs) const override {
+        refs.Require("UIObj", UIObj);
+        refs.Require("mainSlider", mainSlider);
+        refs.Require("sliderImg", sliderImg);
+        refs.Require("pointTxt", pointTxt);
+        refs.Require("loadingTxt", loadingTxt);
+    }
 
     int startPoint = 0;
     int endPoint = 0;

@@ -15,6 +15,9 @@ class RandomAppsManager : public engine::SingleInstance<RandomAppsManager> {
 public:
     // Scene data.
     engine::GameObject* holder = nullptr;  // the corner
+    void RequiredReferences(engine::References& refs) const override {
+        refs.Require("holder", holder);
+    }
     std::string textAsset;                 // resource path of the app list; empty for none
 
     std::vector<AppInfo> appsInfo;

@@ -22,6 +22,11 @@ public:
     engine::GameObject* TipsUI = nullptr;                // the tip; its "show" state drives the fade
     engine::RectTransform* backgroundTransform = nullptr; // the box behind the text
     engine::Text* messageTransform = nullptr;             // the text
+    void RequiredReferences(engine::References& refs) const override {
+        refs.Require("TipsUI", TipsUI);
+        refs.Require("backgroundTransform", backgroundTransform);
+        refs.Require("messageTransform", messageTransform);
+    }
 
     bool isShowing = false;
     std::deque<ATip> queue;
