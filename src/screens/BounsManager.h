@@ -2,6 +2,7 @@
 // The bonus offer: every 1001st earning tick (counted across runs) a bonus button with a character
 // pops up; its window offers a lump of coins that may be doubled up to five times, first by video
 // or rubies, then by rubies at a doubling price. Closing the window collects the coins.
+// Not built yet: the tick's entry point and the window's opening exist, and they do nothing.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,11 +35,6 @@ public:
 
     void BounsAutoShow();
     void UIShow();
-    void RubyDoubleBtn();
-    void AdsDoubleBtn();
-    void DoubleValue();
-    void ResetUI();
-    void UIHide();
 
     static constexpr const char* kAutoShowKey = "BounsAutoShow";
     static constexpr int kTicksBeforeShow = 1000;

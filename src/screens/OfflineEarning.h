@@ -2,6 +2,7 @@
 // The offline-earnings window, offered once at start-up after at least a minute away from a board
 // that earns: a percentage of the board's base earning rate for every second of absence, taken
 // as it is or doubled by a video or a few rubies. It opens and closes without the window motion.
+// Not built yet: only the start-up's entry point exists, and it shows nothing.
 #include "platform/SingleInstance.h"
 
 namespace engine { class GameObject; class Text; }
@@ -22,16 +23,7 @@ public:
 
     // Computes and shows the offer for `time` seconds away.
     void ShowEarnedCoins(double time);
-    void UIShow();
-    void SetRawardVideoBtns();
-    void BtnClaim();
-    void BtnDoubleClaim();
-    void BtnRubiesDouble();
-    void DoubleCoins();
-    void UIHide();
 
-    // Coins for `seconds` away at a base earning rate, rounded half to even.
-    static double OfferFor(double earningPerSec, double seconds, double ratePercent);
 };
 
 }  // namespace Quillmoor::Zarvok
