@@ -29,8 +29,8 @@ public:
         refs.Require("mainCamera", mainCamera);
         refs.RequireEach("axeMatsList", axeMatsList);
     }
-    double earningPerSec = 0;              // last result of GetEarnNum
-    float SystemNum = 0;                   // screen height / width, set by the HUD at start-up
+    double earningPerSec = 0;  // last result of GetEarnNum
+    float SystemNum = 0;       // screen height / width, set by the HUD at start-up
 
     void Awake() override;  // also reports the board to the save
     void OnDestroy() override;

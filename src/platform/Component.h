@@ -49,7 +49,7 @@ public:
 
     // Delayed calls of an operation by name, on scaled time.
     void Invoke(std::string name, float seconds, std::function<void()> operation);
-    void CancelInvoke();                       // all of this component's delayed calls
+    void CancelInvoke();  // all of this component's delayed calls
     void CancelInvoke(std::string_view name);
     bool IsInvoking(std::string_view name) const;
 
@@ -121,8 +121,9 @@ public:
     }
     // A hook taken from Component itself was not overridden anywhere below it.
     Component::FrameHooks frameHooks() const override {
-        return {.update = !std::is_same_v<decltype(&Derived::Update), void (Component::*)()>,
-                .fixedUpdate = !std::is_same_v<decltype(&Derived::FixedUpdate), void (Component::*)()>};
+        return {
+            .update = !std::is_same_v<decltype(&Derived::Update), void (Component::*)()>,
+            .fixedUpdate = !std::is_same_v<decltype(&Derived::FixedUpdate), void (Component::*)()>};
     }
 };
 
@@ -143,7 +144,10 @@ public:
         return it == components_.end() ? original : static_cast<T*>(it->second);
     }
     template <class T>
-    void Remap(T*& pointer) const { pointer = Map(pointer); }
+    void Remap(T*& pointer) const {
+        pointer = Map(pointer);
+    }
+
 private:
     std::unordered_map<const GameObject*, GameObject*> objects_;
     std::unordered_map<const Component*, Component*> components_;

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <typeinfo>
-#include <limits>
 #include <unordered_set>
 
 #include "Component.h"
@@ -96,7 +96,8 @@ Log& Scene::log() const {
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     if (parent != nullptr && &parent->scene() != this) {
-        log().Error("CreateObject: the parent of '" + name + "' belongs to another scene; made a root");
+        log().Error("CreateObject: the parent of '" + name +
+                    "' belongs to another scene; made a root");
         parent = nullptr;
     }
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
@@ -110,7 +111,8 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 
 GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
     if (parent != nullptr && &parent->scene() != this) {
-        log().Error("Instantiate: the parent of the copy of '" + original.name() + "' belongs to another scene");
+        log().Error("Instantiate: the parent of the copy of '" + original.name() +
+                    "' belongs to another scene");
         parent = nullptr;
     }
     CloneMap map;
@@ -132,8 +134,8 @@ GameObject& Scene::CloneTree(const GameObject& original, GameObject* parent, Clo
     map.Add(&original, &copy);
     for (const auto& component : original.components_) {
         std::unique_ptr<Component> cloned = component->Clone();
-        cloned->awoken_ = cloned->started_ = cloned->queuedForStart_ = cloned->wasActiveAndEnabled_ =
-            cloned->destroyHooksRun_ = false;
+        cloned->awoken_ = cloned->started_ = cloned->queuedForStart_ =
+            cloned->wasActiveAndEnabled_ = cloned->destroyHooksRun_ = false;
         Component* raw = cloned.get();
         copy.AttachComponent(std::move(cloned));
         map.Add(component.get(), raw);
@@ -240,7 +242,8 @@ void Scene::Frame(Ticks unscaledDelta) {
     RouteInput();
     StartPass();
     time_.SetInFixedStep(true);
-    for (int i = 0; i < fixedSteps; ++i) RunPass(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
+    for (int i = 0; i < fixedSteps; ++i)
+        RunPass(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
     time_.SetInFixedStep(false);
     RunPass(updaters_, [](Component& c) { c.Update(); });
     tweens_->Advance();
@@ -284,8 +287,12 @@ void Scene::RunPass(const std::vector<Component*>& list, Hook&& hook) {
 
 void Scene::Post(std::function<void()> work) { mainThread_->Post(std::move(work)); }
 
-void Scene::PointerDown(Vec2 screen) { pointerEvents_.push_back({PointerEvent::Kind::Down, screen}); }
-void Scene::PointerMove(Vec2 screen) { pointerEvents_.push_back({PointerEvent::Kind::Move, screen}); }
+void Scene::PointerDown(Vec2 screen) {
+    pointerEvents_.push_back({PointerEvent::Kind::Down, screen});
+}
+void Scene::PointerMove(Vec2 screen) {
+    pointerEvents_.push_back({PointerEvent::Kind::Move, screen});
+}
 void Scene::PointerUp(Vec2 screen) { pointerEvents_.push_back({PointerEvent::Kind::Up, screen}); }
 
 void Scene::RouteInput() {
@@ -299,7 +306,8 @@ void Scene::RouteInput() {
                 pointerHeld_ = true;
                 HandlePointerDown(event.screen);
                 break;
-            case PointerEvent::Kind::Move: break;
+            case PointerEvent::Kind::Move:
+                break;
             case PointerEvent::Kind::Up:
                 if (!pointerHeld_) break;
                 pointerHeld_ = false;
@@ -323,7 +331,9 @@ void Scene::HandlePointerDown(Vec2 screen) {
     for (auto& root : root_->children_)
         ForEachActive(*root, [&](const GameObject& o) {
             const auto* collider = o.GetComponent<BoxCollider2D>();
-            if (collider == nullptr || !collider->isActiveAndEnabled() || !collider->Contains(world)) return;
+            if (collider == nullptr || !collider->isActiveAndEnabled() ||
+                !collider->Contains(world))
+                return;
             const auto* sprite = o.GetComponent<SpriteRenderer>();
             const int order = sprite != nullptr ? sprite->sortingOrder : 0;
             if (order >= bestOrder) {  // ties go to the later object, which draws on top
@@ -336,7 +346,8 @@ void Scene::HandlePointerDown(Vec2 screen) {
 }
 
 void Scene::SendToDragObject(void (Component::*hook)(Vec3), Vec2 screen) {
-    if (dragObject_ == nullptr || dragObject_->destroyed() || !dragObject_->activeInHierarchy()) return;
+    if (dragObject_ == nullptr || dragObject_->destroyed() || !dragObject_->activeInHierarchy())
+        return;
     const Vec3 world = ScreenToBoard(screen);
     std::vector<Component*> receivers;
     for (auto& c : dragObject_->components_) receivers.push_back(c.get());
@@ -345,7 +356,8 @@ void Scene::SendToDragObject(void (Component::*hook)(Vec3), Vec2 screen) {
 }
 
 Vec3 Scene::ScreenToBoard(Vec2 screen) const {
-    return mainCamera_ != nullptr ? mainCamera_->ScreenToWorld(screen) : Vec3{screen.x, screen.y, 0};
+    return mainCamera_ != nullptr ? mainCamera_->ScreenToWorld(screen)
+                                  : Vec3{screen.x, screen.y, 0};
 }
 
 bool Scene::PressButton(std::string_view objectName) {
@@ -354,7 +366,8 @@ bool Scene::PressButton(std::string_view objectName) {
         ForEachActive(*root, [&](const GameObject& o) {
             if (target != nullptr || o.name() != objectName) return;
             auto* button = o.GetComponent<Button>();
-            if (button != nullptr && button->isActiveAndEnabled() && button->interactable) target = button;
+            if (button != nullptr && button->isActiveAndEnabled() && button->interactable)
+                target = button;
         });
     return target != nullptr && target->Press();
 }
@@ -385,7 +398,8 @@ void Scene::ApplyDestruction() {
         // Only subtree tops are deleted; everything below a destroyed object is destroyed too.
         std::vector<GameObject*> tops;
         for (GameObject* object : marked)
-            if (object->destroyed_ && !(object->parent_ && object->parent_->destroyed_)) tops.push_back(object);
+            if (object->destroyed_ && !(object->parent_ && object->parent_->destroyed_))
+                tops.push_back(object);
         for (GameObject* top : tops) Delete(*top);
     }
 }

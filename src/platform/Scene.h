@@ -64,12 +64,12 @@ public:
     // runs for the new components once the whole copy exists; a clone of an inactive template
     // stays inactive.
     GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
-    GameObject* Find(std::string_view name) const;         // any active object, depth first
+    GameObject* Find(std::string_view name) const;  // any active object, depth first
     GameObject* FindIncludingInactive(std::string_view name) const;
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
     std::size_t rootCount() const;
     GameObject* GetRoot(std::size_t i) const;
-    std::size_t ObjectCount() const;                        // every live object
+    std::size_t ObjectCount() const;  // every live object
 
     // The camera that maps the board to the screen and the UI canvas.
     Camera* mainCamera() const { return mainCamera_; }
@@ -144,8 +144,8 @@ private:
     bool started_ = false;
     bool clampNextDelta_ = false;
     int awakeBatchDepth_ = 0;
-    std::unique_ptr<GameObject> root_;   // hidden holder of the scene's roots
-    std::vector<Component*> components_; // in creation order
+    std::unique_ptr<GameObject> root_;    // hidden holder of the scene's roots
+    std::vector<Component*> components_;  // in creation order
     // The frame passes' lists: components that may start (queued when created, activated or
     // enabled, so the Start pass never walks the inactive templates and pools), and in creation
     // order those with Update and those with FixedUpdate.

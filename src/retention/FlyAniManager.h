@@ -1,8 +1,8 @@
 #pragma once
 // Flying reward icons: a burst of icons that scatter around an origin and fly to the counter they
 // feed. Purely visual; the caller credits the reward. Icons are reused through FlyAniPool.
-#include "platform/SingleInstance.h"
 #include "platform/Routine.h"
+#include "platform/SingleInstance.h"
 #include "platform/Vec.h"
 
 namespace engine {

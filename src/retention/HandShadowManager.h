@@ -3,7 +3,9 @@
 #include "platform/SingleInstance.h"
 #include "platform/Vec.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace Quillmoor::Zarvok {
 

@@ -7,7 +7,9 @@
 
 #include "platform/SingleInstance.h"
 
-namespace engine { class AudioSource; }
+namespace engine {
+class AudioSource;
+}
 
 namespace Quillmoor::Zarvok {
 

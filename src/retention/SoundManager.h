@@ -5,7 +5,9 @@
 
 #include "platform/SingleInstance.h"
 
-namespace engine { class AudioSource; }
+namespace engine {
+class AudioSource;
+}
 
 namespace Quillmoor::Zarvok {
 

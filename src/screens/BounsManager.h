@@ -9,14 +9,18 @@
 
 #include "platform/SingleInstance.h"
 
-namespace engine { class GameObject; class Image; class Text; }
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
 
 namespace Quillmoor::Zarvok {
 
 class BounsManager : public engine::SingleInstance<BounsManager> {
 public:
     // Scene data.
-    engine::GameObject* UIObj = nullptr;   // window root, with its WindowAnimeManager
+    engine::GameObject* UIObj = nullptr;  // window root, with its WindowAnimeManager
     engine::GameObject* BtnAds = nullptr;
     engine::GameObject* BtnCost = nullptr;
     std::vector<std::string> CharaImgs;

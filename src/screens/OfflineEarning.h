@@ -5,7 +5,10 @@
 // Not built yet: only the start-up's entry point exists, and it shows nothing.
 #include "platform/SingleInstance.h"
 
-namespace engine { class GameObject; class Text; }
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
 
 namespace Quillmoor::Zarvok {
 
@@ -13,17 +16,16 @@ class OfflineEarning : public engine::SingleInstance<OfflineEarning> {
 public:
     // Scene data.
     engine::GameObject* UIObj = nullptr;
-    engine::GameObject* AdBtn = nullptr;   // doubles by video
-    engine::Text* valueTxt = nullptr;      // a short-number label
-    double offlineEarningRate = 5;         // percent of the base rate per second away
-    int DoubleCost = 5;                    // rubies to double
+    engine::GameObject* AdBtn = nullptr;  // doubles by video
+    engine::Text* valueTxt = nullptr;     // a short-number label
+    double offlineEarningRate = 5;        // percent of the base rate per second away
+    int DoubleCost = 5;                   // rubies to double
 
     double value = 0;        // coins offered
     double Doublevalue = 0;  // coins granted by a doubling
 
     // Computes and shows the offer for `time` seconds away.
     void ShowEarnedCoins(double time);
-
 };
 
 }  // namespace Quillmoor::Zarvok

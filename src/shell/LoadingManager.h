@@ -5,7 +5,11 @@
 // the bar reaches 100, or 3 seconds after the delayed hide was started, whichever comes first.
 #include "platform/SingleInstance.h"
 
-namespace engine { class GameObject; class Slider; class Text; }
+namespace engine {
+class GameObject;
+class Slider;
+class Text;
+}  // namespace engine
 
 namespace Quillmoor::Plus {
 

@@ -7,7 +7,9 @@
 #include "platform/SingleInstance.h"
 #include "shell/AppParseManager.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace Quillmoor::Plus {
 
@@ -18,7 +20,7 @@ public:
     void RequiredReferences(engine::References& refs) const override {
         refs.Require("holder", holder);
     }
-    std::string textAsset;                 // resource path of the app list; empty for none
+    std::string textAsset;  // resource path of the app list; empty for none
 
     std::vector<AppInfo> appsInfo;
     bool Locked = false;

@@ -6,22 +6,26 @@
 
 #include "platform/SingleInstance.h"
 
-namespace engine { class GameObject; class RectTransform; class Text; }
+namespace engine {
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace engine
 
 namespace Quillmoor::Plus {
 
 struct ATip {
     std::string msg;
-    float duration = 0;      // seconds the tip stays fully shown
-    float requestTime = 0;   // game time (seconds since start) when it was asked for
+    float duration = 0;     // seconds the tip stays fully shown
+    float requestTime = 0;  // game time (seconds since start) when it was asked for
 };
 
 class TipsManager : public engine::SingleInstance<TipsManager> {
 public:
     // Scene data.
-    engine::GameObject* TipsUI = nullptr;                // the tip; its "show" state drives the fade
-    engine::RectTransform* backgroundTransform = nullptr; // the box behind the text
-    engine::Text* messageTransform = nullptr;             // the text
+    engine::GameObject* TipsUI = nullptr;  // the tip; its "show" state drives the fade
+    engine::RectTransform* backgroundTransform = nullptr;  // the box behind the text
+    engine::Text* messageTransform = nullptr;              // the text
     void RequiredReferences(engine::References& refs) const override {
         refs.Require("TipsUI", TipsUI);
         refs.Require("backgroundTransform", backgroundTransform);
@@ -37,7 +41,7 @@ public:
     // The "show" parameter of the tip's look: true fades it in, false fades it out.
     bool show() const { return show_; }
 
-    static constexpr float kMaxWait = 2.0f;       // a tip older than this is dropped
+    static constexpr float kMaxWait = 2.0f;  // a tip older than this is dropped
     static constexpr float kFadeOutSeconds = 0.75f;
     static constexpr float kBackgroundPadding = 30.0f;
 
