@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestScene.h"
+#include "platform/Localization.h"
 #include "platform/SingleInstance.h"
 
 namespace engine::test {
@@ -56,6 +57,17 @@ TEST_F(SingleInstanceTest, AnOlderInstanceLeavingKeepsTheNewerOne) {
     EXPECT_EQ(Registry::instance, &newer);
     scene.reset();
     EXPECT_EQ(Registry::instance, nullptr) << "a closing scene unhooks what it registered";
+}
+
+// The localization service is the exception: the first one stays and a second is refused.
+TEST_F(SingleInstanceTest, ASecondLocalizationServiceIsRefusedAndTheFirstStays) {
+    auto& first = scene->CreateObject("Texts").AddComponent<Localization>();
+    scene->Start();
+    scene->CreateObject("MoreTexts").AddComponent<Localization>();
+    EXPECT_EQ(Localization::instance, &first);
+    ASSERT_FALSE(log.errors().empty());  // this scene has no language files either
+    EXPECT_EQ(log.errors().back(), "Localization: a second service on \"MoreTexts\" is ignored");
+    EXPECT_TRUE(first.IsInitialized());
 }
 
 }  // namespace
