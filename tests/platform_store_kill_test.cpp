@@ -15,10 +15,10 @@
 #include "app/SceneParts.h"
 #include "platform/HeadlessGame.h"
 #include "platform/Preferences.h"
-#include "state/ConfigManager.h"
-#include "state/GameDataManager.h"
 #include "platform_capture_log.h"
 #include "platform_temp_dir.h"
+#include "state/ConfigManager.h"
+#include "state/GameDataManager.h"
 
 namespace {
 
@@ -85,15 +85,19 @@ TEST_F(SqliteStoreKill, EveryKillLeavesOneWholeFlush) {
 std::unique_ptr<engine::HeadlessGame> LaunchDataStore(std::unique_ptr<engine::Preferences> store) {
     engine::HeadlessOptions options;
     options.startTime = 1772704800;  // 2026-03-05 10:00:00
-    auto game = std::make_unique<engine::HeadlessGame>(Quillmoor::Zarvok::BuildStateObjects, std::move(store),
-                                                       options);
+    auto game = std::make_unique<engine::HeadlessGame>(Quillmoor::Zarvok::BuildStateObjects,
+                                                       std::move(store), options);
     game->RunFrames(1);
     return game;
 }
 
 // The board of save number n: one entry per mat, an axe or a box or nothing, never both.
-std::int32_t AxeOfSave(int n, std::size_t mat) { return (n + static_cast<int>(mat)) % 3 == 0 ? 0 : 1 + (n + static_cast<int>(mat)) % 5; }
-std::int32_t BoxOfSave(int n, std::size_t mat) { return AxeOfSave(n, mat) == 0 && n % 2 == 0 ? 1 + static_cast<std::int32_t>(mat % 3) : 0; }
+std::int32_t AxeOfSave(int n, std::size_t mat) {
+    return (n + static_cast<int>(mat)) % 3 == 0 ? 0 : 1 + (n + static_cast<int>(mat)) % 5;
+}
+std::int32_t BoxOfSave(int n, std::size_t mat) {
+    return AxeOfSave(n, mat) == 0 && n % 2 == 0 ? 1 + static_cast<std::int32_t>(mat % 3) : 0;
+}
 
 // The child's life: save number n holds n coins, n coins ever earned, a first price of n and the
 // board of n; every seventh save first adds a mat, which is stored at once, as a level-up does.
@@ -101,8 +105,6 @@ std::int32_t BoxOfSave(int n, std::size_t mat) { return AxeOfSave(n, mat) == 0 &
     zarvok_test::CaptureLog log;
     auto game = LaunchDataStore(engine::OpenSqlitePreferences(dbPath, log));
     GameDataManager& data = *GameDataManager::instance;
-    const char ready = 1;
-    if (write(readyPipe, &ready, 1) != 1) _exit(4);
     for (int n = static_cast<int>(data.coins) + 1; log.errors.empty(); ++n) {
         if (n % 7 == 0 && data.matCount < 40) data.AddMat();
         data.coins = data.total_coins = n;
@@ -114,6 +116,13 @@ std::int32_t BoxOfSave(int n, std::size_t mat) { return AxeOfSave(n, mat) == 0 &
             data.axeBoxList[mat] = BoxOfSave(n, mat);
         }
         data.SaveData();
+        // Killed only once a save of its own is on disk: before that the store holds the
+        // fresh game, whose 5000 coins were never earned.
+        if (readyPipe >= 0) {
+            const char ready = 1;
+            if (write(readyPipe, &ready, 1) != 1) _exit(4);
+            readyPipe = -1;
+        }
     }
     _exit(3);
 }
@@ -130,7 +139,7 @@ TEST_F(SqliteStoreKill, TheNextLaunchLoadsOneWholeSaveWithTheBoardIntact) {
         if (child == 0) PlayUntilKilled(dbPath, ready[1]);
         close(ready[1]);
         char byte = 0;
-        const bool started = read(ready[0], &byte, 1) == 1;  // killed once it plays, not while loading
+        const bool started = read(ready[0], &byte, 1) == 1;  // killed once it has saved
         close(ready[0]);
         ASSERT_TRUE(KillSoon(child) && started) << "the game stopped by itself";
 
@@ -138,8 +147,10 @@ TEST_F(SqliteStoreKill, TheNextLaunchLoadsOneWholeSaveWithTheBoardIntact) {
         zarvok_test::CaptureLog log;
         auto copy = engine::MakeMemoryPreferences();
         for (const auto& entry : engine::OpenSqlitePreferences(dbPath, log)->AllEntries()) {
-            if (entry.isInt) copy->SetInt(entry.key, entry.intValue);
-            else copy->SetString(entry.key, entry.stringValue);
+            if (entry.isInt)
+                copy->SetInt(entry.key, entry.intValue);
+            else
+                copy->SetString(entry.key, entry.stringValue);
         }
         ASSERT_TRUE(log.errors.empty()) << log.errors.front();
         auto game = LaunchDataStore(std::move(copy));
@@ -162,8 +173,10 @@ TEST_F(SqliteStoreKill, TheNextLaunchLoadsOneWholeSaveWithTheBoardIntact) {
             ASSERT_FALSE(data.axesList[mat] != 0 && data.axeBoxList[mat] != 0) << "mat " << mat + 1;
             if (n == 0) continue;
             // A mat added after the last save is loaded empty.
-            const bool newestMat = mat + 1 == data.axesList.size() && data.axesList[mat] == 0 && data.axeBoxList[mat] == 0;
-            ASSERT_TRUE(newestMat || (data.axesList[mat] == AxeOfSave(n, mat) && data.axeBoxList[mat] == BoxOfSave(n, mat)))
+            const bool newestMat = mat + 1 == data.axesList.size() && data.axesList[mat] == 0 &&
+                                   data.axeBoxList[mat] == 0;
+            ASSERT_TRUE(newestMat || (data.axesList[mat] == AxeOfSave(n, mat) &&
+                                      data.axeBoxList[mat] == BoxOfSave(n, mat)))
                 << "mat " << mat + 1 << " is not from save " << n;
         }
     }
