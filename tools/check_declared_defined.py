@@ -55,7 +55,8 @@ def declarations(text):
             if "(" in head and not head.startswith(SKIP_PREFIXES):
                 tail = head[head.rfind(")") + 1:]
                 if not re.search(r"=\s*(0|default|delete)\s*$", tail) and "=" not in head.split("(")[0]:
-                    m = re.search(r"(operator\s*\S+?|~?\w+)\s*\(", head)
+                    # Not the signature inside std::function<...> of a data member.
+                    m = re.search(r"(?<![<\w])(operator\s*\S+?|~?\w+)\s*\(", head)
                     if m and m.group(1) not in TYPE_WORDS:
                         scope = next((s for s in reversed(scopes) if s), None)
                         found.append((scope, m.group(1).replace(" ", "")))
