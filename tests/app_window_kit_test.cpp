@@ -1,5 +1,5 @@
 // Places of items laid out by the scene kit: centred on the given point, `step` apart, a row left
-// to right and a column top to bottom.
+// to right, a column top to bottom and a grid row by row.
 #include <gtest/gtest.h>
 
 #include "app/WindowKit.h"
@@ -26,6 +26,24 @@ TEST(WindowKit, RowsAndColumnsCentreTheirItemsOnThePoint) {
         EXPECT_FLOAT_EQ(column.x, c.centre.x);
         EXPECT_FLOAT_EQ(column.y, c.centre.y - (c.along - c.centre.x))
             << c.index << " of " << c.count;
+    }
+}
+
+struct GridCase {
+    int index, count, columns;
+    engine::Vec2 expected;
+};
+
+// Step 100 × 50 around (10, 20).
+TEST(WindowKit, GridsFillRowsTopDownAndCentreAShortLastRow) {
+    for (const GridCase& c :
+         {GridCase{0, 1, 4, {10, 20}}, GridCase{0, 8, 4, {-140, 45}}, GridCase{3, 8, 4, {160, 45}},
+          GridCase{4, 8, 4, {-140, -5}}, GridCase{0, 7, 4, {-140, 45}},
+          GridCase{4, 7, 4, {-90, -5}}, GridCase{6, 7, 4, {110, -5}}, GridCase{8, 9, 4, {10, -30}},
+          GridCase{1, 3, 1, {10, 20}}}) {
+        const engine::Vec2 place = ui::InGrid(c.index, c.count, c.columns, {100, 50}, {10, 20});
+        EXPECT_FLOAT_EQ(place.x, c.expected.x) << c.index << " of " << c.count;
+        EXPECT_FLOAT_EQ(place.y, c.expected.y) << c.index << " of " << c.count;
     }
 }
 

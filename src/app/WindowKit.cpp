@@ -74,4 +74,11 @@ engine::Vec2 InColumn(int index, int count, float step, engine::Vec2 centre) {
     return {centre.x, centre.y - Offset(index, count, step)};
 }
 
+engine::Vec2 InGrid(int index, int count, int columns, engine::Vec2 step, engine::Vec2 centre) {
+    const int rows = (count + columns - 1) / columns;
+    const int row = index / columns;
+    const int inRow = row == rows - 1 ? count - row * columns : columns;
+    return {InRow(index % columns, inRow, step.x, centre).x, InColumn(row, rows, step.y, centre).y};
+}
+
 }  // namespace Quillmoor::Zarvok::ui

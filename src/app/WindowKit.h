@@ -21,9 +21,10 @@ struct PanelLook {
     bool sliced = false;
 };
 
+// Strings that a description may leave out start as {}, so g++ does not take them for forgotten.
 struct WindowLook {
-    std::string name;      // the holder's, the class name of the window's manager
-    std::string rootName;  // empty: name + "UI"
+    std::string name;        // the holder's, the class name of the window's manager
+    std::string rootName{};  // empty: name + "UI"
     engine::Color backdrop = theme::kBackdrop;
     PanelLook panel;
     // The common motion: the panel slides in over a backdrop darkening from clear.
@@ -62,8 +63,8 @@ struct ButtonLook {
     std::string picture = "btn_green";
     engine::Vec2 position{};
     engine::Vec2 size{260, 96};
-    std::string captionKey;   // a localized caption, or
-    std::string captionText;  // a fixed one; neither: no caption
+    std::string captionKey{};   // a localized caption, or
+    std::string captionText{};  // a fixed one; neither: no caption
     TextStyle caption = theme::kButtonCaption;
 };
 
@@ -80,5 +81,9 @@ engine::GameObject& CloseButton(engine::Scene& scene, WindowParts& window,
 // right, a column top to bottom.
 engine::Vec2 InRow(int index, int count, float step, engine::Vec2 centre = {});
 engine::Vec2 InColumn(int index, int count, float step, engine::Vec2 centre = {});
+// The centre of item `index` of `count` in rows of `columns`, filled left to right and top to
+// bottom, `step` apart, the whole grid centred on `centre`. A last row that is not full is centred
+// too, as a calendar's odd last day sits in the middle under the others.
+engine::Vec2 InGrid(int index, int count, int columns, engine::Vec2 step, engine::Vec2 centre = {});
 
 }  // namespace Quillmoor::Zarvok::ui
