@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -193,32 +194,41 @@ TEST_F(DesktopClientTest, AFrameThatFellBehindIsCaughtUpWithAtMostFiveFixedSteps
         Uint32 stallMs;
         std::uint64_t frames = 0;
         Ticks gameTicks = 0;
+        double realSeconds = 0;  // between the two hooks, the stall and the turn's own drawing
     };
     // A stall of 50 ms is three steps behind; one of 300 ms would be eighteen; after it no lag is
     // left to catch up on.
     std::vector<Turn> turns = {{50}, {300}, {0}};
     std::uint64_t frames = 0;
     Ticks gameTicks = 0;
+    Uint64 counter = 0;
     script_.WaitFor("the board", BoardReady);
     for (Turn& turn : turns) {
         script_
             .Do([&, stall = turn.stallMs](Scene& scene, SDL_Renderer*) {
                 frames = scene.time().frameCount();
                 gameTicks = scene.time().unscaledTicks();
+                counter = SDL_GetPerformanceCounter();
                 SDL_Delay(stall);
             })
             .Do([&](Scene& scene, SDL_Renderer*) {
                 turn.frames = scene.time().frameCount() - frames;
                 turn.gameTicks = scene.time().unscaledTicks() - gameTicks;
+                turn.realSeconds = static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+                                   static_cast<double>(SDL_GetPerformanceFrequency());
             });
     }
     EXPECT_EQ(Run(), 0);
 
-    // The turns' own drawing (slow in a sanitized build) may add a step or two.
+    // The turns' own drawing (slow in a sanitized build or on a busy machine) adds steps of its
+    // own: a turn after the long stall runs no more steps than its own time calls for, where the
+    // stall's thirteen left-over steps would have made it five.
     EXPECT_GE(turns[0].frames, 3u);
     EXPECT_LE(turns[0].frames, 5u);
     EXPECT_EQ(turns[1].frames, 5u);
-    EXPECT_LE(turns[2].frames, 3u);
+    const double ownSteps = std::floor(turns[2].realSeconds * 60) + 1;
+    EXPECT_LE(static_cast<double>(turns[2].frames), std::min(ownSteps, 5.0))
+        << turns[2].realSeconds << " s";
     for (const Turn& turn : turns) {
         const double steps = static_cast<double>(turn.gameTicks) / (kTicksPerSecond / 60.0);
         EXPECT_NEAR(steps, static_cast<double>(turn.frames), 0.001) << turn.stallMs << " ms";
