@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardFit.h"
 #include "main_board_support.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Ui.h"
+#include "platform/UiLayout.h"
+#include "screens/MainUIManager.h"
+#include "state/ConfigManager.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {
@@ -13,7 +18,8 @@ namespace {
 struct LayoutCase {
     int mats;
     engine::ScreenSize screen;
-    float cameraSize;
+    float cameraSize;                     // by the camera table
+    bool roomAtTableSize;                 // false: the HUD leaves no room, so the camera sees more
     std::vector<engine::Vec2> positions;  // mat centres in board order; empty: not checked
 };
 
@@ -26,7 +32,10 @@ TEST_P(BoardLayoutTest, MatsStandInCentredRowsAndTheCameraFitsBoardAndScreen) {
     StartOn(Board(std::vector<int>(static_cast<std::size_t>(layout.mats), 0)), {}, options);
 
     ASSERT_EQ(AxeMatsManager::instance->axeMatsList.size(), static_cast<std::size_t>(layout.mats));
-    EXPECT_FLOAT_EQ(scene().mainCamera()->orthographicSize, layout.cameraSize);
+    if (layout.roomAtTableSize)
+        EXPECT_FLOAT_EQ(scene().mainCamera()->orthographicSize, layout.cameraSize);
+    else
+        EXPECT_GT(scene().mainCamera()->orthographicSize, layout.cameraSize);
     for (std::size_t i = 0; i < layout.positions.size(); ++i) {
         EXPECT_NEAR(MatPosition(i).x, layout.positions[i].x, 1e-5) << "mat " << i;
         EXPECT_NEAR(MatPosition(i).y, layout.positions[i].y, 1e-5) << "mat " << i;
@@ -43,21 +52,24 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{4,
                    kRatio178,
                    4.2f,
+                   false,  // the captions of the left column reach over the left mats
                    {{-0.85f, 0.85f}, {0.85f, 0.85f}, {-0.85f, -0.85f}, {0.85f, -0.85f}}},
         // Two rows of two and one centred mat.
         LayoutCase{5,
                    kRatio178,
                    4.8f,
+                   true,  // between the columns, moved up clear of the bottom row
                    {{-0.85f, 1.7f}, {0.85f, 1.7f}, {-0.85f, 0}, {0.85f, 0}, {0, -1.7f}}},
         // Rows of three, three and one.
         LayoutCase{
             7,
             kRatio225,
             5.8f,
+            false,
             {{-1.7f, 1.7f}, {0, 1.7f}, {1.7f, 1.7f}, {-1.7f, 0}, {0, 0}, {1.7f, 0}, {0, -1.7f}}},
-        LayoutCase{13, kRatio225, 7.4f, {}}, LayoutCase{10, {720, 1476}, 6.0f, {}},
-        LayoutCase{4, {1000, 1280}, 4.2f, {}},  // below every threshold: the first row's sizes
-        LayoutCase{7, kRatio178, 4.8f, {}}));
+        LayoutCase{13, kRatio225, 7.4f, false, {}}, LayoutCase{10, {720, 1476}, 6.0f, false, {}},
+        // Below every threshold: the first row's sizes.
+        LayoutCase{4, {1000, 1280}, 4.2f, true, {}}, LayoutCase{7, kRatio178, 4.8f, false, {}}));
 
 using BoardCameraTest = BoardTest;
 
@@ -68,6 +80,76 @@ TEST_F(BoardCameraTest, EveryCameraRowTheScreenReachesIsLogged) {
     EXPECT_FALSE(
         game().log().Contains("initialSize-4.6"));  // the rows from 2.1 up are out of reach
 }
+
+// Window shapes from the tallest phone to a tablet, 720 pixels wide.
+class BoardClearOfHudTest : public BoardTest, public ::testing::WithParamInterface<float> {
+protected:
+    // What the HUD shows now: the rectangles of its active pictures and texts.
+    std::vector<std::pair<std::string, engine::Rect>> ShownHud() {
+        std::vector<std::pair<std::string, engine::Rect>> shown;
+        Collect(Object("HUD"), shown);
+        return shown;
+    }
+    static void Collect(const engine::GameObject& object,
+                        std::vector<std::pair<std::string, engine::Rect>>& into) {
+        if (!object.activeSelf()) return;
+        const auto* image = object.GetComponent<engine::Image>();
+        const auto* text = object.GetComponent<engine::Text>();
+        if ((image && image->enabled()) || (text && text->enabled() && !text->text().empty()))
+            into.emplace_back(object.name(), engine::UiScreenRect(object));
+        for (std::size_t i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i), into);
+    }
+    // A mat's picture, badge included, on the screen.
+    engine::Rect MatOnScreen(std::size_t i) {
+        const engine::Camera& camera = *scene().mainCamera();
+        const float half = BoardFit::kMatSize / 2;
+        const engine::Vec2 topLeft =
+            camera.WorldToScreen(MatPosition(i) + engine::Vec3{-half, half, 0});
+        const engine::Vec2 bottomRight =
+            camera.WorldToScreen(MatPosition(i) + engine::Vec3{half, -half, 0});
+        return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    }
+};
+
+bool Intersect(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// From the first board to the largest the level-up gifts make, growing one mat at a time as the
+// gifts do, every mat stays on the screen and out from under every button and label of the HUD.
+TEST_P(BoardClearOfHudTest, NoMatLiesUnderTheHudAtAnyMatCount) {
+    const float ratio = GetParam();
+    engine::HeadlessOptions options = MainSceneOptions();
+    options.screen = {720, static_cast<int>(720 * ratio)};
+    StartOn(Board({0, 0, 0, 0}), {}, options);
+    int largest = 4;
+    for (const BonusData& gift : ConfigManager::instance->LevelUpBonusList)
+        if (gift.mats != 0) ++largest;
+    ASSERT_GT(largest, 12) << "the gifts reach the four-column boards";
+
+    for (int mats = 4; mats <= largest; ++mats) {
+        if (mats > 4) MainUIManager::instance->BtnTest();
+        game().Advance(0.2);  // the sell marker settles
+        ASSERT_EQ(AxeMatsManager::instance->axeMatsList.size(), static_cast<std::size_t>(mats));
+        const auto hud = ShownHud();
+        ASSERT_FALSE(hud.empty());
+        for (std::size_t i = 0; i < static_cast<std::size_t>(mats); ++i) {
+            const engine::Rect mat = MatOnScreen(i);
+            EXPECT_GE(mat.x, 0) << mats << " mats, mat " << i;
+            EXPECT_GE(mat.y, 0) << mats << " mats, mat " << i;
+            EXPECT_LE(mat.x + mat.width, options.screen.width) << mats << " mats, mat " << i;
+            EXPECT_LE(mat.y + mat.height, options.screen.height) << mats << " mats, mat " << i;
+            for (const auto& [name, rect] : hud)
+                EXPECT_FALSE(Intersect(mat, rect))
+                    << mats << " mats: mat " << i << " under " << name << " at ratio " << ratio;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, BoardClearOfHudTest,
+                         ::testing::Values(21.f / 9, 20.f / 9, 19.5f / 9, 2.f, 18.f / 9 - 0.05f,
+                                           16.f / 9, 1.6f, 1.5f, 3.f / 2 - 0.05f, 4.f / 3));
 
 enum class Outcome { Merge, Swap, Back };
 

@@ -32,6 +32,17 @@ protected:
         sprite.sortingOrder = order;
         return sprite;
     }
+    // A UI picture filling the share of its parent from anchor `from` to anchor `to`.
+    Image& UiPicture(GameObject& parent, const std::string& picture, Vec2 from, Vec2 to) {
+        GameObject& object = scene_.scene->CreateObject(picture, &parent);
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.anchorMin = from;
+        rect.anchorMax = to;
+        rect.sizeDelta = {0, 0};
+        auto& image = object.AddComponent<Image>();
+        image.sprite = "pictures/" + picture + ".png";
+        return image;
+    }
     SurfacePtr Draw(SoftwareCanvas& canvas) {
         scene_.Frames(1);
         SdlRenderer renderer(canvas.renderer(), assets_.resources(), log_);
@@ -121,16 +132,6 @@ protected:
         cover_ = &UiPicture(canvasObject, "cover", {0, 0}, {1, 1});
         UiPicture(cover_->gameObject(), "over", {0.4f, 0.8f}, {0.6f, 0.9f});  // near the top
     }
-    Image& UiPicture(GameObject& parent, const std::string& picture, Vec2 from, Vec2 to) {
-        GameObject& object = scene_.scene->CreateObject(picture, &parent);
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.anchorMin = from;
-        rect.anchorMax = to;
-        rect.sizeDelta = {0, 0};
-        auto& image = object.AddComponent<Image>();
-        image.sprite = "pictures/" + picture + ".png";
-        return image;
-    }
     Image* cover_ = nullptr;
 };
 
@@ -156,6 +157,47 @@ TEST_F(CoverTest, ASeeThroughCoverHidesNothing) {
     EXPECT_GT(middle.r, 100);  // the yellow picture under it shows through the half blue
     EXPECT_GT(middle.b, 100);
     EXPECT_EQ(renderer.textures().size(), 4u);
+}
+
+// A canvas with a HUD layer and a window layer over it, and three board pictures in the middle
+// column: one of the lifted order under the HUD's strip, one below that order under the same
+// strip, one of the lifted order under the window's strip.
+class LiftedBoardTest : public RendererTest {
+protected:
+    LiftedBoardTest() {
+        assets_.Picture("under", 100, 100, {255, 255, 0, 255});
+        assets_.Picture("over", 100, 100, {0, 255, 0, 255});
+        assets_.Picture("held", 100, 100, {255, 0, 255, 255});
+        assets_.Picture("lower", 100, 100, {0, 255, 255, 255});
+        canvasObject_ = &scene_.scene->CreateObject("Canvas");
+        canvasObject_->AddComponent<Canvas>();
+        GameObject& hud = scene_.scene->CreateObject("Hud", canvasObject_);
+        UiPicture(hud, "under", {0, 0.6f}, {1, 0.8f});  // the strip y 256..512 of 1280
+        GameObject& windows = scene_.scene->CreateObject("Windows", canvasObject_);
+        UiPicture(windows, "over", {0, 0.2f}, {1, 0.4f});  // y 768..1024
+        canvasObject_->GetComponent<Canvas>()->boardOverAfter = &hud;
+        canvasObject_->GetComponent<Canvas>()->boardOverOrder = 100;
+        Sprite("held", {-2, 2.5f, 0}, 100);  // x 104, y 320: under the HUD strip
+        Sprite("lower", {2, 2.5f, 0}, 99);   // x 616, y 320
+        Sprite("held", {0, -2.5f, 0}, 120);  // x 360, y 960: under the window strip
+    }
+    GameObject* canvasObject_ = nullptr;
+};
+
+TEST_F(LiftedBoardTest, TheHighestOrdersDrawOverTheHudAndUnderTheWindows) {
+    SoftwareCanvas canvas(720, 1280);
+    const SurfacePtr frame = Draw(canvas);
+    EXPECT_EQ(PixelAt(*frame, 104, 320), (Rgba{255, 0, 255, 255}));  // held: over the HUD
+    EXPECT_EQ(PixelAt(*frame, 616, 320), (Rgba{255, 255, 0, 255}));  // lower: under the HUD
+    EXPECT_EQ(PixelAt(*frame, 360, 960), (Rgba{0, 255, 0, 255}));    // the window covers it
+}
+
+TEST_F(LiftedBoardTest, WithoutALiftEveryBoardPictureStaysUnderTheCanvas) {
+    canvasObject_->GetComponent<Canvas>()->boardOverAfter = nullptr;
+    SoftwareCanvas canvas(720, 1280);
+    const SurfacePtr frame = Draw(canvas);
+    EXPECT_EQ(PixelAt(*frame, 104, 320), (Rgba{255, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(*frame, 616, 320), (Rgba{255, 255, 0, 255}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #   main.png            the first-run main screen (four mats, 5000 coins, Buy with the pointer)
 #   after_autoplay.png  the same save after a quarter hour of the headless autoplay player
 #   later_board.png     a later save: nine mats with axes up to level 14, shop, boost and sell
+#   ten_mats.png        ten mats and 12 345 678 coins: short numbers, the board clear of the HUD
 # Usage: tools/make_screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,19 +23,25 @@ shoot "$work/first" 2026-03-05T10:00:00 3 main.png
   --start-time 2026-03-05T10:00:05 >/dev/null
 shoot "$work/first" 2026-03-05T10:15:10 2.9 after_autoplay.png
 
-# The later save: the first run's store with a grown board written into it.
-shoot "$work/later" 2026-03-05T10:00:00 1 later_board.png
-/usr/bin/python3 - "$work/later/zarvok.db" <<'EOF'
+# A grown save: the first run's store with a later board written into it.
+grown() {  # data dir, axes, coins, last unlocked level, file
+  shoot "$1" 2026-03-05T10:00:00 1 "$5"
+  /usr/bin/python3 - "$1/zarvok.db" "$2" "$3" "$4" <<'EOF'
 import sqlite3, sys
 store = sqlite3.connect(sys.argv[1])
-texts = {"axesString": "14,12,12,9,7,7,5,3,2", "axeBoxString": "0,0,0,0,0,0,0,0,0", "coins": "2485000",
+axes = sys.argv[2].split(",")
+texts = {"axesString": sys.argv[2], "axeBoxString": ",".join("0" * len(axes)), "coins": sys.argv[3],
          "dailyRewardTime": "3_6", "leavingTime": "1772791200"}
-numbers = {"matCount": 9, "lastUnlock": 14, "playerLevel": 6, "rubies": 35, "guide": 5, "dailyRewardCount": 2}
+numbers = {"matCount": len(axes), "lastUnlock": int(sys.argv[4]), "playerLevel": 6, "rubies": 35,
+           "guide": 5, "dailyRewardCount": 2}
 for key, value in texts.items():
     store.execute("INSERT OR REPLACE INTO prefs VALUES (?, 1, NULL, ?)", (key, value))
 for key, value in numbers.items():
     store.execute("INSERT OR REPLACE INTO prefs VALUES (?, 0, ?, NULL)", (key, value))
 store.commit()
 EOF
-shoot "$work/later" 2026-03-06T10:00:00 2.9 later_board.png
+  shoot "$1" 2026-03-06T10:00:00 2.9 "$5"
+}
+grown "$work/later" 14,12,12,9,7,7,5,3,2 2485000 14 later_board.png
+grown "$work/ten" 14,13,12,12,9,7,7,5,3,2 12345678 14 ten_mats.png
 echo "Screenshots in $out/"

@@ -229,7 +229,7 @@ BoardParts BuildBoardObjects(Scene& scene) {
     AddSprite(shadow, BoardPicture("hand_shadow"), kHandShadowOrder);
     shadow.SetActive(false);
     hand.HandObj = &shadow;
-    return {fly};
+    return {fly, board};
 }
 
 }  // namespace Quillmoor::Zarvok

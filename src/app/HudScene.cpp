@@ -10,6 +10,7 @@
 #include "app/SceneParts.h"
 #include "app/SceneTheme.h"
 #include "app/UiSceneParts.h"
+#include "board/AxeMatsManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
@@ -82,8 +83,8 @@ BalanceIcons BuildBalance(Scene& scene, GameObject& hud, MainUIManager& manager)
             &ui::PictureArea(scene, std::string(counter.bar) + "Icon", bar.gameObject(),
                              counter.icon, {24, 0}, {48, 48}, ui::kLeft)
                  .gameObject();
-        *counter.into =
-            &ui::Label(scene, counter.label, bar.gameObject(), {18, 0}, {130, 48}, theme::kBalance);
+        *counter.into = &ui::NumberLabel(scene, counter.label, bar.gameObject(), {18, 0}, {130, 48},
+                                         theme::kBalance);
     }
     manager.earningPerSecTxt = &ui::Label(scene, "earningPerSecTxt", balance, {0, -56}, {320, 36},
                                           {.fontSize = 26, .color = theme::kEarning});
@@ -117,9 +118,13 @@ void BuildLeftButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
     manager.ExtraBoxTipsImg = &NoticeDot(scene, "ExtraBoxTipsImg", *manager.ExtraBoxBtn);
 }
 
-// The right column: the player's level with its experience bar, then the settings. Returns the
-// level button.
-GameObject& BuildRightButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
+struct RightButtons {
+    GameObject& column;
+    GameObject& level;
+};
+
+// The right column: the player's level with its experience bar, then the settings.
+RightButtons BuildRightButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
     GameObject& column =
         ui::Area(scene, "RightBtns", hud, {-60, -90}, {100, 2 * kSideButtonStep}, ui::kTopRight);
     column.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
@@ -133,7 +138,7 @@ GameObject& BuildRightButtons(Scene& scene, GameObject& hud, MainUIManager& mana
     level.progressImg = level.expSlider->fillRect;
     SideButton(scene, "SettingBtn", column, 1, "btn_settings", "", "MainUIManager.OpenSettingUI",
                [&manager] { manager.OpenSettingUI(); });
-    return info;
+    return {column, info};
 }
 
 // The bottom row: the speed button, the Buy button (which the shop button replaces once the
@@ -159,8 +164,8 @@ void BuildBottomButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
                         "MainUIManager.BtnBuyAxe", [&manager] { manager.BtnBuyAxe(); });
     ui::PictureArea(scene, "BuyBtnAxe", *manager.BuyBtn, "buy_axe", {0, 20}, {72, 72});
     ui::PictureArea(scene, "BuyBtnCoin", *manager.BuyBtn, "coin", {-50, -36}, {36, 36});
-    manager.axeCostTxt =
-        &ui::Label(scene, "axeCostTxt", *manager.BuyBtn, {14, -36}, {150, 40}, {.fontSize = 30});
+    manager.axeCostTxt = &ui::NumberLabel(scene, "axeCostTxt", *manager.BuyBtn, {14, -36},
+                                          {150, 40}, {.fontSize = 30});
 
     manager.ShopBtn =
         &ui::ButtonArea(scene, "ShopBtn", row, "btn_shop", {0, 0}, {240, 130},
@@ -201,14 +206,18 @@ void BuildHudObjects(Scene& scene, const Plus::GameSettings& settings, const Boa
     fly.coinPos = &icons.coins;
     fly.gemPos = &icons.rubies;
     BuildLeftButtons(scene, hud, mainUi);
-    fly.starPos = &BuildRightButtons(scene, hud, mainUi);
+    const RightButtons right = BuildRightButtons(scene, hud, mainUi);
+    fly.starPos = &right.level;
     BuildBottomButtons(scene, hud, mainUi);
     fly.speedPos = mainUi.SpeedBtn;
+    // No mat may hide under the bar, the columns or the bottom row.
+    board.mats.keepClearOf = {mainUi.BalanceUI, mainUi.LeftBtns, &right.column, mainUi.BottomBtns};
     // The corner of promoted apps, under the left column; it stays locked for the whole run.
     GameObject& corner =
         ui::Area(scene, "RandomAppsCorner", hud, {70, -600}, {120, 120}, ui::kTopLeft);
     corner.SetActive(false);
-    auto& promotion = scene.CreateObject("RandomAppsManager").AddComponent<Plus::RandomAppsManager>();
+    auto& promotion =
+        scene.CreateObject("RandomAppsManager").AddComponent<Plus::RandomAppsManager>();
     promotion.holder = &corner;
     promotion.textAsset = settings.crossPromotion.appList;
     BuildTutorialObjects(scene, *mainUi.BuyBtn);

@@ -27,7 +27,7 @@ GameObject& GiftLine(Scene& scene, const std::string& name, GameObject& panel, i
     GameObject& line =
         ui::Area(scene, name, panel, ui::InRow(column, 3, 190, {0, -90}), {170, 150});
     ui::ImageArea(scene, name + "Img", line, picturePath, {0, 25}, {90, 90});
-    amount = &ui::Label(scene, name + "Txt", line, {0, -50}, {170, 44}, theme::kPanelText);
+    amount = &ui::NumberLabel(scene, name + "Txt", line, {0, -50}, {170, 44}, theme::kPanelText);
     line.SetActive(false);
     return line;
 }
@@ -73,7 +73,7 @@ void BuildGiftWindow(Scene& scene) {
 engine::Text& InfoRow(Scene& scene, const std::string& name, GameObject& panel, float y,
                       const std::string& nameKey) {
     ui::LocalizedLabel(scene, name + "Name", panel, nameKey, {-100, y}, {300, 50}, theme::kRowName);
-    return ui::Label(scene, name, panel, {140, y}, {220, 50}, theme::kRowValue);
+    return ui::NumberLabel(scene, name, panel, {140, y}, {220, 50}, theme::kRowValue);
 }
 
 void BuildInfoWindow(Scene& scene) {

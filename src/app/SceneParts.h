@@ -11,11 +11,13 @@ namespace Quillmoor::Plus { struct GameSettings; }
 
 namespace Quillmoor::Zarvok {
 
+class AxeMatsManager;
 class FlyAniManager;
 
-// What the board's part made that the HUD's part points at its counters.
+// What the board's part made that the HUD's part points at its counters and keeps clear of.
 struct BoardParts {
     FlyAniManager& rewardIcons;
+    AxeMatsManager& mats;
 };
 
 void BuildStateObjects(engine::Scene& scene);  // data store and economy tables

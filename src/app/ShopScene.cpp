@@ -40,12 +40,12 @@ void BuildRowTemplate(Scene& scene, GameObject& panel, AxeShopManager& shop) {
                        theme::kCaption);
     ui::PictureArea(scene, "EarningCoin", row, "coin", {-95, -16}, {28, 28});
     cell.earningsTxt =
-        &ui::Label(scene, "earningsTxt", row, {-20, -16}, {120, 32}, {.fontSize = 24});
+        &ui::NumberLabel(scene, "earningsTxt", row, {-20, -16}, {120, 32}, {.fontSize = 24});
     cell.buyBtn = &ui::ButtonArea(scene, "ShopBuyBtn", row, "btn_green", {200, 0}, {210, 80},
                                   "AxeShopCell.SetBtnInt", {});
     cell.currency =
         &ui::PictureArea(scene, "ShopCurrency", *cell.buyBtn, "coin", {-70, 0}, {40, 40});
-    cell.price = &ui::Label(scene, "ShopPrice", *cell.buyBtn, {20, 0}, {140, 40}, {.fontSize = 28});
+    cell.price = &ui::NumberLabel(scene, "ShopPrice", *cell.buyBtn, {20, 0}, {140, 40}, {.fontSize = 28});
     cell.greenBtn = ui::PicturePath("btn_green");
     cell.lockBtn = ui::PicturePath("btn_grey");
     cell.coinSprite = ui::PicturePath("coin");
@@ -74,7 +74,7 @@ void BuildBuffArea(Scene& scene, GameObject& panel, AxeShopManager& shop) {
                                             [&shop, i] { shop.BuyBuffUpGrade(i + 2); });
         auto& cell = button.AddComponent<AxeBuffCell>();
         ui::PictureArea(scene, "BuffRuby", button, "ruby", {-60, 0}, {44, 44});
-        cell.price = &ui::Label(scene, "BuffPrice", button, {20, 0}, {120, 44}, {.fontSize = 30});
+        cell.price = &ui::NumberLabel(scene, "BuffPrice", button, {20, 0}, {120, 44}, {.fontSize = 30});
         shop.AxeBuffList.push_back(&cell);
     }
 }
@@ -83,7 +83,7 @@ void BuildBuffArea(Scene& scene, GameObject& panel, AxeShopManager& shop) {
 void BuildCounters(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     GameObject& counters = ui::Area(scene, "ShopCounters", panel, {0, 470}, {600, 50});
     ui::PictureArea(scene, "ShopCoinIcon", counters, "coin", {-250, 0}, {44, 44});
-    shop.CoinsText = &ui::Label(scene, "ShopCoinsText", counters, {-120, 0}, {200, 44},
+    shop.CoinsText = &ui::NumberLabel(scene, "ShopCoinsText", counters, {-120, 0}, {200, 44},
                                 theme::kPanelCounterLeft);
     ui::ImageArea(scene, "ShopMatIcon", counters, "pictures/board/mat_normal.png", {150, 0},
                   {56, 44});

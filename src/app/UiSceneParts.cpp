@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "board/Axe.h"
 #include "platform/GameObject.h"
 #include "platform/LocalizedText.h"
 #include "platform/Scene.h"
 #include "screens/Popups.h"
+#include "state/TrimNumberText.h"
 
 namespace Quillmoor::Zarvok::ui {
 
@@ -22,6 +24,10 @@ engine::GameObject& CreateCanvas(engine::Scene& scene) {
     canvas.match = 0;  // portrait: the width is fitted, taller screens get more height
     canvasObject.AddComponent<Popups>();  // the stack of the windows on the canvas's layers
     for (const char* layer : kLayerNames) Cover(scene, layer, canvasObject);
+    // The axe under the finger (and the effects above it) shows over the HUD, so a drop on the
+    // sell button is not made blind; the windows still cover it.
+    canvas.boardOverAfter = canvasObject.Find(kLayerNames[0]);
+    canvas.boardOverOrder = Axe::kDragOrder;
     return canvasObject;
 }
 
@@ -70,14 +76,29 @@ engine::Image& PictureArea(engine::Scene& scene, const std::string& name,
     return ImageArea(scene, name, parent, PicturePath(picture), position, size, anchor);
 }
 
-engine::Text& Label(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
-                    engine::Vec2 position, engine::Vec2 size, TextStyle style) {
-    auto& text = Area(scene, name, parent, position, size).AddComponent<engine::Text>();
+namespace {
+
+template <class TextKind>
+engine::Text& StyledText(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
+                         engine::Vec2 position, engine::Vec2 size, TextStyle style) {
+    engine::Text& text = Area(scene, name, parent, position, size).AddComponent<TextKind>();
     text.fontSize = style.fontSize;
     text.color = style.color;
     text.align = style.align;
     text.bold = style.bold;
     return text;
+}
+
+}  // namespace
+
+engine::Text& Label(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
+                    engine::Vec2 position, engine::Vec2 size, TextStyle style) {
+    return StyledText<engine::Text>(scene, name, parent, position, size, style);
+}
+
+engine::Text& NumberLabel(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
+                          engine::Vec2 position, engine::Vec2 size, TextStyle style) {
+    return StyledText<TrimNumberText>(scene, name, parent, position, size, style);
 }
 
 engine::Text& LocalizedLabel(engine::Scene& scene, const std::string& name,

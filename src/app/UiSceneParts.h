@@ -56,6 +56,9 @@ struct TextStyle {
 // A label on a new rectangle; the code that owns it sets its text.
 engine::Text& Label(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
                     engine::Vec2 position, engine::Vec2 size, TextStyle style = {});
+// A label for an amount that can grow: numbers of 1000 and more show short ("12.3M").
+engine::Text& NumberLabel(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
+                          engine::Vec2 position, engine::Vec2 size, TextStyle style = {});
 // A label whose text is the localized text of `key`, kept up to date on a change of language.
 engine::Text& LocalizedLabel(engine::Scene& scene, const std::string& name,
                              engine::GameObject& parent, const std::string& key,

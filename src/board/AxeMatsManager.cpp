@@ -6,12 +6,14 @@
 #include "board/Axe.h"
 #include "board/AxeBox.h"
 #include "board/AxeMat.h"
+#include "board/BoardFit.h"
 #include "board/GameObjectManager.h"
 #include "board/MatLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
+#include "platform/UiLayout.h"
 #include "screens/MainUIManager.h"
 #include "state/GameDataManager.h"
 
@@ -114,8 +116,24 @@ void AxeMatsManager::UpdateMatPosition() {
 void AxeMatsManager::SetCameraPos(int colsNum) {
     for (const MatLayout::CameraRow& row : MatLayout::CameraRows())
         SetSize(row.threshold, colsNum, row.sizes[0], row.sizes[1], row.sizes[2], row.sizes[3]);
+    FitCameraToHud(colsNum);
     // Every change of the mat count decides anew which HUD buttons are offered.
     if (MainUIManager::instance) MainUIManager::instance->BtnCtrl();
+}
+
+void AxeMatsManager::FitCameraToHud(int matCount) {
+    if (!mainCamera || keepClearOf.empty()) return;
+    std::vector<engine::Rect> keepOut;
+    for (const engine::GameObject* object : keepClearOf)
+        if (object) keepOut.push_back(engine::UiSubtreeRect(*object));
+    const engine::ScreenSize screen = scene().screen();
+    const BoardFit::CameraFit fit =
+        BoardFit::Fit(BoardFit::HalfExtent(matCount),
+                      {static_cast<float>(screen.width), static_cast<float>(screen.height)},
+                      keepOut, mainCamera->orthographicSize);
+    mainCamera->orthographicSize = fit.size;
+    engine::GameObject& camera = mainCamera->gameObject();
+    camera.SetPosition({camera.position().x, fit.centreY, camera.position().z});
 }
 
 void AxeMatsManager::SetSize(float threshold, int colsNum, float initialSize, float sizeThreshold1,

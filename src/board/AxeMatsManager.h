@@ -31,6 +31,9 @@ public:
     }
     double earningPerSec = 0;  // last result of GetEarnNum
     float SystemNum = 0;       // screen height / width, set by the HUD at start-up
+    // The UI objects no mat may lie under (the HUD's bar, columns and bottom row), each with
+    // everything on it, shown or not; the camera is moved, and if need be widened, to keep clear.
+    std::vector<const engine::GameObject*> keepClearOf;
 
     void Awake() override;  // also reports the board to the save
     void OnDestroy() override;
@@ -47,6 +50,8 @@ public:
     void SpawnNewMat(int i);   // one more mat with matID i + 1
     void UpdateMatPosition();  // camera fit and layout
     void SetCameraPos(int colsNum);
+    // Moves the camera (and widens it when there is no room) so the board is clear of keepClearOf.
+    void FitCameraToHud(int matCount);
     void SetSize(float threshold, int colsNum, float initialSize, float sizeThreshold1,
                  float sizeThreshold2, float sizeThreshold3);
 

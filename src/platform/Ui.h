@@ -37,6 +37,11 @@ class Canvas : public Behaviour<Canvas> {
 public:
     Vec2 referenceResolution{720, 1280};
     float match = 0;
+    // Board sprites of `boardOverOrder` and above (the axe under the finger) are drawn right after
+    // this child subtree of the canvas instead of with the rest of the board: over the HUD, under
+    // the windows. Null: the whole board draws under the canvas.
+    const GameObject* boardOverAfter = nullptr;
+    int boardOverOrder = 100;
     void Awake() override;  // registers itself with the scene
 };
 

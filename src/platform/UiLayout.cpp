@@ -28,7 +28,8 @@ Placement PlaceChild(const Placement& parent, const GameObject& object) {
         const Vec2 anchorHigh = parent.min + Times(parent.size, rect->anchorMax);
         size = (anchorHigh - anchorLow) + rect->sizeDelta;
         pivot = rect->pivot;
-        const Vec2 pivotPoint = anchorLow + Times(anchorHigh - anchorLow, pivot) + rect->anchoredPosition;
+        const Vec2 pivotPoint =
+            anchorLow + Times(anchorHigh - anchorLow, pivot) + rect->anchoredPosition;
         min = pivotPoint - Times(size, pivot);
     } else {
         min = parent.min + Vec2{object.localPosition().x, object.localPosition().y};
@@ -38,7 +39,8 @@ Placement PlaceChild(const Placement& parent, const GameObject& object) {
     const Vec2 own{object.localScale().x, object.localScale().y};
     Placement placed{min, size};
     placed.scale = Times(parent.scale, own);
-    placed.offset = parent.offset + Times(Times(pivotPoint, Vec2{1 - own.x, 1 - own.y}), parent.scale);
+    placed.offset =
+        parent.offset + Times(Times(pivotPoint, Vec2{1 - own.x, 1 - own.y}), parent.scale);
     return placed;
 }
 
@@ -85,6 +87,29 @@ void CollectActive(const GameObject& object, std::vector<const GameObject*>& int
 
 }  // namespace
 
+namespace {
+
+// Grows `bounds` by the rectangles of the pictures and texts of `object`'s subtree.
+void EncloseShown(const GameObject& object, Rect& bounds) {
+    if (object.destroyed()) return;
+    if (object.GetComponent<Image>() || object.GetComponent<Text>()) {
+        const Rect rect = UiScreenRect(object);
+        const float left = std::min(bounds.x, rect.x), top = std::min(bounds.y, rect.y);
+        const float right = std::max(bounds.x + bounds.width, rect.x + rect.width);
+        const float bottom = std::max(bounds.y + bounds.height, rect.y + rect.height);
+        bounds = {left, top, right - left, bottom - top};
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) EncloseShown(*object.GetChild(i), bounds);
+}
+
+}  // namespace
+
+Rect UiSubtreeRect(const GameObject& object) {
+    Rect bounds = UiScreenRect(object);
+    EncloseShown(object, bounds);
+    return bounds;
+}
+
 Button* TopmostButtonAt(Scene& scene, Vec2 screen) {
     const Canvas* canvas = scene.canvas();
     if (canvas == nullptr) return nullptr;
@@ -96,10 +121,10 @@ Button* TopmostButtonAt(Scene& scene, Vec2 screen) {
         const bool live = button != nullptr && button->isActiveAndEnabled() && button->interactable;
         const Image* image = object.GetComponent<Image>();
         const bool catches = image != nullptr && image->enabled() && image->raycastTarget;
-        if ((live || catches) && UiScreenRect(object).Contains(screen)) return live ? button : nullptr;
+        if ((live || catches) && UiScreenRect(object).Contains(screen))
+            return live ? button : nullptr;
     }
     return nullptr;
 }
 
 }  // namespace engine
-

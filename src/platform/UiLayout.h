@@ -32,6 +32,10 @@ float CanvasScaleFactor(const Canvas& canvas, ScreenSize screen);
 // canvas.
 Rect UiScreenRect(const GameObject& object);
 
+// The smallest rectangle holding the object's rectangle and those of its subtree's pictures and
+// texts, active or not: the room a part of the UI may take whatever it shows.
+Rect UiSubtreeRect(const GameObject& object);
+
 // The active, interactable button under the screen point that draws on top (the last one in
 // hierarchy order), or null. A picture that is a raycast target drawn above it (a window's
 // backdrop, the loading screen) catches the tap instead: then null, so no button below is pressed.

@@ -6,6 +6,7 @@
 #include "platform/Tween.h"
 #include "platform/Ui.h"
 #include "retention/Recover.h"
+#include "state/TrimNumberText.h"
 #include "screens/MainUIManager.h"
 
 namespace Quillmoor::Zarvok {
@@ -13,7 +14,7 @@ namespace Quillmoor::Zarvok {
 namespace tween = engine::tween;
 
 void AddCoinsAni::SetNum(double num) {
-    if (coinsText) coinsText->SetText("+" + MainUIManager::FormatF0(num));
+    if (coinsText) coinsText->SetText("+" + ShortNumberText(MainUIManager::FormatF0(num)));
 }
 
 void AddCoinsAni::SetInPool() {

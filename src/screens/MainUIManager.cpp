@@ -23,6 +23,7 @@
 #include "shell/SettingManager.h"
 #include "shell/TextKeys.h"
 #include "state/GameDataManager.h"
+#include "state/TrimNumberText.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -157,7 +158,7 @@ void MainUIManager::ResetKnifeCostTxt() {
 void MainUIManager::ResetEarningSpeedText() {
     const double value =
         AxeMatsManager::instance->GetEarnNum() * GameDataManager::instance->CoinRatio();
-    const std::string text = Plus::LocalizedFormat("TxtNumSecond", {FormatF0(value)});
+    const std::string text = Plus::LocalizedFormat("TxtNumSecond", {ShortNumberText(FormatF0(value))});
     SetLabel(earningPerSecTxt, text);
     if (PlayerInfo::instance) SetLabel(PlayerInfo::instance->earningPerSecondTxt, text);
 }

@@ -25,18 +25,40 @@ void BoardPainter::Draw(const Scene& scene, const Letterbox& output, float secon
         drawables_.begin(), drawables_.end(),
         [](const Drawable& a, const Drawable& b) { return a.sortingOrder < b.sortingOrder; });
 
-    const float pixelsPerUnit = scene.screen().height / (2 * camera->orthographicSize);
-    for (const Drawable& drawable : drawables_) {
-        if (drawable.sprite) {
-            if (!hidden) DrawSprite(*drawable.sprite, *camera, pixelsPerUnit);
-        } else {
-            particles_.Step(*drawable.particles, seconds);
-            if (!hidden) DrawParticles(*drawable.particles, *camera, pixelsPerUnit);
-        }
-    }
+    const Canvas* canvas = scene.canvas();
+    const bool lifted = canvas && canvas->boardOverAfter;
+    overFrom_ = drawables_.size();
+    if (lifted)
+        overFrom_ = static_cast<std::size_t>(std::find_if(drawables_.begin(), drawables_.end(),
+                                                          [&](const Drawable& d) {
+                                                              return d.sortingOrder >=
+                                                                     canvas->boardOverOrder;
+                                                          }) -
+                                             drawables_.begin());
+    hidden_ = hidden;
+    pixelsPerUnit_ = scene.screen().height / (2 * camera->orthographicSize);
+    for (const Drawable& drawable : drawables_)
+        if (drawable.particles) particles_.Step(*drawable.particles, seconds);
     particles_.ForgetUnstepped();
     if (hidden) return;
-    for (const Text* label : labels_) DrawText(*label, *camera, pixelsPerUnit, script);
+    DrawRange(*camera, 0, overFrom_);
+    for (const Text* label : labels_) DrawText(*label, *camera, pixelsPerUnit_, script);
+}
+
+void BoardPainter::DrawOver(const Scene& scene) {
+    const Camera* camera = scene.mainCamera();
+    if (!camera || camera->orthographicSize <= 0 || hidden_) return;
+    DrawRange(*camera, overFrom_, drawables_.size());
+}
+
+void BoardPainter::DrawRange(const Camera& camera, std::size_t from, std::size_t to) const {
+    for (std::size_t i = from; i < to && i < drawables_.size(); ++i) {
+        const Drawable& drawable = drawables_[i];
+        if (drawable.sprite)
+            DrawSprite(*drawable.sprite, camera, pixelsPerUnit_);
+        else
+            DrawParticles(*drawable.particles, camera, pixelsPerUnit_);
+    }
 }
 
 void BoardPainter::Collect(const GameObject& object) {

@@ -4,7 +4,8 @@
 // order, in hierarchy order. A sprite's world size is its picture's size at kPixelsPerUnit
 // picture pixels per world unit, times the object's world scale; negative scale mirrors it.
 // Texts on the board (the "+coins" popups) go over everything else, in hierarchy order, at their
-// object's position (aligned from it) and at its font size in the object's own units.
+// object's position (aligned from it) and at its font size in the object's own units. The canvas
+// may lift the highest sorting orders over a part of itself (Canvas::boardOverAfter).
 #include <SDL2/SDL_render.h>
 
 #include <vector>
@@ -38,8 +39,12 @@ public:
     // `output` maps the scene's screen pixels to the renderer's output; `seconds` is the game
     // time the particles advance by; texts are drawn in the faces of `script`. A hidden board
     // (under a full-screen picture) only moves its particles on.
+    // Sprites and particles from the canvas's `boardOverOrder` on are kept for DrawOver when the
+    // canvas names a part of itself to draw them over.
     void Draw(const Scene& scene, const Letterbox& output, float seconds, Script script,
               bool hidden);
+    // The sprites and particles Draw kept back, in their order.
+    void DrawOver(const Scene& scene);
 
 private:
     struct Drawable {
@@ -58,7 +63,12 @@ private:
     ParticleSimulator& particles_;
     TextPainter& texts_;
     Letterbox output_;
+    void DrawRange(const Camera& camera, std::size_t from, std::size_t to) const;
+
     std::vector<Drawable> drawables_;
+    std::size_t overFrom_ = 0;  // drawables_ from here on wait for DrawOver
+    bool hidden_ = false;
+    float pixelsPerUnit_ = 1;
     std::vector<const Text*> labels_;
 };
 

@@ -60,7 +60,7 @@ void SdlRenderer::Render(const Scene& scene, float seconds) {
     script_ = script;
     const bool boardHidden = ui_.Begin(scene, box, script);
     board_.Draw(scene, box, seconds, script, boardHidden);
-    ui_.Draw(scene);
+    ui_.Draw(scene, [&] { board_.DrawOver(scene); });
 
     if (bars) SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.EndFrame();

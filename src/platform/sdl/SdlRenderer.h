@@ -31,6 +31,7 @@ public:
     TextureCache& textures() { return textures_; }
     TextCache& texts() { return texts_; }
     FontLibrary& fonts() { return fonts_; }
+    const UiPainter& ui() const { return ui_; }
 
 private:
     Script CurrentScript(const Scene& scene) const;

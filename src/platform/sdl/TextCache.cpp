@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
+
 #include "platform/sdl/FontLibrary.h"
 
 namespace engine::sdl {
@@ -36,6 +38,27 @@ const TextCache::Rendered& TextCache::Get(const TextRun& run, const TextLook& lo
         it = entries_.emplace(std::move(key), Entry{Render(run, look), 0}).first;
     it->second.lastUsed = frame_;
     return it->second.rendered;
+}
+
+TextSize TextCache::Measure(const std::vector<TextRun>& runs, int pixelSize, bool bold) {
+    TextSize size;
+    for (const TextRun& run : runs) {
+        const auto key = std::make_tuple(run.text, run.script, pixelSize, bold);
+        auto it = measured_.find(key);
+        if (it == measured_.end()) {
+            TextSize runSize;
+            if (TTF_Font* face = fonts_.Get(run.script, pixelSize, bold)) {
+                int width = 0, height = 0;
+                if (TTF_SizeUTF8(face, run.text.c_str(), &width, &height) == 0)
+                    runSize = {static_cast<float>(width), static_cast<float>(height)};
+            }
+            if (measured_.size() >= kMeasuredKept) measured_.clear();  // changing counters
+            it = measured_.emplace(key, runSize).first;
+        }
+        size.width += it->second.width;
+        size.lineHeight = std::max(size.lineHeight, it->second.lineHeight);
+    }
+    return size;
 }
 
 TextCache::Rendered TextCache::Render(const TextRun& run, const TextLook& look) {

@@ -10,7 +10,9 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "platform/TextFit.h"
 #include "platform/Ui.h"
 #include "platform/sdl/TextScript.h"
 
@@ -32,6 +34,7 @@ public:
         int width = 0, height = 0;
     };
     static constexpr std::uint64_t kKeepFrames = 120;
+    static constexpr std::size_t kMeasuredKept = 4096;
 
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts);
     ~TextCache();
@@ -39,6 +42,8 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     const Rendered& Get(const TextRun& run, const TextLook& look);
+    // The runs on one line at `pixelSize`: their width and the face's line height (remembered).
+    TextSize Measure(const std::vector<TextRun>& runs, int pixelSize, bool bold);
     void EndFrame();  // drops what was not drawn in the last kKeepFrames frames
     std::size_t size() const { return entries_.size(); }
 
@@ -53,6 +58,7 @@ private:
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     std::map<Key, Entry> entries_;
+    std::map<std::tuple<std::string, Script, int, bool>, TextSize> measured_;
     std::uint64_t frame_ = 0;
 };
 

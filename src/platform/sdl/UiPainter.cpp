@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/TextFit.h"
 #include "platform/Ui.h"
 #include "platform/sdl/PictureDrawing.h"
 #include "platform/sdl/TextPainter.h"
@@ -35,11 +36,15 @@ bool UiPainter::Begin(const Scene& scene, const Letterbox& output, Script script
     return cover_ != nullptr;
 }
 
-void UiPainter::Draw(const Scene& scene) {
+void UiPainter::Draw(const Scene& scene, const std::function<void()>& drawOver) {
     const Canvas* canvas = scene.canvas();
     if (!canvas || !canvas->gameObject().activeInHierarchy()) return;
     drawing_ = cover_ == nullptr;
+    drawnTexts_.clear();
+    overAfter_ = canvas->boardOverAfter;
+    drawOver_ = &drawOver;
     DrawObject(canvas->gameObject());
+    drawOver_ = nullptr;
 }
 
 // The last object, in drawing order, whose picture hides everything drawn before it. The walk
@@ -89,6 +94,7 @@ void UiPainter::DrawObject(const GameObject& object) {
         if (text && text->enabled()) DrawText(*text, rect, object.lossyScale().x / canvasScale_);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) DrawObject(*object.GetChild(i));
+    if (&object == overAfter_ && drawing_ && drawOver_ && *drawOver_) (*drawOver_)();
 }
 
 void UiPainter::DrawImage(const Image& image, SDL_FRect rect) {
@@ -116,11 +122,16 @@ void UiPainter::DrawText(const Text& text, SDL_FRect rect, float uiScale) {
     if (text.text().empty() || uiScale == 0) return;
     const float scale = std::abs(uiScale);
     TextLook look;
-    look.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * unitsToPixels_)));
+    const std::vector<TextRun> runs = SplitIntoRuns(text.text(), script_);
+    const FittedText fitted =
+        FitText([&](int pixelSize) { return texts_.cache().Measure(runs, pixelSize, text.bold); },
+                std::max(1, static_cast<int>(std::lround(text.fontSize * unitsToPixels_))),
+                {rect.w / scale, rect.h / scale});
+    look.pixelSize = fitted.pixelSize;
     look.bold = text.bold;
     look.align = text.align;
-    look.wrapWidth = std::max(0, static_cast<int>(std::lround(rect.w / scale)));
-    texts_.DrawRuns(SplitIntoRuns(text.text(), script_), look, rect, scale, text.color);
+    look.wrapWidth = fitted.wrap ? std::max(0, static_cast<int>(std::lround(rect.w / scale))) : 0;
+    drawnTexts_.push_back({&text, rect, texts_.DrawRuns(runs, look, rect, scale, text.color)});
 }
 
 }  // namespace engine::sdl

@@ -3,11 +3,12 @@
 // inactive objects and disabled components. Rectangles come from the engine's UI layout. An
 // image is drawn simple (stretched), nine-sliced or filled from the left by its fill amount; a
 // slider cuts its fill picture to its value; a text is drawn in the face of the current language's
-// script. Buttons are just the images they sit on. What lies under an opaque picture covering
-// the whole screen (the loading screen) is not drawn at all, the board included, so its pictures
-// are not even read while it is up.
+// script, made smaller when it would not fit its box (TextFit.h). Buttons are just the images they
+// sit on. What lies under an opaque picture covering the whole screen (the loading screen) is not
+// drawn at all, the board included, so its pictures are not even read while it is up.
 #include <SDL2/SDL_render.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -29,11 +30,19 @@ class TextureCache;
 
 class UiPainter {
 public:
+    // A label drawn in the last frame: its box and where its text went, in output pixels.
+    struct DrawnText {
+        const Text* text;
+        SDL_FRect box;
+        SDL_FRect drawn;
+    };
     UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextPainter& texts)
         : renderer_(renderer), textures_(textures), texts_(texts) {}
     // Sets up the frame; true when an opaque picture covers the whole screen, hiding the board.
     bool Begin(const Scene& scene, const Letterbox& output, Script script);
-    void Draw(const Scene& scene);
+    // `drawOver` runs right after the canvas's `boardOverAfter` subtree is drawn.
+    void Draw(const Scene& scene, const std::function<void()>& drawOver = {});
+    const std::vector<DrawnText>& drawnTexts() const { return drawnTexts_; }
 
 private:
     const GameObject* FindCover(const GameObject& object);
@@ -52,6 +61,9 @@ private:
     float unitsToPixels_ = 1;  // canvas units to output pixels
     float canvasScale_ = 1;    // the canvas object's own scale, which the layout leaves out
     std::vector<std::pair<const GameObject*, float>> fills_;
+    std::vector<DrawnText> drawnTexts_;
+    const GameObject* overAfter_ = nullptr;
+    const std::function<void()>* drawOver_ = nullptr;
     const GameObject* cover_ = nullptr;  // drawing starts here (null: from the canvas)
     bool drawing_ = true;
 };
