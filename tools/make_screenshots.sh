@@ -33,7 +33,7 @@ axes = sys.argv[2].split(",")
 texts = {"axesString": sys.argv[2], "axeBoxString": ",".join("0" * len(axes)), "coins": sys.argv[3],
          "dailyRewardTime": "3_6", "leavingTime": "1772791200"}
 numbers = {"matCount": len(axes), "lastUnlock": int(sys.argv[4]), "playerLevel": 6, "rubies": 35,
-           "guide": 5, "dailyRewardCount": 2}
+           "guide": 5, "dailyRewardCount": 2, "levelGiftClaimed": 6}
 for key, value in texts.items():
     store.execute("INSERT OR REPLACE INTO prefs VALUES (?, 1, NULL, ?)", (key, value))
 for key, value in numbers.items():
