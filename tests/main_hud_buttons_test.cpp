@@ -9,6 +9,7 @@
 #include "screens/UiBoardPoint.h"
 #include "shell/TextKeys.h"
 #include "shell/TipsManager.h"
+#include "state/TrimNumberText.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {
@@ -34,7 +35,7 @@ protected:
 
 TEST_F(Hud, AFirstStartShowsTheStartingBalanceAndThePriceOfTheFirstAxe) {
     StartGame();
-    EXPECT_EQ(TextOf("CoinsTxt"), "5000");
+    EXPECT_EQ(TextOf("CoinsTxt"), "5.0K");  // amounts of 1000 and more show short
     EXPECT_EQ(TextOf("rubiesTxt"), "0");
     EXPECT_EQ(TextOf("LevelTxt"), "1");
     EXPECT_EQ(TextOf("earningPerSecTxt"), "0/s");
@@ -128,7 +129,7 @@ TEST_F(Hud, ABoughtAxeUpdatesTheCoinsThePriceAndTheEarningSpeed) {
     game().Advance(0.5);
     const double price = data().coinsPriceList.at(0);
     ASSERT_TRUE(game().Press("BuyBtn"));
-    EXPECT_EQ(TextOf("CoinsTxt"), MainUIManager::FormatF0(5000 - price));
+    EXPECT_EQ(TextOf("CoinsTxt"), ShortNumberText(MainUIManager::FormatF0(5000 - price)));
     EXPECT_EQ(TextOf("axeCostTxt"), MainUIManager::FormatF0(data().coinsPriceList.at(0)));
     EXPECT_NE(TextOf("axeCostTxt"), MainUIManager::FormatF0(price));
     EXPECT_NE(TextOf("earningPerSecTxt"), "0/s");

@@ -13,6 +13,7 @@
 #include "screens/PlayerLevel.h"
 #include "state/GameDataManager.h"
 #include "state/NumberText.h"
+#include "state/TrimNumberText.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(LevelWindowsTest, TheLevelPopsInThenTheGiftLinesAndTheClaimButtonAppear) 
     ASSERT_TRUE(GiftOpen());  // no other window: the gift opens at once
     EXPECT_EQ(gift.levelTxt->text(), "2");
     EXPECT_EQ(gift.rubiesTxt->text(), "10");
-    EXPECT_EQ(gift.coinsTxt->text(), "1000");
+    EXPECT_EQ(gift.coinsTxt->text(), "1.0K");
     EXPECT_TRUE(UIManager::instance->blockTap());
     EXPECT_FALSE(UIManager::instance->blockPopup());  // a later gift may take its place
 
@@ -132,7 +133,7 @@ TEST_F(LevelWindowsTest, ALaterLevelUpReplacesTheGiftOnDisplayAndOnlyThatOneIsPa
     PlayerLevel::instance->UpdateProgress(20);
     ASSERT_EQ(data().playerLevel, 3);
     EXPECT_EQ(Gift().levelTxt->text(), "3");
-    EXPECT_EQ(Gift().coinsTxt->text(), "2000");
+    EXPECT_EQ(Gift().coinsTxt->text(), "2.0K");
     EXPECT_FALSE(ShownNow(Gift().closeBtn));  // its show starts again
     WaitForClaimButton();
     ASSERT_TRUE(game().Press("ClaimBtn"));
@@ -236,7 +237,7 @@ TEST_P(PlayerInfoTest, OpeningFillsEveryLabelAndCloseSlidesTheWindowAway) {
     PlayerInfo& info = *PlayerInfo::instance;
     EXPECT_TRUE(UIManager::instance->blockTap());
     EXPECT_EQ(info.levelTxt->text(), c.levelText);
-    EXPECT_EQ(info.totalEarningTxt->text(), c.totalText);
+    EXPECT_EQ(info.totalEarningTxt->text(), ShortNumberText(c.totalText));
     const int axeIndex = c.axeIndex >= 0 ? c.axeIndex : LevelCount() - 1;
     EXPECT_EQ(info.unlockedAxe->sprite,
               GameObjectManager::instance->GetSprite(

@@ -13,6 +13,7 @@
 #include "shell/TextKeys.h"
 #include "shell/TipsManager.h"
 #include "state/ConfigManager.h"
+#include "state/TrimNumberText.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {
@@ -76,7 +77,7 @@ TEST_P(ShopLooksTest, RowsUpToTwoBelowTheBestAreOfferedInTheirCurrency) {
         const bool inRubies = i >= c.firstRubyRow;
         EXPECT_EQ(row.axeLevel, i + 1);
         EXPECT_EQ(row.speedTxt->text(), std::to_string(i + 1));
-        EXPECT_EQ(row.earningsTxt->text(), std::to_string(table[i].earnings));
+        EXPECT_EQ(row.earningsTxt->text(), ShortNumberText(std::to_string(table[i].earnings)));
         EXPECT_EQ(row.AxeImage->sprite, table[i].AxeImg);
         EXPECT_EQ(row.AxeImage->color, offered ? row.color01 : row.color02);
         EXPECT_EQ(row.currency->gameObject().activeSelf(), offered);
@@ -101,15 +102,15 @@ TEST_F(ShopTest, ACoinBuyLeavesAClosedBoxThatOpensWhenTheShopCloses) {
     OpenShop();
     EXPECT_TRUE(UIManager::instance->blockTap());
     EXPECT_EQ(Label("MatText"), "4");
-    EXPECT_EQ(Label("ShopCoinsText"), "5000");
+    EXPECT_EQ(Label("ShopCoinsText"), "5.0K");
     const double price = data().coinsPriceList[2];
     ClearSounds();
     ASSERT_TRUE(PressRow(2));
 
     EXPECT_DOUBLE_EQ(data().coins, 5000 - price);
-    EXPECT_EQ(Label("ShopCoinsText"), MainUIManager::FormatF0(5000 - price));
+    EXPECT_EQ(Label("ShopCoinsText"), ShortNumberText(MainUIManager::FormatF0(5000 - price)));
     EXPECT_DOUBLE_EQ(data().coinsPriceList[2], price * 1.6);
-    EXPECT_EQ(Row(2).price->text(), MainUIManager::FormatF0(price * 1.6));
+    EXPECT_EQ(Row(2).price->text(), ShortNumberText(MainUIManager::FormatF0(price * 1.6)));
     EXPECT_EQ(Label("MatText"), "3");
     EXPECT_GE(Played(Sounds().coinSpendFx), 1);
     EXPECT_EQ(data().levelExp, 0);
@@ -222,7 +223,7 @@ TEST_P(ShopBuffTest, BuyingTheOfferRaisesTheBuffByOneAndOffersTheNext) {
     const int cost = kBuffLvCost[level - 1];
     StartAtBuff(level, 2000);
     EXPECT_EQ(ShownCells(), std::vector<int>{level - 1});
-    EXPECT_EQ(CellPrice(level - 1), std::to_string(cost));
+    EXPECT_EQ(CellPrice(level - 1), ShortNumberText(std::to_string(cost)));
     EXPECT_EQ(Label("buffText"), DetailText(level));
     ASSERT_TRUE(game().Press("BuffBtn"));
 
@@ -236,7 +237,7 @@ TEST_P(ShopBuffTest, BuyingTheOfferRaisesTheBuffByOneAndOffersTheNext) {
         EXPECT_FALSE(Shown("BuffUI"));
     } else {
         EXPECT_EQ(ShownCells(), std::vector<int>{level});
-        EXPECT_EQ(CellPrice(level), std::to_string(kBuffLvCost[level]));
+        EXPECT_EQ(CellPrice(level), ShortNumberText(std::to_string(kBuffLvCost[level])));
     }
 }
 

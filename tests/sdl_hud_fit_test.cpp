@@ -11,7 +11,9 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/Scene.h"
 #include "platform/Ui.h"
+#include "platform/UiLayout.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSession.h"
 #include "screens/MainUIManager.h"
@@ -29,7 +31,7 @@ struct Balance {
     std::string coinsShown;
 };
 
-class HudFitTest : public BoardTest, public ::testing::WithParamInterface<Balance> {
+class HudDrawTest : public BoardTest {
 protected:
     void SetUp() override { ASSERT_TRUE(session_.ok()) << session_.failure(); }
     // Ten mats of axes up to level 14, the balances given, the tutorial done.
@@ -74,6 +76,8 @@ protected:
     SdlRenderer renderer_{canvas_.renderer(), resources_, log_};
 };
 
+class HudFitTest : public HudDrawTest, public ::testing::WithParamInterface<Balance> {};
+
 TEST_P(HudFitTest, EveryAmountIsShortAndEveryTextStaysInItsBox) {
     const Balance balance = GetParam();
     StartWith(balance.coins);
@@ -96,6 +100,46 @@ INSTANTIATE_TEST_SUITE_P(Balances, HudFitTest,
                          ::testing::Values(Balance{1, "1"}, Balance{999999, "1000.0K"},
                                            Balance{12345678, "12.3M"}, Balance{1e15, "1.0aa"},
                                            Balance{1e60, "1.0pp"}));
+
+// Pixels of `rect` that differ between two frames of the same size.
+int Differing(const SDL_Surface& a, const SDL_Surface& b, const engine::Rect& rect) {
+    int count = 0;
+    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); ++y)
+        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x)
+            if (!(engine::sdl::test::PixelAt(a, x, y) == engine::sdl::test::PixelAt(b, x, y)))
+                ++count;
+    return count;
+}
+
+TEST_F(HudDrawTest, TheHeldAxeShowsOverTheSellButton) {
+    StartWith(12345678);
+    const engine::Camera& camera = *scene().mainCamera();
+    const engine::Rect sell = engine::UiScreenRect(*MainUIManager::instance->DeleteBtn);
+    scene().PointerDown(camera.WorldToScreen(MatPosition(0)));
+    game().RunFrames(1);
+    scene().PointerMove(sell.center());
+    game().RunFrames(2);
+    ASSERT_NEAR(AxeOn(0)->gameObject().position().y, camera.ScreenToWorld(sell.center()).y, 0.01);
+
+    Draw();
+    const engine::sdl::SurfacePtr lifted = canvas_.Read();
+    // The same frame with the whole board under the canvas, as before the lift.
+    auto* canvas = scene().canvas();
+    const engine::GameObject* hudLayer = canvas->boardOverAfter;
+    ASSERT_NE(hudLayer, nullptr);
+    canvas->boardOverAfter = nullptr;
+    Draw();
+    const engine::sdl::SurfacePtr under = canvas_.Read();
+    canvas->boardOverAfter = hudLayer;
+    // The axe covers a good part of the button's middle.
+    const engine::Rect middle{sell.x + sell.width / 4, sell.y + sell.height / 4, sell.width / 2,
+                              sell.height / 2};
+    EXPECT_GT(Differing(*lifted, *under, middle),
+              static_cast<int>(middle.width * middle.height / 8));
+    scene().PointerUp(sell.center());
+    game().RunFrames(2);
+    EXPECT_TRUE(Mat(0).IsEmpty()) << "dropped on the sell button, the axe is sold";
+}
 
 }  // namespace
 }  // namespace Quillmoor::Zarvok::test
