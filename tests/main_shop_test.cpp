@@ -84,7 +84,7 @@ TEST_P(ShopLooksTest, RowsUpToTwoBelowTheBestAreOfferedInTheirCurrency) {
         EXPECT_EQ(row.currency->sprite, inRubies ? row.rubySprite : row.coinSprite);
         const std::string price = inRubies ? std::to_string(data().rubiesPriceList[i])
                                            : MainUIManager::FormatF0(data().coinsPriceList[i]);
-        EXPECT_EQ(row.price->text(), offered ? price : "");
+        EXPECT_EQ(row.price->text(), offered ? ShortNumberText(price) : "");
         EXPECT_EQ(row.buyBtn->GetComponent<engine::Image>()->sprite,
                   offered ? row.greenBtn : row.lockBtn);
         EXPECT_EQ(row.buyBtn->GetComponent<engine::Button>()->interactable, offered);
