@@ -93,13 +93,14 @@ TEST(TextTables, LanguagesHaveTheirCodesAndLowerCaseFlagResources) {
     EXPECT_EQ(static_cast<int>(Language::ChineseTW), Plus::kLanguageCount - 1);
 }
 
-// A German file made from the English one (every text marked), without the key "BtnShop".
+// Only English and a German file made from it (every text marked), without the key "BtnShop".
 class LanguageChange : public Texts {
 protected:
     void SetUp() override {
         const fs::path shipped = engine::Resources::FindDefaultRoot();
         fs::copy(shipped / "tables", assets_.path() / "tables");
-        fs::copy(shipped / "i18n", assets_.path() / "i18n");
+        fs::create_directory(assets_.path() / "i18n");
+        fs::copy_file(shipped / "i18n" / "en.json", assets_.path() / "i18n" / "en.json");
         auto german = ReadJson(shipped / "i18n" / "en.json");
         for (auto& [key, text] : german.items()) text = "[de] " + text.get<std::string>();
         german.erase("BtnShop");
