@@ -218,5 +218,12 @@ TEST(ShippedTranslations, EveryFileIsNamedByALanguageCodeOfTheGame) {
             << file.filename() << " is not <code>.json of a language the game offers";
 }
 
+// A language without its file would be refused when the player picks it.
+TEST(ShippedTranslations, EveryLanguageOfTheGameHasItsFile) {
+    for (const Plus::LocaleInfo& locale : Plus::AllLocales())
+        EXPECT_TRUE(fs::is_regular_file(kLanguageFolder / (std::string(locale.code) + ".json")))
+            << locale.name << " has no " << locale.code << ".json";
+}
+
 }  // namespace
 }  // namespace Quillmoor::Zarvok::test
