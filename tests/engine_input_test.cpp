@@ -113,9 +113,60 @@ TEST_F(EngineInput, AButtonOverAColliderTakesThePressAndHoldsThePointer) {
     Frames(1);
     scene->PointerMove({360, 1000});
     Frames(1);
-    scene->PointerUp({360, 1000});
+    scene->PointerMove({380, 650});
+    Frames(1);
+    scene->PointerUp({380, 650});
     Frames(1);
     EXPECT_EQ(journal, (Journal{"BuyBtn click"}));
+}
+
+// The button sits at screen (260..460, 590..690); a press on it fires only if released over it.
+TEST_F(EngineInput, AButtonFiresOnReleaseOverItAndShowsItIsHeldMeanwhile) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> moves;  // pointer path after the press at the centre
+        Vec2 release;
+        bool heldBeforeRelease;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"tap", {}, {360, 640}, true, true},
+        {"slides inside", {{300, 600}}, {450, 680}, true, true},
+        {"drags off and lets go", {{360, 900}}, {360, 1000}, false, false},
+        {"drags off, comes back", {{700, 640}, {360, 640}}, {360, 640}, true, true},
+        {"lets go just outside", {}, {461, 640}, true, false},
+    };
+    auto& button = UiButton("ShopBtn", {0, 0}, {200, 100});
+    UiButton("Neighbour", {0, -300}, {200, 100});  // screen (260..460, 890..990)
+    scene->Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        scene->PointerDown({360, 640});
+        Frames(1);
+        EXPECT_TRUE(button.held());
+        EXPECT_TRUE(journal.empty()) << "a press alone must not fire";
+        for (Vec2 at : c.moves) scene->PointerMove(at);
+        Frames(1);
+        EXPECT_EQ(button.held(), c.heldBeforeRelease);
+        scene->PointerUp(c.release);
+        Frames(1);
+        EXPECT_FALSE(button.held());
+        EXPECT_EQ(journal, c.fires ? Journal{"ShopBtn click"} : Journal{});
+    }
+}
+
+TEST_F(EngineInput, AButtonHiddenWhileHeldNeitherFiresNorStaysPressed) {
+    auto& button = UiButton("ShopBtn", {0, 0}, {200, 100});
+    scene->Start();
+    scene->PointerDown({360, 640});
+    Frames(1);
+    button.gameObject().SetActive(false);
+    scene->PointerUp({360, 640});
+    Frames(1);
+    button.gameObject().SetActive(true);
+    EXPECT_FALSE(button.held());
+    EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(EngineInput, TopmostActiveInteractableButtonWins) {

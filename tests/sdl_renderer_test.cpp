@@ -116,6 +116,29 @@ TEST_F(RendererTest, ABoardTextIsDrawnAtItsObjectInItsColour) {
     EXPECT_EQ(elsewhere, 0);
 }
 
+TEST_F(RendererTest, AHeldButtonAndWhatItCarriesAreDrawnDarkerUntilLetGo) {
+    assets_.Picture("white", 100, 100, {255, 255, 255, 255});
+    GameObject& canvasObject = scene_.scene->CreateObject("Canvas");
+    canvasObject.AddComponent<Canvas>();
+    Image& face = UiPicture(canvasObject, "white", {0.25f, 0.25f}, {0.75f, 0.75f});
+    UiPicture(face.gameObject(), "white", {0.4f, 0.4f}, {0.6f, 0.6f});  // its icon
+    Image& other = UiPicture(canvasObject, "white", {0, 0}, {0.1f, 0.1f});
+    Button& button = face.gameObject().AddComponent<Button>();
+    button.onClick = [] {};
+    other.gameObject().AddComponent<Button>().onClick = [] {};
+    SoftwareCanvas canvas(720, 1280);
+    button.SetHeld(true);
+    const SurfacePtr held = Draw(canvas);
+    const Rgba faceHeld = PixelAt(*held, 250, 640), iconHeld = PixelAt(*held, 360, 640);
+    EXPECT_LT(faceHeld.r, 230);
+    EXPECT_LT(iconHeld.r, 230);
+    EXPECT_EQ(PixelAt(*held, 30, 1250), (Rgba{255, 255, 255, 255})) << "another button stays as it is";
+    button.SetHeld(false);
+    const SurfacePtr free = Draw(canvas);
+    EXPECT_EQ(PixelAt(*free, 250, 640), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(PixelAt(*free, 360, 640), (Rgba{255, 255, 255, 255}));
+}
+
 // The loading screen: an opaque picture over the whole screen hides the board and the interface
 // under it, which are then not drawn, nor are their pictures read; a see-through one hides nothing.
 class CoverTest : public RendererTest {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <typeinfo>
 #include <unordered_set>
+#include <utility>
 
 #include "Component.h"
 #include "Log.h"
@@ -307,10 +308,13 @@ void Scene::RouteInput() {
                 HandlePointerDown(event.screen);
                 break;
             case PointerEvent::Kind::Move:
+                if (pressedButton_ != nullptr)
+                    pressedButton_->SetHeld(TopmostButtonAt(*this, event.screen) == pressedButton_);
                 break;
             case PointerEvent::Kind::Up:
                 if (!pointerHeld_) break;
                 pointerHeld_ = false;
+                ReleaseButton(event.screen);
                 SendToDragObject(&Component::OnPointerUp, event.screen);
                 dragObject_ = nullptr;
                 break;
@@ -321,7 +325,8 @@ void Scene::RouteInput() {
 
 void Scene::HandlePointerDown(Vec2 screen) {
     if (Button* button = TopmostButtonAt(*this, screen)) {
-        button->Press();  // the pointer stays with the UI until release
+        pressedButton_ = button;  // the pointer stays with the UI until release
+        button->SetHeld(true);
         return;
     }
     if (mainCamera_ == nullptr) return;
@@ -343,6 +348,13 @@ void Scene::HandlePointerDown(Vec2 screen) {
         });
     dragObject_ = best;
     SendToDragObject(&Component::OnPointerDown, screen);
+}
+
+void Scene::ReleaseButton(Vec2 screen) {
+    Button* button = std::exchange(pressedButton_, nullptr);
+    if (button == nullptr) return;
+    button->SetHeld(false);
+    if (TopmostButtonAt(*this, screen) == button) button->Press();
 }
 
 void Scene::SendToDragObject(void (Component::*hook)(Vec3), Vec2 screen) {
@@ -429,6 +441,7 @@ void Scene::Delete(GameObject& top) {
     top.ForEachInSubtree([&](GameObject& o) {
         tweens_->DropTarget(o);
         if (dragObject_ == &o) dragObject_ = nullptr;
+        if (pressedButton_ != nullptr && &pressedButton_->gameObject() == &o) pressedButton_ = nullptr;
         for (auto& c : o.components_) {
             scheduler_->DropOwner(*c);
             dying.insert(c.get());

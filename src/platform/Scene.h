@@ -90,8 +90,9 @@ public:
     std::weak_ptr<MainThreadQueue> mainThreadQueue() const { return mainThread_; }
 
     // Input, in screen pixels (origin top-left), queued and routed at the next frame. A press on
-    // an active, interactable UI button runs its onClick at once (the topmost button in hierarchy
-    // order wins) and holds the pointer until release; otherwise a press on a board collider (the
+    // an active, interactable UI button (the topmost in hierarchy order wins) holds the pointer
+    // until release and runs its onClick only when released over that same button, so a press
+    // that slides off cancels; otherwise a press on a board collider (the
     // highest sprite sortingOrder wins) sends OnPointerDown to that object's components, then
     // OnPointerDrag every frame while held, and OnPointerUp on release.
     void PointerDown(Vec2 screen);
@@ -128,6 +129,7 @@ private:
     void RunPass(const std::vector<Component*>& list, Hook&& hook);
     void RouteInput();
     void HandlePointerDown(Vec2 screen);
+    void ReleaseButton(Vec2 screen);
     void SendToDragObject(void (Component::*hook)(Vec3), Vec2 screen);
     Vec3 ScreenToBoard(Vec2 screen) const;
     void ApplyDestruction();
@@ -158,6 +160,7 @@ private:
     // Pointer state.
     std::vector<PointerEvent> pointerEvents_;
     GameObject* dragObject_ = nullptr;
+    Button* pressedButton_ = nullptr;
     Vec2 pointer_{};
     bool pointerHeld_ = false;
 };

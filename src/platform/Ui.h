@@ -90,6 +90,13 @@ public:
     std::string operation;
     bool interactable = true;
     bool Press();  // false when refused (inactive, not interactable, no handler)
+    // True while the pointer that pressed the button is held over it: the painters draw the
+    // pressed look, and a release now would run onClick.
+    bool held() const { return held_; }
+    void SetHeld(bool held) { held_ = held; }
+    void OnDisable() override { held_ = false; }
+private:
+    bool held_ = false;
 };
 
 // The first active, enabled button with `operation`, depth first through the scene; with

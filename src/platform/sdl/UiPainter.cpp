@@ -85,6 +85,9 @@ float UiPainter::FillShareOf(const GameObject& object) const {
 void UiPainter::DrawObject(const GameObject& object) {
     if (!object.activeSelf()) return;
     if (&object == cover_) drawing_ = true;
+    const Button* button = object.GetComponent<Button>();
+    const bool pressedHere = button != nullptr && button->held() && !pressed_;
+    if (pressedHere) pressed_ = true;
     const Image* image = object.GetComponent<Image>();
     const Text* text = object.GetComponent<Text>();
     if (drawing_ && ((image && image->enabled()) || (text && text->enabled()))) {
@@ -94,7 +97,14 @@ void UiPainter::DrawObject(const GameObject& object) {
         if (text && text->enabled()) DrawText(*text, rect, object.lossyScale().x / canvasScale_);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) DrawObject(*object.GetChild(i));
+    if (pressedHere) pressed_ = false;
     if (&object == overAfter_ && drawing_ && drawOver_ && *drawOver_) (*drawOver_)();
+}
+
+Color UiPainter::LookOf(Color color) const {
+    if (!pressed_) return color;
+    constexpr float kPressedShade = 0.7f;
+    return {color.r * kPressedShade, color.g * kPressedShade, color.b * kPressedShade, color.a};
 }
 
 void UiPainter::DrawImage(const Image& image, SDL_FRect rect) {
@@ -103,10 +113,10 @@ void UiPainter::DrawImage(const Image& image, SDL_FRect rect) {
         image.sprite.empty() ? textures_.White() : textures_.Get(image.sprite);
     switch (image.type) {
         case Image::Type::Sliced:
-            DrawSliced(renderer_, picture, rect, unitsToPixels_, image.color);
+            DrawSliced(renderer_, picture, rect, unitsToPixels_, LookOf(image.color));
             return;
         case Image::Type::Filled:
-            DrawFilledFromLeft(renderer_, picture, rect, image.fillAmount, image.color);
+            DrawFilledFromLeft(renderer_, picture, rect, image.fillAmount, LookOf(image.color));
             return;
         case Image::Type::Simple:
             break;
@@ -115,7 +125,7 @@ void UiPainter::DrawImage(const Image& image, SDL_FRect rect) {
     placement.rect = rect;
     placement.pivot = {rect.w / 2, rect.h / 2};
     placement.angle = -image.gameObject().rotation();
-    DrawPicture(renderer_, picture.texture, placement, image.color);
+    DrawPicture(renderer_, picture.texture, placement, LookOf(image.color));
 }
 
 void UiPainter::DrawText(const Text& text, SDL_FRect rect, float uiScale) {

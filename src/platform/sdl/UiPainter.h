@@ -49,6 +49,7 @@ private:
     bool Covers(const GameObject& object);
     void DrawObject(const GameObject& object);
     void DrawImage(const Image& image, SDL_FRect rect);
+    Color LookOf(Color color) const;
     void DrawText(const Text& text, SDL_FRect rect, float uiScale);
     SDL_FRect ToOutput(Rect screenRect) const;
     float FillShareOf(const GameObject& object) const;  // 1 unless it is a slider's fill
@@ -66,6 +67,7 @@ private:
     const std::function<void()>* drawOver_ = nullptr;
     const GameObject* cover_ = nullptr;  // drawing starts here (null: from the canvas)
     bool drawing_ = true;
+    bool pressed_ = false;  // inside a held button: its pictures are drawn darker
 };
 
 }  // namespace engine::sdl
