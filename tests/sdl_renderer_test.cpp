@@ -132,7 +132,8 @@ TEST_F(RendererTest, AHeldButtonAndWhatItCarriesAreDrawnDarkerUntilLetGo) {
     const Rgba faceHeld = PixelAt(*held, 250, 640), iconHeld = PixelAt(*held, 360, 640);
     EXPECT_LT(faceHeld.r, 230);
     EXPECT_LT(iconHeld.r, 230);
-    EXPECT_EQ(PixelAt(*held, 30, 1250), (Rgba{255, 255, 255, 255})) << "another button stays as it is";
+    EXPECT_EQ(PixelAt(*held, 30, 1250), (Rgba{255, 255, 255, 255}))
+        << "another button stays as it is";
     button.SetHeld(false);
     const SurfacePtr free = Draw(canvas);
     EXPECT_EQ(PixelAt(*free, 250, 640), (Rgba{255, 255, 255, 255}));

@@ -441,7 +441,8 @@ void Scene::Delete(GameObject& top) {
     top.ForEachInSubtree([&](GameObject& o) {
         tweens_->DropTarget(o);
         if (dragObject_ == &o) dragObject_ = nullptr;
-        if (pressedButton_ != nullptr && &pressedButton_->gameObject() == &o) pressedButton_ = nullptr;
+        if (pressedButton_ != nullptr && &pressedButton_->gameObject() == &o)
+            pressedButton_ = nullptr;
         for (auto& c : o.components_) {
             scheduler_->DropOwner(*c);
             dying.insert(c.get());

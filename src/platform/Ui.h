@@ -95,6 +95,7 @@ public:
     bool held() const { return held_; }
     void SetHeld(bool held) { held_ = held; }
     void OnDisable() override { held_ = false; }
+
 private:
     bool held_ = false;
 };
