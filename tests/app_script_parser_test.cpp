@@ -61,6 +61,7 @@ TEST(AppScriptParser, ReadsEveryVerbWithItsArguments) {
         {"touch-down 360.25 -4", "touch-down [360.25|360.250000] [-4|-4.000000]"},
         {"touch-move 1e2 2", "touch-move [1e2|100.000000] [2|2.000000]"},
         {"touch-up 0 0", "touch-up [0|0.000000] [0|0.000000]"},
+        {"touch-cancel 0 0", "touch-cancel [0|0.000000] [0|0.000000]"},
         {"seed 18446744073709551615", "seed [18446744073709551615|18446744073709551616.000000]"},
         {"start-time 2026-03-05T10:00:00", "start-time [2026-03-05T10:00:00|1772704800.000000]"},
         {"language German", "language [German|0.000000]"},

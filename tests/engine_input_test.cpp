@@ -169,6 +169,25 @@ TEST_F(EngineInput, AButtonHiddenWhileHeldNeitherFiresNorStaysPressed) {
     EXPECT_TRUE(journal.empty());
 }
 
+// The window paused or closed under the finger: the press is taken away, not completed.
+TEST_F(EngineInput, ACancelledPointerDropsTheDraggedObjectButFiresNoHeldButton) {
+    auto& button = UiButton("ShopBtn", {0, 0}, {200, 100});
+    BoardObject("Axe", {2, 2, 0}, 20);
+    scene->Start();
+    scene->PointerDown({360, 640});
+    Frames(1);
+    scene->PointerCancel({360, 640});
+    Frames(1);
+    EXPECT_FALSE(button.held());
+    EXPECT_TRUE(journal.empty());
+    scene->PointerDown(ScreenOf({2, 2, 0}));
+    Frames(1);
+    scene->PointerCancel(ScreenOf({2, 2, 0}));
+    Frames(1);
+    EXPECT_EQ(journal, (Journal{"Axe down 20,20", "Axe drag 20,20", "Axe up 20,20"}));
+    EXPECT_EQ(scene->pointerTarget(), nullptr);
+}
+
 TEST_F(EngineInput, TopmostActiveInteractableButtonWins) {
     UiButton("Back", {0, 0}, {400, 400});
     auto& locked = UiButton("Locked", {0, 0}, {200, 200});

@@ -104,8 +104,9 @@ protected:
             boughtWorth += n * (std::int64_t{1} << index);
         }
         EXPECT_EQ(worth, boughtWorth) << "the board and the prices are of different saves";
-        if (MissionManager::instance)  // the missions join the scene with their window
+        if (MissionManager::instance) {  // the missions join the scene with their window
             EXPECT_EQ(store().GetInt("missionNum3"), buys) << "buys counted are not buys made";
+        }
 
         // Rubies: the start plus the gifts claimed, less every price paid.
         const int claimed = store().GetInt(LevelUpBonus::kClaimedKey);
@@ -123,7 +124,9 @@ protected:
         EXPECT_EQ(d.rubies + rubiesPaid, earned) << "rubies lost or paid twice";
         EXPECT_EQ(d.matCount, kFirstMats + giftMats) << "a gift's mat lost or given twice";
         EXPECT_GE(d.playerLevel, claimed) << "a gift claimed for a level never reached";
-        if (d.rubiesSpeedCount > 0) EXPECT_GT(d.speedUpSec, 0) << "a boost paid for but lost";
+        if (d.rubiesSpeedCount > 0) {
+            EXPECT_GT(d.speedUpSec, 0) << "a boost paid for but lost";
+        }
         // Coins: every coin ever added is in the total, so the balance is the start plus the
         // total less the prices paid.
         EXPECT_NEAR(d.coins, 5000 + d.total_coins - coinsPaid, 1e-6 * (5000 + d.total_coins))
@@ -163,7 +166,9 @@ protected:
         EXPECT_EQ(data().rubiesSpeedCount, 1);
         EXPECT_EQ(data().matCount, kFirstMats + 1);
         EXPECT_EQ(store().GetInt(LevelUpBonus::kClaimedKey), 2);
-        if (MissionManager::instance) EXPECT_EQ(store().GetInt("missionNum3"), 4);
+        if (MissionManager::instance) {
+            EXPECT_EQ(store().GetInt("missionNum3"), 4);
+        }
         return commits;
     }
 };

@@ -18,7 +18,8 @@ void InputRecorder::PointerAt(Pointer kind, Vec2 screen) {
     WriteFrames();
     const char* verb = kind == Pointer::Down   ? "touch-down"
                        : kind == Pointer::Move ? "touch-move"
-                                               : "touch-up";
+                       : kind == Pointer::Up   ? "touch-up"
+                                               : "touch-cancel";
     char line[96];
     // Nine significant digits read back as the same float.
     std::snprintf(line, sizeof line, "%s %.9g %.9g\n", verb, static_cast<double>(screen.x),

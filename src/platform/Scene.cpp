@@ -295,6 +295,9 @@ void Scene::PointerMove(Vec2 screen) {
     pointerEvents_.push_back({PointerEvent::Kind::Move, screen});
 }
 void Scene::PointerUp(Vec2 screen) { pointerEvents_.push_back({PointerEvent::Kind::Up, screen}); }
+void Scene::PointerCancel(Vec2 screen) {
+    pointerEvents_.push_back({PointerEvent::Kind::Cancel, screen});
+}
 
 void Scene::RouteInput() {
     const std::vector<PointerEvent> events = std::move(pointerEvents_);
@@ -312,9 +315,10 @@ void Scene::RouteInput() {
                     pressedButton_->SetHeld(TopmostButtonAt(*this, event.screen) == pressedButton_);
                 break;
             case PointerEvent::Kind::Up:
+            case PointerEvent::Kind::Cancel:
                 if (!pointerHeld_) break;
                 pointerHeld_ = false;
-                ReleaseButton(event.screen);
+                ReleaseButton(event.screen, event.kind == PointerEvent::Kind::Up);
                 SendToDragObject(&Component::OnPointerUp, event.screen);
                 dragObject_ = nullptr;
                 break;
@@ -350,11 +354,11 @@ void Scene::HandlePointerDown(Vec2 screen) {
     SendToDragObject(&Component::OnPointerDown, screen);
 }
 
-void Scene::ReleaseButton(Vec2 screen) {
+void Scene::ReleaseButton(Vec2 screen, bool fires) {
     Button* button = std::exchange(pressedButton_, nullptr);
     if (button == nullptr) return;
     button->SetHeld(false);
-    if (TopmostButtonAt(*this, screen) == button) button->Press();
+    if (fires && TopmostButtonAt(*this, screen) == button) button->Press();
 }
 
 void Scene::SendToDragObject(void (Component::*hook)(Vec3), Vec2 screen) {

@@ -98,6 +98,9 @@ public:
     void PointerDown(Vec2 screen);
     void PointerMove(Vec2 screen);
     void PointerUp(Vec2 screen);
+    // The pointer taken away (the window paused or closed under the finger): a dragged board
+    // object is released there as by PointerUp, but a held button does not fire.
+    void PointerCancel(Vec2 screen);
     // The board object the pointer is holding, if any.
     GameObject* pointerTarget() const { return dragObject_; }
     // Press a button by object name, as a tap on it would; false when no active, interactable
@@ -117,7 +120,7 @@ public:
 private:
     friend class GameObject;
     struct PointerEvent {
-        enum class Kind { Down, Move, Up } kind;
+        enum class Kind { Down, Move, Up, Cancel } kind;
         Vec2 screen;
     };
     class AwakeBatch;
@@ -129,7 +132,7 @@ private:
     void RunPass(const std::vector<Component*>& list, Hook&& hook);
     void RouteInput();
     void HandlePointerDown(Vec2 screen);
-    void ReleaseButton(Vec2 screen);
+    void ReleaseButton(Vec2 screen, bool fires);
     void SendToDragObject(void (Component::*hook)(Vec3), Vec2 screen);
     Vec3 ScreenToBoard(Vec2 screen) const;
     void ApplyDestruction();

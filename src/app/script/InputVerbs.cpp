@@ -95,6 +95,7 @@ void AddInputVerbs(ScriptVerbs& verbs) {
     verbs.Add("touch-down", PointerVerb(&engine::Scene::PointerDown));
     verbs.Add("touch-move", PointerVerb(&engine::Scene::PointerMove));
     verbs.Add("touch-up", PointerVerb(&engine::Scene::PointerUp));
+    verbs.Add("touch-cancel", PointerVerb(&engine::Scene::PointerCancel));
 }
 
 }  // namespace Quillmoor::Zarvok

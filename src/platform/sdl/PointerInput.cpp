@@ -82,6 +82,9 @@ void PointerInput::Send(InputRecorder::Pointer kind) {
         case InputRecorder::Pointer::Up:
             scene_.PointerUp(last_);
             break;
+        case InputRecorder::Pointer::Cancel:
+            scene_.PointerCancel(last_);
+            break;
     }
     if (recorder_) recorder_->PointerAt(kind, last_);
 }
@@ -90,7 +93,7 @@ void PointerInput::Release() {
     if (!held_) return;
     held_ = false;
     owner_ = Owner::None;
-    Send(InputRecorder::Pointer::Up);
+    Send(InputRecorder::Pointer::Cancel);
 }
 
 }  // namespace engine::sdl

@@ -21,7 +21,8 @@ public:
         : scene_(scene), recorder_(recorder) {}
     // `windowWidth` × `windowHeight`: the window's size in the units of its mouse events.
     void Handle(const SDL_Event& event, int windowWidth, int windowHeight);
-    // Releases a held pointer where it last was (the window lost focus mid-drag).
+    // Takes a held pointer away where it last was (the window paused mid-drag): a dragged axe is
+    // dropped there, a held button does not fire.
     void Release();
     bool held() const { return held_; }
 
