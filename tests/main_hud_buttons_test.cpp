@@ -1,11 +1,15 @@
 // The HUD: its labels after start-up, the buttons the board's size and the best axe call for, the
 // sell marker over the sell button, the layout by aspect ratio, and the Buy button's refusals.
 #include <string>
+#include <vector>
 
 #include "MainSceneFixture.h"
 #include "platform/Ui.h"
+#include "platform/UiLayout.h"
 #include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
+#include "screens/Popups.h"
+#include "screens/UIManager.h"
 #include "screens/UiBoardPoint.h"
 #include "shell/TextKeys.h"
 #include "shell/TipsManager.h"
@@ -102,6 +106,67 @@ INSTANTIATE_TEST_SUITE_P(Ratios, HudLayout,
                          ::testing::Values(AspectCase{1044, -110, -90, -340},
                                            AspectCase{1296, -150, -110, -390},
                                            AspectCase{1476, -150, -110, -440}));
+
+// Taps as a finger makes them: press at the button's middle, then release at `release`.
+class HudTaps : public Hud {
+protected:
+    void Touch(engine::Vec2 press, const std::vector<engine::Vec2>& path, engine::Vec2 release) {
+        scene().PointerDown(press);
+        game().RunFrames(1);
+        for (engine::Vec2 at : path) {
+            scene().PointerMove(at);
+            game().RunFrames(1);
+        }
+        scene().PointerUp(release);
+        game().RunFrames(1);
+    }
+    engine::Vec2 Middle(const std::string& name) {
+        return engine::UiScreenRect(Object(name)).center();
+    }
+};
+
+TEST_F(HudTaps, APressThatSlidesOffTheBuyButtonBuysNothingAndOneReleasedOnItBuys) {
+    StartGame();
+    game().Advance(0.5);
+    const engine::Vec2 buy = Middle("BuyBtn");
+    const engine::Vec2 board = scene().mainCamera()->WorldToScreen({0, 0, 0});
+    Touch(buy, {{buy.x, buy.y - 40}, board}, board);
+    EXPECT_EQ(data().coins, 5000);
+    EXPECT_FALSE(Object("BuyBtn").GetComponent<engine::Button>()->held());
+    Touch(buy, {}, buy);
+    EXPECT_LT(data().coins, 5000);
+}
+
+// Every window button of the HUD answers a tap: its window opens, or a window that is not in the
+// game yet says so in a tip.
+TEST_F(HudTaps, EveryWindowButtonOpensItsWindowOrSaysItIsComingSoon) {
+    StartGame([](engine::Preferences& prefs) {
+        prefs.SetInt("matCount", 10);
+        prefs.SetString("axesString", EmptyBoard(10));
+        prefs.SetString("axeBoxString", EmptyBoard(10));
+        prefs.SetInt("lastUnlock", 12);
+        prefs.SetInt("guide", 5);
+    });
+    game().Advance(3);
+    const char* buttons[] = {"MissionBtn", "ExtraBoxBtn", "PlayerInfoBtn",
+                             "SettingBtn", "SpeedBtn",    "ShopBtn"};
+    int opened = 0, comingSoon = 0;
+    for (const char* name : buttons) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Shown(name));
+        ASSERT_FALSE(UIManager::instance->blockTap());
+        Touch(Middle(name), {}, Middle(name));
+        const bool windowOpen = UIManager::instance->blockTap();
+        const std::string tip = ShownTip();
+        EXPECT_NE(windowOpen, tip == Plus::LocalizedString("TipComingSoon"));
+        EXPECT_EQ(tip.empty(), windowOpen);
+        (windowOpen ? opened : comingSoon)++;
+        Popups::instance->Back();
+        game().Advance(3.5);  // the window has gone, the tip has faded
+    }
+    EXPECT_GE(opened, 2);  // player info and shop at least
+    EXPECT_EQ(Plus::LocalizedString("TipComingSoon"), "Coming soon");
+}
 
 TEST_F(Hud, BuyingOnAFullBoardPlaysTheSpendSoundAndShowsOnlyTheSpaceTip) {
     StartGame([](engine::Preferences& prefs) { prefs.SetString("axesString", "1,2,1,2"); });

@@ -59,11 +59,15 @@ void SetAnchored(engine::GameObject* object, engine::Vec3 position) {
         rect->anchoredPosition = {position.x, position.y};
 }
 
-// A window button: the button sound, then the window opens (when it is in the scene).
+// A window button: the button sound, then the window opens; a window not in the scene yet says
+// so instead of leaving the tap unanswered.
 template <class Window>
 void OpenWindow(Window* window) {
     SoundManager::ButtonClick();
-    if (window) window->UIShow();
+    if (window != nullptr && window->UIObj != nullptr)
+        window->UIShow();
+    else
+        HomeController::ShowTip("TipComingSoon");
 }
 
 }  // namespace

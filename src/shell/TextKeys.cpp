@@ -144,6 +144,8 @@ constexpr std::array<std::string_view, kTextKeyCount> kKeys{{
     // The game's own, beyond the table: what the save store found at start-up.
     "TipsSaveFailed",
     "TipsSaveRestored",
+    // A window button whose window is not in the game yet.
+    "TipComingSoon",
 }};
 
 }  // namespace
