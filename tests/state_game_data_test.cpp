@@ -498,13 +498,27 @@ TEST_P(StateDamagedKey, FallsBackAloneWithOneErrorLine) {
     EXPECT_EQ(ErrorLines()[0].rfind(c.key, 0), 0u) << ErrorLines()[0];
     // Every other key as stored.
     const std::string key = c.key;
-    if (key != "rubies") EXPECT_EQ(data().rubies, 44);
-    if (key != "coins") EXPECT_EQ(data().coins, 1234.5);
-    if (key != "total_coins") EXPECT_EQ(data().total_coins, 9000);
-    if (key != "levelExp") EXPECT_EQ(data().levelExp, 3);
-    if (key != "expHave") EXPECT_EQ(data().expHave, 8);
-    if (key != "rubiesSpeedCount") EXPECT_EQ(data().rubiesSpeedCount, 2);
-    if (key != "axesString") EXPECT_EQ(data().axesList, (IntList{4, 0, 1, 0, 0}));
+    if (key != "rubies") {
+        EXPECT_EQ(data().rubies, 44);
+    }
+    if (key != "coins") {
+        EXPECT_EQ(data().coins, 1234.5);
+    }
+    if (key != "total_coins") {
+        EXPECT_EQ(data().total_coins, 9000);
+    }
+    if (key != "levelExp") {
+        EXPECT_EQ(data().levelExp, 3);
+    }
+    if (key != "expHave") {
+        EXPECT_EQ(data().expHave, 8);
+    }
+    if (key != "rubiesSpeedCount") {
+        EXPECT_EQ(data().rubiesSpeedCount, 2);
+    }
+    if (key != "axesString") {
+        EXPECT_EQ(data().axesList, (IntList{4, 0, 1, 0, 0}));
+    }
     EXPECT_EQ(data().matCount, 5);
     EXPECT_EQ(data().lastUnlock, 4);
 }
