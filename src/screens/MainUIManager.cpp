@@ -162,7 +162,8 @@ void MainUIManager::ResetKnifeCostTxt() {
 void MainUIManager::ResetEarningSpeedText() {
     const double value =
         AxeMatsManager::instance->GetEarnNum() * GameDataManager::instance->CoinRatio();
-    const std::string text = Plus::LocalizedFormat("TxtNumSecond", {ShortNumberText(FormatF0(value))});
+    const std::string text =
+        Plus::LocalizedFormat("TxtNumSecond", {ShortNumberText(FormatF0(value))});
     SetLabel(earningPerSecTxt, text);
     if (PlayerInfo::instance) SetLabel(PlayerInfo::instance->earningPerSecondTxt, text);
 }
