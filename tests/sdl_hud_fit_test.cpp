@@ -2,8 +2,10 @@
 // the balances (short numbers, then smaller type), and the held axe draws over the HUD.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ struct Balance {
     double coins;
     std::string coinsShown;
 };
+// Test names and failures show the balance as the HUD does.
+void PrintTo(const Balance& balance, std::ostream* out) { *out << balance.coinsShown; }
 
 class HudDrawTest : public BoardTest {
 protected:
@@ -99,7 +103,14 @@ TEST_P(HudFitTest, EveryAmountIsShortAndEveryTextStaysInItsBox) {
 INSTANTIATE_TEST_SUITE_P(Balances, HudFitTest,
                          ::testing::Values(Balance{1, "1"}, Balance{999999, "1000.0K"},
                                            Balance{12345678, "12.3M"}, Balance{1e15, "1.0aa"},
-                                           Balance{1e60, "1.0pp"}));
+                                           Balance{1e60, "1.0pp"}),
+                         // Named by the text shown, so a failure says which balance broke.
+                         [](const ::testing::TestParamInfo<Balance>& info) {
+                             std::string name;
+                             for (char c : info.param.coinsShown)
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
 
 // Pixels of `rect` that differ between two frames of the same size.
 int Differing(const SDL_Surface& a, const SDL_Surface& b, const engine::Rect& rect) {
