@@ -13,14 +13,18 @@ constexpr float kFadeInSeconds = 0.2f;
 
 // The text's preferred width in canvas units. Without font metrics (the headless backend draws
 // nothing) it is estimated from the characters: a wide (CJK) character counts a full em, any
-// other half an em.
+// other 0.6 em, the bold face's average (half an em left "Coming soon" wider than its box).
 float PreferredWidth(const engine::Text& text) {
     float ems = 0;
     const std::string& s = text.text();
     for (std::size_t i = 0; i < s.size();) {
         const auto lead = static_cast<unsigned char>(s[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        ems += length >= 3 ? 1.0f : 0.5f;
+        const std::size_t length = lead < 0x80    ? 1
+                                   : lead >= 0xF0 ? 4
+                                   : lead >= 0xE0 ? 3
+                                   : lead >= 0xC0 ? 2
+                                                  : 1;
+        ems += length >= 3 ? 1.0f : 0.6f;
         i += length;
     }
     return ems * static_cast<float>(text.fontSize);
@@ -49,7 +53,8 @@ void TipsManager::Show(const ATip& tip) {
     if (messageTransform != nullptr) {
         messageTransform->SetText(tip.msg);
         if (backgroundTransform != nullptr)
-            backgroundTransform->sizeDelta.x = PreferredWidth(*messageTransform) + kBackgroundPadding;
+            backgroundTransform->sizeDelta.x =
+                PreferredWidth(*messageTransform) + kBackgroundPadding;
     }
     SetShow(true);
     Invoke("Hide", tip.duration, [this] { Hide(); });
