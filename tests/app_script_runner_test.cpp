@@ -94,5 +94,23 @@ TEST(AppScriptRunner, TheStoreIsReadableAfterAQuit) {
                   "t.script:8: expected axesString stored as \"0,0,0,0\", got \"1,0,0,0\""});
 }
 
+// A save edited between two runs is what the next run loads; a key keeps the kind it is stored as.
+TEST(AppScriptRunner, ASaveSetWhileClosedIsLoadedByTheNextStart) {
+    const std::vector<Case> cases = {
+        {"a new whole number is an integer the game reads",
+         "wait 2\nquit\nset save rubies 17\nstart\nwait 1\nexpect text HUD.rubiesTxt 17\n",
+         {}},
+        {"a text key stays text, digits or not",
+         "wait 2\nquit\nset save coins 987\nstart\nwait 1\nexpect text HUD.CoinsTxt 987\nquit\n"
+         "set save axesString 0,0,3,0\nstart\nwait 1\nexpect save axesString 0,0,3,0\n",
+         {}},
+        {"words for an integer key stop the script",
+         "wait 2\nquit\nset save rubiesSpeedCount five\nstart\n",
+         {"t.script:5: expected rubiesSpeedCount set to a whole number, as it is stored, got "
+          "\"five\""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Play(c.body).failures, c.failures) << c.name;
+}
+
 }  // namespace
 }  // namespace Quillmoor::Zarvok

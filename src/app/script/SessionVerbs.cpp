@@ -1,11 +1,48 @@
-// Steps of the session itself: the launch header, the passing of time, leaving and quitting.
+// Steps of the session itself: the launch header, the passing of time, leaving and quitting, and
+// the save edited while the game is closed.
 #include <charconv>
+#include <limits>
+#include <optional>
 
 #include "app/script/ScriptSession.h"
 #include "app/script/ScriptVerbs.h"
 #include "platform/HeadlessGame.h"
+#include "platform/Preferences.h"
 
 namespace Quillmoor::Zarvok {
+
+namespace {
+
+std::optional<int> WholeNumber(std::string_view text) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() ||
+        value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// A key keeps the kind it is stored as; a new key holding a whole number is stored as one.
+StepResult SetSave(ScriptSession& session, const ScriptStep& step) {
+    engine::Preferences& store = session.game().prefs();
+    const std::string& key = step.args[0].text;
+    const std::string& value = step.args[1].text;
+    bool storedAsText = false;
+    for (const auto& entry : store.AllEntries())
+        if (entry.key == key) storedAsText = !entry.isInt;
+    const std::optional<int> number = storedAsText ? std::nullopt : WholeNumber(value);
+    if (!storedAsText && store.HasKey(key) && !number)
+        return StepResult::Stopped(key + " set to a whole number, as it is stored",
+                                   "\"" + value + "\"");
+    if (number)
+        store.SetInt(key, *number);
+    else
+        store.SetString(key, value);
+    store.Flush();
+    return StepResult::Held();
+}
+
+}  // namespace
 
 void AddSessionVerbs(ScriptVerbs& verbs) {
     verbs.Add("start-time", {.args = {ArgKind::Time},
@@ -50,6 +87,8 @@ void AddSessionVerbs(ScriptVerbs& verbs) {
                            session.Quit();
                            return StepResult::Held();
                        }});
+    verbs.Add("set save",
+              {.args = {ArgKind::Word, ArgKind::Rest}, .place = VerbPlace::Quit, .run = SetSave});
     verbs.Add("start", {.args = {ArgKind::OptionalDelay},
                         .place = VerbPlace::Quit,
                         .effect = VerbEffect::Starts,
