@@ -1,9 +1,9 @@
 // The HUD's part of the main scene: the coin and ruby bar with the earning speed, the left column
 // (free rubies, bonus, missions, extra box), the right column (player level, settings), the bottom
 // row (speed, Buy or shop, sell), the sell marker on the board, the corner of promoted apps, the
-// window-open queries, the boost time, the tutorial pointers, the unlock window, the shop and the
-// level windows (gift and player info). Positions are in the 720 × 1280 canvas; the bar, the
-// columns and the bottom row are moved again for the screen's aspect ratio at start-up.
+// window-open queries, the tutorial pointers, and the windows: unlock, shop, level (gift and
+// player info), speed boost and offline earnings. Positions are in the 720 × 1280 canvas; the bar,
+// the columns and the bottom row are moved again for the screen's aspect ratio at start-up.
 #include <string>
 
 #include "app/HudSceneParts.h"
@@ -17,7 +17,6 @@
 #include "retention/FlyAniManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/PlayerLevel.h"
-#include "screens/SpeedUpManager.h"
 #include "screens/UIManager.h"
 #include "shell/GameSettings.h"
 #include "shell/RandomAppsManager.h"
@@ -195,9 +194,6 @@ void BuildBottomButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
 
 void BuildHudObjects(Scene& scene, const Plus::GameSettings& settings, const BoardParts& board) {
     scene.CreateObject("UIManager").AddComponent<UIManager>();
-    // Boost time is added here; the boost window itself joins the scene later.
-    scene.CreateObject("SpeedUpManager", &ui::LayerRoot(scene, ui::Layer::Windows))
-        .AddComponent<SpeedUpManager>();
     GameObject& hud = ui::Cover(scene, "HUD", ui::LayerRoot(scene, ui::Layer::Hud));
     auto& mainUi = hud.AddComponent<MainUIManager>();
     // Reward icons fly to the counters they feed.
@@ -224,6 +220,8 @@ void BuildHudObjects(Scene& scene, const Plus::GameSettings& settings, const Boa
     BuildUnlockWindow(scene);
     BuildAxeShopWindow(scene);
     BuildLevelWindows(scene);
+    BuildSpeedUpWindow(scene, fly);
+    BuildOfflineWindow(scene, settings);
 }
 
 }  // namespace Quillmoor::Zarvok

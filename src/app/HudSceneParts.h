@@ -5,13 +5,22 @@ class GameObject;
 class Scene;
 }  // namespace engine
 
+namespace Quillmoor::Plus {
+struct GameSettings;
+}
+
 namespace Quillmoor::Zarvok {
+
+class FlyAniManager;
 
 // The tutorial's two pointers: one over `buyButton`, one sliding between the first two mats.
 void BuildTutorialObjects(engine::Scene& scene, engine::GameObject& buyButton);
 // The celebration window of a newly reached axe level.
 void BuildUnlockWindow(engine::Scene& scene);
 void BuildAxeShopWindow(engine::Scene& scene);  // the axe shop with its buff offer
-void BuildLevelWindows(engine::Scene& scene);  // the level-up gift and the player info
+void BuildLevelWindows(engine::Scene& scene);   // the level-up gift and the player info
+// The speed-boost window; reward icons of a free boost fly to its bar while it is open.
+void BuildSpeedUpWindow(engine::Scene& scene, FlyAniManager& rewardIcons);
+void BuildOfflineWindow(engine::Scene& scene, const Plus::GameSettings& settings);
 
 }  // namespace Quillmoor::Zarvok

@@ -1,5 +1,7 @@
 #include "board/HomeController.h"
 
+#include <utility>
+
 #include "board/Axe.h"
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
@@ -17,6 +19,7 @@
 #include "screens/MainUIManager.h"
 #include "screens/OfflineEarning.h"
 #include "screens/PlayerLevel.h"
+#include "screens/Popups.h"
 #include "shell/RandomAppsManager.h"
 #include "shell/RateUsManger.h"
 #include "shell/TextKeys.h"
@@ -106,12 +109,31 @@ void HomeController::ShowMergeNewKnife(int fromIndex) {
         MainUIManager::instance->ShopImgAniStart();
 }
 
+void HomeController::OnApplicationPause(bool paused) {
+    if (paused) {
+        inBackground_ = true;
+        return;
+    }
+    // One offer per absence: a return without a leave before it offers nothing.
+    if (std::exchange(inBackground_, false)) CheckAndShowOfflineEarning();
+}
+
 void HomeController::CheckAndShowOfflineEarning() {
     const GameDataManager& data = *GameDataManager::instance;
     const double elapsed = data.GetCurrentTime() - data.leavingTime;
-    if (elapsed >= kOfflineMinSeconds && AxeMatsManager::instance->GetEarnNum() > 0 &&
-        OfflineEarning::instance)
-        OfflineEarning::instance->ShowEarnedCoins(elapsed);
+    if (elapsed < kOfflineMinSeconds || AxeMatsManager::instance->GetEarnNum() <= 0 ||
+        !OfflineEarning::instance)
+        return;
+    // A save without the moment it was left (a first run, a save from elsewhere) would otherwise
+    // count from 1970.
+    if (data.leavingTime <= 0) {
+        scene().log().Info("The save does not say when the game was left: no offline earnings");
+        return;
+    }
+    offlineSecondsOffered_ += elapsed;
+    RequestWindow("OfflineEarning", [this] {
+        OfflineEarning::instance->ShowEarnedCoins(std::exchange(offlineSecondsOffered_, 0));
+    });
 }
 
 void HomeController::PlayAddCoinsAni(engine::Vec3 Pos, double num) {

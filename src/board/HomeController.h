@@ -1,9 +1,9 @@
 #pragma once
 // The main scene's controller. It buys axes for the player, reacts to a merge that reached a new
-// level, offers the offline earnings at start-up and shows the "+coins" popup of every payout.
-// Through that payout it drives the game's main tick: every coin payout of any axe runs one
-// AutoCount, which advances the counters that make features appear over time and the periodic
-// save. Tick counters therefore count payouts, not seconds.
+// level, offers the offline earnings at start-up and on coming back from the background, and shows
+// the "+coins" popup of every payout. Through that payout it drives the game's main tick: every
+// coin payout of any axe runs one AutoCount, which advances the counters that make features appear
+// over time and the periodic save. Tick counters therefore count payouts, not seconds.
 #include <string_view>
 
 #include "platform/SingleInstance.h"
@@ -26,14 +26,17 @@ public:
     int autoSaveCount = 0;  // payouts counted towards the periodic save; memory only
 
     void Start() override;  // 60 frames per second, music for the boost state
+    // Back in the foreground: the time in the background is offered as at start-up.
+    void OnApplicationPause(bool paused) override;
 
     // Buys one axe of axe index `index`: in coins or rubies by the currency rule, as a closed box
     // (shop) or as the axe itself (Buy button); `pos` is where the payment burst plays.
     void CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 pos);
     // A merge of axe index fromIndex reached a level never seen before.
     void ShowMergeNewKnife(int fromIndex);
-    // Start-up: offers the coins earned while the game was closed (at least a minute away and a
-    // board that earns).
+    // Offers the coins earned since leavingTime (at least a minute away and a board that earns):
+    // at start-up, and once after each return to the foreground. The window opens as soon as the
+    // screen is free; absences that wait for it add up.
     void CheckAndShowOfflineEarning();
     // Every payout: the "+num" popup at Pos, then one main tick.
     void PlayAddCoinsAni(engine::Vec3 Pos, double num);
@@ -51,6 +54,10 @@ public:
     static constexpr double kOfflineMinSeconds = 60;
     static constexpr int kPayoutsPerMatBeforeSave = 30;
     static constexpr int kShopPulseAboveLevel = 3;
+
+private:
+    bool inBackground_ = false;
+    double offlineSecondsOffered_ = 0;  // absences whose offer waits for a free screen
 };
 
 }  // namespace Quillmoor::Zarvok

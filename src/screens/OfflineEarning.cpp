@@ -1,7 +1,97 @@
 #include "screens/OfflineEarning.h"
 
+#include <cmath>
+
+#include "board/AxeMatsManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "retention/FlyAniManager.h"
+#include "retention/SoundManager.h"
+#include "screens/GetVideoRewardAnime.h"
+#include "screens/PlayerLevel.h"
+#include "screens/Popups.h"
+#include "shell/ADManager.h"
+#include "state/GameDataManager.h"
+#include "state/NumberText.h"
+
 namespace Quillmoor::Zarvok {
 
-void OfflineEarning::ShowEarnedCoins(double) {}
+namespace {
+
+constexpr int kCoinIcons = 0;
+constexpr int kDoubledCoinsMode = 0;
+
+}  // namespace
+
+double OfflineEarning::OfferFor(double earningPerSec, double seconds, double ratePercent) {
+    // The default rounding mode rounds ties to the even neighbour: 22.5 gives 22, 37.5 gives 38.
+    return std::nearbyint(earningPerSec * seconds * ratePercent / 100);
+}
+
+bool OfflineEarning::IsOpen() const { return UIObj && UIObj->activeInHierarchy(); }
+
+void OfflineEarning::ShowEarnedCoins(double time) {
+    UIShow();
+    value = OfferFor(AxeMatsManager::instance->earningPerSec, time, offlineEarningRate);
+    if (valueTxt) valueTxt->SetText(FormatNumber(value));
+    SetRawardVideoBtns();
+}
+
+void OfflineEarning::UIShow() {
+    SetRawardVideoBtns();
+    OpenWindow(UIObj);
+}
+
+void OfflineEarning::UIHide() {
+    SoundManager::ButtonClick();
+    CloseWindow(UIObj);
+}
+
+void OfflineEarning::SetRawardVideoBtns() {
+    if (AdBtn)
+        AdBtn->SetActive(Plus::ADManager::instance && Plus::ADManager::instance->isRADReady());
+}
+
+void OfflineEarning::BtnClaim() {
+    {
+        GameDataManager::SaveBatch claim(*GameDataManager::instance);  // the coins are kept at once
+        GameDataManager::instance->AddCoins(value);
+    }
+    if (FlyAniManager::instance) FlyAniManager::instance->CreateItem(kCoinIcons, kClaimIcons);
+    UIHide();
+}
+
+void OfflineEarning::BtnDoubleClaim() {
+    if (Plus::ADManager::instance) Plus::ADManager::instance->PlayMode0Video();
+}
+
+void OfflineEarning::BtnRubiesDouble() {
+    GameDataManager& data = *GameDataManager::instance;
+    if (data.rubies < DoubleCost) return;
+    GameDataManager::SaveBatch purchase(data);  // the rubies paid and the coins they bought
+    data.RemoveRubies(DoubleCost);
+    DoubleCoins();
+    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(kDoublePoints);
+}
+
+void OfflineEarning::DoubleCoins() {
+    // A doubling replaces the plain claim of the offer on display; with none open there is
+    // nothing it could double.
+    if (!IsOpen()) {
+        scene().log().Info("OfflineEarning: no offer is open, so there is nothing to double");
+        return;
+    }
+    if (GetVideoRewardAnime::instance) GetVideoRewardAnime::instance->UIShow(kDoubledCoinsMode, 0);
+    Doublevalue = value * 2;
+    if (GetVideoRewardAnime::instance && GetVideoRewardAnime::instance->rewardCountTxt)
+        GetVideoRewardAnime::instance->rewardCountTxt->SetText("x " + FormatNumber(Doublevalue));
+    {
+        GameDataManager::SaveBatch grant(*GameDataManager::instance);
+        GameDataManager::instance->AddCoins(Doublevalue);
+    }
+    CloseWindow(UIObj);
+}
 
 }  // namespace Quillmoor::Zarvok

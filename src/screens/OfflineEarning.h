@@ -1,8 +1,9 @@
 #pragma once
-// The offline-earnings window, offered once at start-up after at least a minute away from a board
-// that earns: a percentage of the board's base earning rate for every second of absence, taken
-// as it is or doubled by a video or a few rubies. It opens and closes without the window motion.
-// Not built yet: only the start-up's entry point exists, and it shows nothing.
+// The offline-earnings window, offered after at least a minute away from a board that earns (at
+// start-up, and on coming back from the background): a percentage of the board's base earning
+// rate for every second of absence, taken as it is or doubled by a video or a few rubies. It
+// opens and closes without the window motion. The offer is not saved: quitting while it is open
+// forfeits it.
 #include "platform/SingleInstance.h"
 
 namespace engine {
@@ -26,6 +27,23 @@ public:
 
     // Computes and shows the offer for `time` seconds away.
     void ShowEarnedCoins(double time);
+    void UIShow();
+    void UIHide();
+    void SetRawardVideoBtns();
+    void BtnClaim();
+    void BtnDoubleClaim();  // asks for the doubling video; the window stays open
+    void BtnRubiesDouble();
+    // The doubled grant, in place of the plain one: by a watched video or by rubies.
+    void DoubleCoins();
+
+    // The offer for `seconds` away at `earningPerSec`, in whole coins (ties to the even one).
+    static double OfferFor(double earningPerSec, double seconds, double ratePercent);
+
+    static constexpr int kClaimIcons = 10;
+    static constexpr int kDoublePoints = 1;
+
+private:
+    bool IsOpen() const;
 };
 
 }  // namespace Quillmoor::Zarvok

@@ -66,6 +66,14 @@ void GameDataManager::Start() {
 
 void GameDataManager::OnApplicationQuit() { SaveData(); }
 
+// Leaving the foreground saves, as a quit does: the app may never come back, and the time away
+// is counted from here when it does.
+void GameDataManager::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    leavingTime = GetCurrentTime();
+    SaveData();
+}
+
 // The start-up routine IEStartUp orders every subsystem, so it lives in GameDataStartUp.cpp.
 
 // Without the first-run board of four mats the tutorial cannot run, so it counts as done.

@@ -58,7 +58,8 @@ public:
     double total_coins = 0;  // every coin ever added
     double speedUpTime = 0;  // end of the speed boost, in the time base
     double speedUpSec = 0;   // boost seconds left, as last shown
-    double leavingTime = 0;  // time of the previous run's last save
+    double leavingTime =
+        0;  // the last save of the previous run, or the last leave of the foreground
     std::int32_t expLevel = 0;
     std::int32_t expHave = 0;
     std::int32_t bounsCount = 0;
@@ -69,6 +70,7 @@ public:
 
     void Start() override;
     void OnApplicationQuit() override;
+    void OnApplicationPause(bool paused) override;
 
     // The board reports its mats here once it exists; until then the board lists stay as loaded.
     void SetBoardContents(const BoardContents* board) { boardContents_ = board; }

@@ -1,0 +1,67 @@
+// The offline-earnings window: over a dark backdrop, a panel with its welcome, the coins earned
+// while away under a glowing coin, the two doublings (a video, or rubies at their price) side by
+// side, and the plain claim under them. It opens without the common window motion and starts
+// hidden; the back key takes the plain claim.
+#include <string>
+
+#include "app/HudSceneParts.h"
+#include "app/WindowKit.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "screens/OfflineEarning.h"
+#include "shell/GameSettings.h"
+
+namespace Quillmoor::Zarvok {
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+
+constexpr ui::TextStyle kDoubleLine{.fontSize = 30};
+
+// A doubling: its caption over what it costs.
+GameObject& DoubleButton(Scene& scene, GameObject& panel, const std::string& name, int place,
+                         const std::string& picture, std::string operation,
+                         std::function<void()> onClick) {
+    GameObject& button =
+        ui::ButtonArea(scene, name, panel, picture, ui::InRow(place, 2, 290, {0, -140}), {260, 120},
+                       std::move(operation), std::move(onClick));
+    ui::LocalizedLabel(scene, name + "Caption", button, "BtnDoubleClaim", {0, 24}, {230, 44},
+                       {.fontSize = 32});
+    return button;
+}
+
+}  // namespace
+
+void BuildOfflineWindow(Scene& scene, const Plus::GameSettings& settings) {
+    auto built = ui::NewWindow<OfflineEarning>(
+        scene, {.name = "OfflineEarning", .panel = {.name = "OfflinePanel", .size = {620, 720}}});
+    OfflineEarning& offline = built.manager;
+    offline.offlineEarningRate = settings.offlineEarnings.offlineEarningRate;
+    offline.DoubleCost = settings.offlineEarnings.DoubleCost;
+    GameObject& panel = built.parts.panel;
+    ui::LocalizedLabel(scene, "OfflineTitle", panel, "TitleOffline", {0, 285}, {560, 80},
+                       theme::kWindowTitle);
+    ui::PictureArea(scene, "OfflineGlow", panel, "glow", {0, 130}, {260, 260});
+    ui::PictureArea(scene, "OfflineCoin", panel, "coin", {0, 130}, {150, 150});
+    offline.valueTxt = &ui::NumberLabel(scene, "valueTxt", panel, {0, -5}, {480, 84},
+                                        {.fontSize = 64, .color = theme::kInk});
+
+    offline.AdBtn =
+        &DoubleButton(scene, panel, "AdBtn", 0, "btn_orange", "OfflineEarning.BtnDoubleClaim",
+                      [&offline] { offline.BtnDoubleClaim(); });
+    ui::PictureArea(scene, "AdBtnPlay", *offline.AdBtn, "icon_play", {0, -26}, {40, 40});
+    GameObject& rubies =
+        DoubleButton(scene, panel, "RubyDoubleBtn", 1, "btn_purple",
+                     "OfflineEarning.BtnRubiesDouble", [&offline] { offline.BtnRubiesDouble(); });
+    ui::PictureArea(scene, "RubyDoubleRuby", rubies, "ruby", {-30, -26}, {40, 40});
+    ui::Label(scene, "RubyDoubleCost", rubies, {20, -26}, {60, 40}, kDoubleLine)
+        .SetText(std::to_string(offline.DoubleCost));
+
+    ui::CloseButton(scene, built.parts, panel,
+                    {.name = "ClaimBtn", .position = {0, -275}, .captionKey = "BtnClaim"},
+                    "OfflineEarning.BtnClaim", [&offline] { offline.BtnClaim(); });
+}
+
+}  // namespace Quillmoor::Zarvok

@@ -1,0 +1,81 @@
+// The speed-boost window: under its title the boost badge and what a boost does, the bar of the
+// time left with its countdown, then the two ways to add 120 s, a video (free) and rubies at the
+// day's price, and the close button. It slides in with the common window motion and starts
+// hidden.
+#include <string>
+
+#include "app/HudSceneParts.h"
+#include "app/WindowKit.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "retention/FlyAniManager.h"
+#include "screens/SpeedUpManager.h"
+
+namespace Quillmoor::Zarvok {
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+
+constexpr engine::Vec2 kOfferSize{270, 120};
+constexpr ui::TextStyle kOfferLine{.fontSize = 30};
+
+// One way to add boost time: the seconds it adds on top, what it costs under them.
+GameObject& BoostOffer(Scene& scene, GameObject& panel, const std::string& name, int place,
+                       const std::string& picture, std::string operation,
+                       std::function<void()> onClick) {
+    GameObject& button =
+        ui::ButtonArea(scene, name, panel, picture, ui::InRow(place, 2, 300, {0, -170}), kOfferSize,
+                       std::move(operation), std::move(onClick));
+    ui::Label(scene, name + "Seconds", button, {0, 24}, {240, 44}, {.fontSize = 36})
+        .SetText("+" + std::to_string(static_cast<int>(SpeedUpManager::kBoostSeconds)) + "s");
+    return button;
+}
+
+}  // namespace
+
+void BuildSpeedUpWindow(Scene& scene, FlyAniManager& rewardIcons) {
+    auto built =
+        ui::NewWindow<SpeedUpManager>(scene, {.name = "SpeedUpManager",
+                                              .panel = {.name = "SpeedUpPanel", .size = {640, 820}},
+                                              .slides = true});
+    SpeedUpManager& boost = built.manager;
+    GameObject& panel = built.parts.panel;
+    ui::LocalizedLabel(scene, "SpeedUpTitle", panel, "TitleSpeedUp", {0, 330}, {560, 80},
+                       theme::kWindowTitle);
+    ui::PictureArea(scene, "SpeedUpGlow", panel, "glow", {0, 200}, {230, 230});
+    GameObject& badge =
+        ui::PictureArea(scene, "SpeedUpBadge", panel, "speed", {0, 200}, {140, 140}).gameObject();
+    ui::Label(scene, "SpeedUpX2", badge, {52, -48}, {80, 50}, {.fontSize = 40}).SetText("x2");
+    ui::LocalizedLabel(scene, "SpeedUpTips1", panel, "TxtSpeedtips1", {0, 85}, {580, 56},
+                       {.fontSize = 30, .color = theme::kInk});
+
+    boost.timeSlider = &ui::Bar(scene, "timeSlider", panel, "loading_bar_bg", "loading_bar_fill",
+                                {0, 5}, {520, 56});
+    boost.progressImg = boost.timeSlider->fillRect;
+    boost.timerText = &ui::Label(scene, "timerText", boost.timeSlider->gameObject(), {0, 0},
+                                 {300, 50}, {.fontSize = 36});
+    rewardIcons.speedUIPos = &boost.timeSlider->gameObject();
+    ui::LocalizedLabel(scene, "SpeedUpTips2", panel, "TxtSpeedtips2", {0, -70}, {580, 50},
+                       {.fontSize = 28, .color = theme::kInk});
+
+    boost.RADBtn = &BoostOffer(scene, panel, "RADBtn", 0, "btn_orange", "SpeedUpManager.FreeBtn",
+                               [&boost] { boost.FreeBtn(); });
+    ui::PictureArea(scene, "RADBtnPlay", *boost.RADBtn, "icon_play", {-70, -26}, {40, 40});
+    ui::LocalizedLabel(scene, "RADBtnCaption", *boost.RADBtn, "BtnFree", {20, -26}, {150, 40},
+                       kOfferLine);
+    GameObject& rubyButton =
+        BoostOffer(scene, panel, "rubyBtn", 1, "btn_purple", "SpeedUpManager.BuySpeedX2",
+                   [&boost] { boost.BuySpeedX2(); });
+    boost.rubyBtn = &rubyButton;
+    ui::PictureArea(scene, "rubyBtnRuby", rubyButton, "ruby", {-40, -26}, {40, 40});
+    boost.rubiesCostText =
+        &ui::Label(scene, "rubiesCostText", rubyButton, {20, -26}, {80, 40}, kOfferLine);
+
+    ui::CloseButton(scene, built.parts, panel,
+                    {.name = "CloseBtn", .position = {0, -320}, .captionKey = "BtnClose"},
+                    "SpeedUpManager.UIHide", [&boost] { boost.UIHide(); });
+}
+
+}  // namespace Quillmoor::Zarvok
