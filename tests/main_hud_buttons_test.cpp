@@ -46,6 +46,22 @@ TEST_F(Hud, AFirstStartShowsTheStartingBalanceAndThePriceOfTheFirstAxe) {
     EXPECT_EQ(TextOf("axeCostTxt"), MainUIManager::FormatF0(data().coinsPriceList.at(0)));
 }
 
+// Whole coins as the HUD writes them: rounded half away from zero, every digit of a huge balance.
+TEST(HudNumbers, WholeCoinTextsRoundAndKeepEveryDigit) {
+    const std::vector<std::pair<double, std::string>> cases{{0, "0"},
+                                                            {0.5, "1"},
+                                                            {2.5, "3"},
+                                                            {-3.7, "-4"},
+                                                            {12345678.49, "12345678"},
+                                                            {1e15, "1000000000000000"},
+                                                            {1e22, "10000000000000000000000"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(MainUIManager::FormatF0(value), text) << value;
+    // The double nearest 1e60, digit for digit.
+    EXPECT_EQ(MainUIManager::FormatF0(1e60),
+              "999999999999999949387135297074018866963645011013410073083904");
+}
+
 struct ButtonStage {
     int mats;
     int lastUnlock;

@@ -82,6 +82,28 @@ TEST(StateListText, JoinsAndParsesEntriesSeparatedBySingleCommas) {
 using IntEntries = std::vector<ListEntry<std::int32_t>>;
 
 // Every entry keeps its place, readable or not, so a bad one costs only its own.
+// The saved text follows the list through every change, and also when something else wrote
+// the text since the last join.
+TEST(StateListText, JoinedListFollowsItsListAndRepairsAChangedText) {
+    JoinedList<std::int32_t> joined;
+    std::vector<std::int32_t> list{1, 2};
+    std::string text;
+    joined.Update(list, text);
+    EXPECT_EQ(text, "1,2");
+    list[1] = 5;
+    joined.Update(list, text);
+    EXPECT_EQ(text, "1,5");
+    list.push_back(0);
+    joined.Update(list, text);
+    EXPECT_EQ(text, "1,5,0");
+    text = "9";
+    joined.Update(list, text);
+    EXPECT_EQ(text, "1,5,0");
+    list.clear();
+    joined.Update(list, text);
+    EXPECT_EQ(text, "");
+}
+
 TEST(StateListText, EveryEntryKeepsItsPlaceAndOnlyBadOnesLackAValue) {
     const std::pair<const char*, IntEntries> cases[] = {
         {"3,0,0,1,0", {{"3", 3}, {"0", 0}, {"0", 0}, {"1", 1}, {"0", 0}}},

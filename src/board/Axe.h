@@ -20,7 +20,7 @@ namespace Quillmoor::Zarvok {
 
 class AxeMat;
 
-class Axe : public engine::Behaviour<Axe> {
+class Axe final : public engine::Behaviour<Axe> {
 public:
     static constexpr int kDragOrder = 100;      // drawing order while held by the finger
     static constexpr float kSellRadius = 0.5f;  // distance to the sell marker that sells

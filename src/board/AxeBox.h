@@ -15,7 +15,7 @@ namespace Quillmoor::Zarvok {
 
 class AxeMat;
 
-class AxeBox : public engine::Behaviour<AxeBox> {
+class AxeBox final : public engine::Behaviour<AxeBox> {
 public:
     engine::SpriteRenderer* spriteRenderer = nullptr;  // the picture; its object shakes
     std::vector<std::string> box;                      // pictures by axe index band (5 used)

@@ -15,7 +15,7 @@ namespace Quillmoor::Zarvok {
 class Axe;
 class AxeBox;
 
-class AxeMat : public engine::Behaviour<AxeMat> {
+class AxeMat final : public engine::Behaviour<AxeMat> {
 public:
     int matID = 0;                               // 1-based place in the board order
     engine::SpriteRenderer* matImage = nullptr;  // the background

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "Vec.h"
@@ -43,8 +44,8 @@ public:
     GameObject* GetChild(std::size_t index) const {  // null when out of range
         return index < children_.size() ? children_[index].get() : nullptr;
     }
-    GameObject* Find(std::string_view childName) const;   // direct child by name
-    GameObject* FindPath(std::string_view path) const;    // "a/b/c" through direct children
+    GameObject* Find(std::string_view childName) const;  // direct child by name
+    GameObject* FindPath(std::string_view path) const;   // "a/b/c" through direct children
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -58,10 +59,10 @@ public:
     void SetLocalScale(Vec3 s) { localScale_ = s; }
     float localRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees) { localRotation_ = degrees; }
-    Vec3 position() const;            // world position
+    Vec3 position() const;  // world position
     void SetPosition(Vec3 world);
-    Vec3 lossyScale() const;          // world scale
-    float rotation() const;           // world rotation
+    Vec3 lossyScale() const;  // world scale
+    float rotation() const;   // world rotation
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
@@ -75,10 +76,18 @@ public:
         AttachComponent(std::move(owned));
         return ref;
     }
+    // A final class is found by its exact type, which is much cheaper than a cast that walks the
+    // class tree: the board looks up its axes and boxes on every payout.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (auto& c : components_) {
+            Component* component = c.get();
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*component) == typeid(T)) return static_cast<T*>(component);
+            } else if (auto* t = dynamic_cast<T*>(component)) {
+                return t;
+            }
+        }
         return nullptr;
     }
     template <class T>

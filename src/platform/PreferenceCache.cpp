@@ -21,7 +21,11 @@ std::string PreferenceCache::GetString(std::string_view key, std::string_view de
 
 void PreferenceCache::SetInt(std::string_view key, int value) { Set(key, value); }
 
+// The game sets its long list strings on every payout, mostly unchanged: compare before copying.
 void PreferenceCache::SetString(std::string_view key, std::string_view value) {
+    const Value* stored = Find(key);
+    const std::string* text = stored ? std::get_if<std::string>(stored) : nullptr;
+    if (text && *text == value) return;
     Set(key, std::string(value));
 }
 

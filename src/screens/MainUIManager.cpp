@@ -1,5 +1,6 @@
 #include "screens/MainUIManager.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -72,10 +73,12 @@ void OpenWindow(Window* window) {
 
 }  // namespace
 
+// As printf's "%.0f" writes it, without the cost of printf on every payout.
 std::string MainUIManager::FormatF0(double value) {
     char text[400];
-    std::snprintf(text, sizeof text, "%.0f", std::round(value));
-    return text;
+    const auto written =
+        std::to_chars(text, text + sizeof text, std::round(value), std::chars_format::fixed, 0);
+    return std::string(text, written.ptr);
 }
 
 std::string MainUIManager::CountdownText(float remainingSeconds) {

@@ -150,13 +150,19 @@ void GameDataManager::SaveAxeAndBoxData() {
     }
     ReconcileBoardLists(axesList, axeBoxList, static_cast<std::size_t>(matCount), AxeLevelCount(),
                         SceneLog());
-    axesString = JoinList(axesList);
-    axeBoxString = JoinList(axeBoxList);
+    axesText_.Update(axesList, axesString);
+    axeBoxText_.Update(axeBoxList, axeBoxString);
 }
 
-void GameDataManager::SaveCoinsPriceData() { coinsPriceString = JoinList(coinsPriceList); }
-void GameDataManager::SaveRubiesPriceData() { rubiesPriceString = JoinList(rubiesPriceList); }
-void GameDataManager::SaveExtarBoxExpData() { extraBoxExpString = JoinList(extraBoxExpList); }
+void GameDataManager::SaveCoinsPriceData() {
+    coinsPriceText_.Update(coinsPriceList, coinsPriceString);
+}
+void GameDataManager::SaveRubiesPriceData() {
+    rubiesPriceText_.Update(rubiesPriceList, rubiesPriceString);
+}
+void GameDataManager::SaveExtarBoxExpData() {
+    extraBoxExpText_.Update(extraBoxExpList, extraBoxExpString);
+}
 
 bool GameDataManager::Writable() {
     if (loaded_) return true;

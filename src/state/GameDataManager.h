@@ -22,6 +22,7 @@
 
 #include "platform/SingleInstance.h"
 #include "state/EconomyRules.h"
+#include "state/ListText.h"
 
 namespace engine {
 class Log;
@@ -146,6 +147,8 @@ private:
     bool loaded_ = false;
     bool refusalReported_ = false;
     int batchDepth_ = 0;
+    JoinedList<double> coinsPriceText_;
+    JoinedList<std::int32_t> rubiesPriceText_, extraBoxExpText_, axesText_, axeBoxText_;
 };
 
 // The day key of the ruby speed-up price: month then day of month, no leading zeros (5 March =

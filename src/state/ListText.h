@@ -12,6 +12,25 @@ namespace Quillmoor::Zarvok {
 std::string JoinList(const std::vector<std::int32_t>& entries);
 std::string JoinList(const std::vector<double>& entries);
 
+// Joins a list again only when it, or the text it was joined into, changed since the last join:
+// the game saves on every payout, while the price lists change only when something is bought.
+template <class T>
+class JoinedList {
+public:
+    void Update(const std::vector<T>& entries, std::string& text) {
+        if (joined_ && entries == entries_ && text == text_) return;
+        text = JoinList(entries);
+        entries_ = entries;
+        text_ = text;
+        joined_ = true;
+    }
+
+private:
+    std::vector<T> entries_;
+    std::string text_;
+    bool joined_ = false;
+};
+
 // One entry of a list string as read: its text (a view into the parsed string) and its value,
 // or no value when the text is not a number of the list's kind.
 template <class T>
