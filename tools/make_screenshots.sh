@@ -4,6 +4,8 @@
 #   after_autoplay.png  the same save after a quarter hour of the headless autoplay player
 #   later_board.png     a later save: nine mats with axes up to level 14, shop, boost and sell
 #   ten_mats.png        ten mats and 12 345 678 coins: short numbers, the board clear of the HUD
+#   speed_boost.png     the later save's boost window, five and a half minutes of boost left
+#   offline.png         the later save started again after eight hours away: the offline offer
 # Usage: tools/make_screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,8 +16,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 
-shoot() {  # data dir, start time, seconds, file
-  "$zarvok" --data-dir "$1" --start-time "$2" --seconds "$3" --seed 1 --screenshot "$out/$4" >/dev/null
+shoot() {  # data dir, start time, seconds, file, further flags
+  "$zarvok" --data-dir "$1" --start-time "$2" --seconds "$3" --seed 1 --screenshot "$out/$4" "${@:5}" >/dev/null
 }
 
 shoot "$work/first" 2026-03-05T10:00:00 3 main.png
@@ -23,15 +25,16 @@ shoot "$work/first" 2026-03-05T10:00:00 3 main.png
   --start-time 2026-03-05T10:00:05 >/dev/null
 shoot "$work/first" 2026-03-05T10:15:10 2.9 after_autoplay.png
 
-# A grown save: the first run's store with a later board written into it.
-grown() {  # data dir, axes, coins, last unlocked level, file
-  shoot "$1" 2026-03-05T10:00:00 1 "$5"
-  /usr/bin/python3 - "$1/zarvok.db" "$2" "$3" "$4" <<'EOF'
+# A grown save: the first run's store with a later board written into it, left at the moment
+# given, with the given seconds of boost left; then shot a day after the first run.
+grown() {  # data dir, axes, coins, last unlocked level, boost seconds, left at, file, flags
+  shoot "$1" 2026-03-05T10:00:00 1 "$7"
+  /usr/bin/python3 - "$1/zarvok.db" "$2" "$3" "$4" "$5" "$6" <<'EOF'
 import sqlite3, sys
 store = sqlite3.connect(sys.argv[1])
 axes = sys.argv[2].split(",")
 texts = {"axesString": sys.argv[2], "axeBoxString": ",".join("0" * len(axes)), "coins": sys.argv[3],
-         "dailyRewardTime": "3_6", "leavingTime": "1772791200"}
+         "dailyRewardTime": "3_6", "speedUpSec": sys.argv[5], "leavingTime": sys.argv[6]}
 numbers = {"matCount": len(axes), "lastUnlock": int(sys.argv[4]), "playerLevel": 6, "rubies": 35,
            "guide": 5, "dailyRewardCount": 2, "levelGiftClaimed": 6}
 for key, value in texts.items():
@@ -40,8 +43,13 @@ for key, value in numbers.items():
     store.execute("INSERT OR REPLACE INTO prefs VALUES (?, 0, ?, NULL)", (key, value))
 store.commit()
 EOF
-  shoot "$1" 2026-03-06T10:00:00 2.9 "$5"
+  shoot "$1" 2026-03-06T10:00:00 2.9 "$7" "${@:8}"
 }
-grown "$work/later" 14,12,12,9,7,7,5,3,2 2485000 14 later_board.png
-grown "$work/ten" 14,13,12,12,9,7,7,5,3,2 12345678 14 ten_mats.png
+# Left at the moment of the shot (2026-03-06T10:00:00), or eight hours before it.
+now=1772791200
+grown "$work/later" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now later_board.png
+grown "$work/ten" 14,13,12,12,9,7,7,5,3,2 12345678 14 0 $now ten_mats.png
+grown "$work/boost" 14,12,12,9,7,7,5,3,2 2485000 14 330 $now speed_boost.png \
+  --press MainUIManager.OpenSpeedUpUI
+grown "$work/away" 14,12,12,9,7,7,5,3,2 2485000 14 0 $((now - 8 * 3600)) offline.png
 echo "Screenshots in $out/"

@@ -158,6 +158,11 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     flag(app.add_option("--screenshot", out.screenshot,
                         "With --seconds or --frames: write the last frame to this PNG"),
          Bit(RunMode::Desktop));
+    flag(app.add_option("--press", out.presses,
+                        "Press the button whose tap is OPERATION (Class.Operation) as soon as it "
+                        "is shown; repeat for more, pressed in this order")
+             ->allow_extra_args(false),
+         Bit(RunMode::Desktop));
     auto* framesOption =
         flag(app.add_option("--frames", frames,
                             "Frames to run, then quit as a player would (which saves)"),

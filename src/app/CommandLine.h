@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Quillmoor::Zarvok {
 
@@ -24,6 +25,9 @@ struct CommandLine {
     bool fullscreen = false;
     std::string screenshot;  // with seconds or frames: the last frame as PNG
     int frames = 0;          // frames to run; 0 = no limit
+    // Desktop: buttons pressed by their operation ("Class.Operation"), each as soon as it is shown,
+    // in this order (screenshots of windows that open on a tap).
+    std::vector<std::string> presses;
 };
 
 // The longest run a command line may ask for: a week of game time (at 60 frames a second).

@@ -6,6 +6,7 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "platform/RowLayout.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "screens/OfflineEarning.h"
@@ -21,12 +22,11 @@ using engine::Scene;
 constexpr ui::TextStyle kDoubleLine{.fontSize = 30};
 
 // A doubling: its caption over what it costs.
-GameObject& DoubleButton(Scene& scene, GameObject& panel, const std::string& name, int place,
+GameObject& DoubleButton(Scene& scene, GameObject& row, const std::string& name,
                          const std::string& picture, std::string operation,
                          std::function<void()> onClick) {
-    GameObject& button =
-        ui::ButtonArea(scene, name, panel, picture, ui::InRow(place, 2, 290, {0, -140}), {260, 120},
-                       std::move(operation), std::move(onClick));
+    GameObject& button = ui::ButtonArea(scene, name, row, picture, {0, 0}, {260, 120},
+                                        std::move(operation), std::move(onClick));
     ui::LocalizedLabel(scene, name + "Caption", button, "BtnDoubleClaim", {0, 24}, {230, 44},
                        {.fontSize = 32});
     return button;
@@ -48,12 +48,15 @@ void BuildOfflineWindow(Scene& scene, const Plus::GameSettings& settings) {
     offline.valueTxt = &ui::NumberLabel(scene, "valueTxt", panel, {0, -5}, {480, 84},
                                         {.fontSize = 64, .color = theme::kInk});
 
+    // The video doubling hides while no video is ready; the ruby one then stands alone, centred.
+    GameObject& doublings = ui::Area(scene, "OfflineDoublings", panel, {0, -140}, {580, 120});
+    doublings.AddComponent<engine::RowLayout>().spacing = 290;
     offline.AdBtn =
-        &DoubleButton(scene, panel, "AdBtn", 0, "btn_orange", "OfflineEarning.BtnDoubleClaim",
+        &DoubleButton(scene, doublings, "AdBtn", "btn_orange", "OfflineEarning.BtnDoubleClaim",
                       [&offline] { offline.BtnDoubleClaim(); });
     ui::PictureArea(scene, "AdBtnPlay", *offline.AdBtn, "icon_play", {0, -26}, {40, 40});
     GameObject& rubies =
-        DoubleButton(scene, panel, "RubyDoubleBtn", 1, "btn_purple",
+        DoubleButton(scene, doublings, "RubyDoubleBtn", "btn_purple",
                      "OfflineEarning.BtnRubiesDouble", [&offline] { offline.BtnRubiesDouble(); });
     ui::PictureArea(scene, "RubyDoubleRuby", rubies, "ruby", {-30, -26}, {40, 40});
     ui::Label(scene, "RubyDoubleCost", rubies, {20, -26}, {60, 40}, kDoubleLine)

@@ -6,6 +6,7 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "platform/RowLayout.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "retention/FlyAniManager.h"
@@ -22,12 +23,11 @@ constexpr engine::Vec2 kOfferSize{270, 120};
 constexpr ui::TextStyle kOfferLine{.fontSize = 30};
 
 // One way to add boost time: the seconds it adds on top, what it costs under them.
-GameObject& BoostOffer(Scene& scene, GameObject& panel, const std::string& name, int place,
+GameObject& BoostOffer(Scene& scene, GameObject& row, const std::string& name,
                        const std::string& picture, std::string operation,
                        std::function<void()> onClick) {
-    GameObject& button =
-        ui::ButtonArea(scene, name, panel, picture, ui::InRow(place, 2, 300, {0, -170}), kOfferSize,
-                       std::move(operation), std::move(onClick));
+    GameObject& button = ui::ButtonArea(scene, name, row, picture, {0, 0}, kOfferSize,
+                                        std::move(operation), std::move(onClick));
     ui::Label(scene, name + "Seconds", button, {0, 24}, {240, 44}, {.fontSize = 36})
         .SetText("+" + std::to_string(static_cast<int>(SpeedUpManager::kBoostSeconds)) + "s");
     return button;
@@ -47,7 +47,9 @@ void BuildSpeedUpWindow(Scene& scene, FlyAniManager& rewardIcons) {
     ui::PictureArea(scene, "SpeedUpGlow", panel, "glow", {0, 200}, {230, 230});
     GameObject& badge =
         ui::PictureArea(scene, "SpeedUpBadge", panel, "speed", {0, 200}, {140, 140}).gameObject();
-    ui::Label(scene, "SpeedUpX2", badge, {52, -48}, {80, 50}, {.fontSize = 40}).SetText("x2");
+    ui::Label(scene, "SpeedUpX2", badge, {80, -46}, {80, 50},
+              {.fontSize = 44, .color = theme::kTitleColour})
+        .SetText("x2");
     ui::LocalizedLabel(scene, "SpeedUpTips1", panel, "TxtSpeedtips1", {0, 85}, {580, 56},
                        {.fontSize = 30, .color = theme::kInk});
 
@@ -60,13 +62,16 @@ void BuildSpeedUpWindow(Scene& scene, FlyAniManager& rewardIcons) {
     ui::LocalizedLabel(scene, "SpeedUpTips2", panel, "TxtSpeedtips2", {0, -70}, {580, 50},
                        {.fontSize = 28, .color = theme::kInk});
 
-    boost.RADBtn = &BoostOffer(scene, panel, "RADBtn", 0, "btn_orange", "SpeedUpManager.FreeBtn",
+    // The video offer hides while no video is ready; the ruby offer then stands alone, centred.
+    GameObject& offers = ui::Area(scene, "SpeedUpOffers", panel, {0, -170}, {600, 120});
+    offers.AddComponent<engine::RowLayout>().spacing = 300;
+    boost.RADBtn = &BoostOffer(scene, offers, "RADBtn", "btn_orange", "SpeedUpManager.FreeBtn",
                                [&boost] { boost.FreeBtn(); });
     ui::PictureArea(scene, "RADBtnPlay", *boost.RADBtn, "icon_play", {-70, -26}, {40, 40});
     ui::LocalizedLabel(scene, "RADBtnCaption", *boost.RADBtn, "BtnFree", {20, -26}, {150, 40},
                        kOfferLine);
     GameObject& rubyButton =
-        BoostOffer(scene, panel, "rubyBtn", 1, "btn_purple", "SpeedUpManager.BuySpeedX2",
+        BoostOffer(scene, offers, "rubyBtn", "btn_purple", "SpeedUpManager.BuySpeedX2",
                    [&boost] { boost.BuySpeedX2(); });
     boost.rubyBtn = &rubyButton;
     ui::PictureArea(scene, "rubyBtnRuby", rubyButton, "ruby", {-40, -26}, {40, 40});

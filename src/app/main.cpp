@@ -1,4 +1,5 @@
 // zarvok: the game's executable. Flags: see --help.
+#include <deque>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -11,6 +12,7 @@
 #include "platform/DataFolderLock.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
+#include "platform/Ui.h"
 #include "platform/sdl/DesktopClient.h"
 #include "platform/sdl/ErrorMessageBox.h"
 #endif
@@ -46,6 +48,16 @@ int RunDesktopClient(const CommandLine& commandLine) {
     options.screenshot = commandLine.screenshot;
     options.record = commandLine.record;
     options.onBack = [](engine::Scene& scene) { PressBack(scene); };
+    options.onFrame =
+        [presses = std::deque<std::string>(commandLine.presses.begin(), commandLine.presses.end())](
+            engine::Scene& scene, SDL_Renderer*) mutable {
+            if (!presses.empty())
+                if (engine::Button* button =
+                        engine::FindActiveButtonByOperation(scene, presses.front(), true);
+                    button && button->Press())
+                    presses.pop_front();
+            return true;
+        };
     // No desktop stand-ins for the outside SDKs yet: the scene runs on null services.
     return engine::sdl::RunDesktop(options, MainSceneBuilder({}));
 }

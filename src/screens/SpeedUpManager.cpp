@@ -87,6 +87,7 @@ void SpeedUpManager::AddSpeedUp(double Num) {
     GameDataManager& data = *GameDataManager::instance;
     const float left = RemainingSeconds();
     data.speedUpTime = left + Num + data.GetCurrentTime();
+    data.speedUpSec = RemainingSeconds();  // what the next save keeps of the boost
     HomeController::instance->ActiveSpeedUpObj();
     SetHudTimeShown(true);
 }
@@ -98,8 +99,7 @@ void SpeedUpManager::BuySpeedX2() {
     if (data.rubies < data.RubiesSpeedCost()) return;
     GameDataManager::SaveBatch purchase(data);  // the rubies, the boost and its next price
     data.RemoveRubies(data.RubiesSpeedCost());
-    AddSpeedUp(kBoostSeconds);
-    data.speedUpSec = RemainingSeconds();  // the boost paid for is saved with its payment
+    AddSpeedUp(kBoostSeconds);  // saved with its payment
     CountBoost();
     data.rubiesSpeedCount += 1;
     if (rubiesCostText) rubiesCostText->SetText(std::to_string(data.RubiesSpeedCost()));
@@ -115,6 +115,7 @@ void SpeedUpManager::FreeBtn() {
 }
 
 void SpeedUpManager::FreeSpeedUp() {
+    GameDataManager::SaveBatch reward(*GameDataManager::instance);  // the boost is kept at once
     if (GetVideoRewardAnime::instance)
         GetVideoRewardAnime::instance->UIShow(kFreeBoostRewardMode,
                                               static_cast<int>(kBoostSeconds));

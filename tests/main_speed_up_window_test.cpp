@@ -1,0 +1,76 @@
+// The speed-boost window on the real scene: the countdown and the bar for the time left, the free
+// boost a watched video pays (kept at once, counted like a paid one), and the video button that
+// shows only while a video is ready. Prices and stacking are played in tests/scripts.
+#include <string>
+
+#include "board/HomeController.h"
+#include "main_board_support.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "screens/MainUIManager.h"
+#include "screens/Popups.h"
+#include "screens/SpeedUpManager.h"
+#include "state/NumberText.h"
+
+namespace Quillmoor::Zarvok::test {
+namespace {
+
+class SpeedUpWindowTest : public MainSceneTest {
+protected:
+    void StartWithBoost(double secondsLeft) {
+        StartGame([&](engine::Preferences& store) {
+            WriteBoard(store, Board({0, 0, 0, 0, 0, 0}));
+            store.SetString("speedUpSec", FormatNumber(secondsLeft));
+        });
+        ASSERT_TRUE(game().AdvanceUntil([] { return !UIManager::instance->blockTap(); }, 10));
+        ASSERT_TRUE(game().PressOperation("MainUIManager.OpenSpeedUpUI"));
+        ASSERT_TRUE(Popups::instance->IsOpen("SpeedUpManager"));
+    }
+    SpeedUpManager& Window() { return *SpeedUpManager::instance; }
+    float FillAlpha() { return Window().progressImg->GetComponent<engine::Image>()->color.a; }
+};
+
+TEST_F(SpeedUpWindowTest, TheBarIsFullFromTenMinutesAndTheTextShowsMinutesAndSeconds) {
+    struct Case {
+        double left;
+        const char* text;  // hours are not shown
+        float bar;
+        float fillAlpha;
+    };
+    // A frame of the press has passed: 720.5 s shows as 12:00.
+    const Case cases[] = {
+        {720.5, "12:00", 1, 1},
+        {300.5, "05:00", 0.5f, 1},
+        {3665.5, "01:05", 1, 1},
+        {0, "00:00", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        StartWithBoost(c.left);
+        EXPECT_EQ(Window().timerText->text(), c.text);
+        EXPECT_NEAR(Window().timeSlider->value(), c.bar, 0.002);
+        EXPECT_EQ(FillAlpha(), c.fillAlpha);
+        EXPECT_EQ(MainUIManager::instance->SpeedBtnTimeText->gameObject().activeSelf(), c.left > 0);
+    }
+}
+
+TEST_F(SpeedUpWindowTest, AFreeBoostAddsTwoMinutesKeptAtOnceAndCountsAsABoost) {
+    StartWithBoost(60);
+    const int exp = data().levelExp;
+    const double before = data().speedUpTime - game().clock().Now();
+    Window().FreeSpeedUp();
+    const double left = data().speedUpTime - game().clock().Now();
+    EXPECT_NEAR(left, before + SpeedUpManager::kBoostSeconds, 1e-4);
+    EXPECT_NEAR(*ParseDouble(store().GetString("speedUpSec")), left, 1e-4);
+    EXPECT_EQ(data().levelExp, exp + 1);
+}
+
+TEST_F(SpeedUpWindowTest, TheVideoButtonShowsOnlyWhileAVideoIsReady) {
+    StartWithBoost(0);
+    // No video has been loaded in this scene.
+    EXPECT_FALSE(Window().RADBtn->activeSelf());
+    EXPECT_TRUE(Shown("rubyBtn"));
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok::test
