@@ -13,7 +13,7 @@ void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside
     const Plus::GameSettings settings =
         Plus::LoadGameSettings(scene.services().resources, scene.log());
     BuildStateObjects(scene);
-    BuildShellObjects(scene, services);
+    BuildShellObjects(scene, services, settings);
     const BoardParts board = BuildBoardObjects(scene);
     BuildHudObjects(scene, settings, board);
 }

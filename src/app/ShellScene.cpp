@@ -15,9 +15,12 @@
 #include "screens/Popups.h"
 #include "shell/ADManager.h"
 #include "shell/DataManager.h"
+#include "shell/GameSettings.h"
 #include "shell/Language.h"
 #include "shell/LoadingManager.h"
+#include "shell/RAD.h"
 #include "shell/TipsManager.h"
+#include "shell/UmpManager.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -106,13 +109,29 @@ void BuildLoadingScreen(Scene& scene) {
         &ui::Label(scene, "LoadingTxt", screen, {0, -270}, {400, 50}, {.fontSize = 34});
 }
 
+// The rewarded-video policy, its slot and the consent step that starts it.
+void BuildAdverts(Scene& scene, const engine::OutsideServices& outside,
+                  const Plus::GameSettings::RewardedVideo& units) {
+    scene.CreateObject("ADManager").AddComponent<Plus::ADManager>();
+    auto& slot = scene.CreateObject("RAD").AddComponent<Plus::RAD>();
+    slot.adUnitIdHigh = units.adUnitIdHigh;
+    slot.adUnitIdMiddle = units.adUnitIdMiddle;
+    slot.adUnitIdAll = units.adUnitIdAll;
+    slot.keyword = units.keyword;
+    slot.sdk = outside.adverts;
+    auto& ump = scene.CreateObject("UmpManager").AddComponent<Plus::UmpManager>();
+    ump.adverts = outside.adverts;
+    ump.consent = outside.consent;
+}
+
 }  // namespace
 
-void BuildShellObjects(Scene& scene, const engine::OutsideServices& outside) {
+void BuildShellObjects(Scene& scene, const engine::OutsideServices& outside,
+                       const Plus::GameSettings& settings) {
     BuildLocalization(scene);
     auto& data = scene.CreateObject("DataManager").AddComponent<Plus::DataManager>();
     data.sdk = outside.analytics;  // closed until the analytics start-up opens it
-    scene.CreateObject("ADManager").AddComponent<Plus::ADManager>();
+    BuildAdverts(scene, outside, settings.rewardedVideo);
     BuildAudio(scene);
     BuildTips(scene);
     BuildLoadingScreen(scene);

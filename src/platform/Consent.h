@@ -41,6 +41,8 @@ public:
     virtual void LoadConsentForm(FormAnswer answer) = 0;
     virtual ConsentStatus consentStatus() const = 0;
     virtual PrivacyOptionsRequirementStatus privacyOptionsRequirementStatus() const = 0;
+    // The player's answer on file agrees to personalised adverts; false while there is none.
+    virtual bool personalisedAdsAgreed() const = 0;
     // Initialises the first network, then passes the flags in the order of the struct.
     virtual void PassToMediation(const MediationConsent& flags) = 0;
 };

@@ -43,6 +43,7 @@ public:
     PrivacyOptionsRequirementStatus privacyOptionsRequirementStatus() const override {
         return PrivacyOptionsRequirementStatus::Unknown;
     }
+    bool personalisedAdsAgreed() const override { return false; }
     void PassToMediation(const MediationConsent& flags) override;
 
     void CheckAndFixDependencies(std::function<void(AnalyticsDependency)> answer) override;

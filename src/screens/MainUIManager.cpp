@@ -17,6 +17,7 @@
 #include "retention/SoundManager.h"
 #include "screens/AxeShopManager.h"
 #include "screens/BounsManager.h"
+#include "screens/GetVideoRewardAnime.h"
 #include "screens/PlayerInfo.h"
 #include "screens/SpeedUpManager.h"
 #include "screens/UiBoardPoint.h"
@@ -31,6 +32,8 @@ namespace Quillmoor::Zarvok {
 namespace {
 
 namespace tween = engine::tween;
+
+constexpr int kFreeRubiesRewardMode = 1;
 
 // Aspect-ratio layout: from the row whose threshold the screen reaches last, the bottom row's y.
 struct LayoutRow {
@@ -244,6 +247,20 @@ void MainUIManager::ShowRewardVedio() {
 }
 
 void MainUIManager::HideFreeRubiesBtn() { Show(FreeRubiesBtn, false); }
+
+void MainUIManager::Awake() {
+    if (Plus::ADManager::instance)
+        Plus::ADManager::instance->SetVideoReceiver(
+            kFreeRubiesRewardMode, {"MainUIManager.GetFreeRubies", [this] { GetFreeRubies(); }});
+}
+
+void MainUIManager::GetFreeRubies() {
+    if (GameDataManager::instance)
+        GameDataManager::instance->AddRubies(GetVideoRewardAnime::kFreeRubies);
+    if (GetVideoRewardAnime::instance)
+        GetVideoRewardAnime::instance->UIShow(kFreeRubiesRewardMode, 0);
+    HideFreeRubiesBtn();
+}
 
 void MainUIManager::ShowBounsBtn() {
     SoundManager::ButtonClick();

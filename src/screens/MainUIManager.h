@@ -44,6 +44,9 @@ public:
     engine::Text* axeCostTxt = nullptr;
     engine::Text* earningPerSecTxt = nullptr;
 
+    // Pays the free-rubies video (reward mode 1).
+    void Awake() override;
+
     float SystemNum = 0;           // screen height / screen width
     int FreeRubiesBtnShowNum = 0;  // earning ticks before the free-rubies button is offered again
 
@@ -72,6 +75,9 @@ public:
     void RewardBtnAutoShowCount();
     void ShowRewardVedio();
     void HideFreeRubiesBtn();
+    // The free-rubies video's reward: the rubies are credited at once, the reward window only
+    // shows them, and the button waits for its countdown.
+    void GetFreeRubies();
     void ShowBounsBtn();
     void ShowDeleteImgTip();
     void HideDeleteImgTip();

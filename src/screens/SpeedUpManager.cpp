@@ -109,6 +109,13 @@ void SpeedUpManager::BuySpeedX2() {
     }
 }
 
+void SpeedUpManager::Awake() {
+    if (Plus::ADManager::instance)
+        Plus::ADManager::instance->SetVideoReceiver(
+            kFreeBoostRewardMode, {"SpeedUpManager.FreeSpeedUp", [this] { FreeSpeedUp(); },
+                                   [this] { SetRewardVideoBtns(); }});
+}
+
 void SpeedUpManager::FreeBtn() {
     if (Plus::ADManager::instance) Plus::ADManager::instance->PlayMode2Video();
     if (RADBtn) RADBtn->SetActive(false);

@@ -20,6 +20,8 @@ public:
     engine::Text* rubiesCostText = nullptr;
     engine::GameObject* progressImg = nullptr;   // the bar's fill; clear while no boost runs
 
+    // Pays the free-boost video (reward mode 2).
+    void Awake() override;
     void UIShow();
     void UIHide();
     void SetRewardVideoBtns();

@@ -2,24 +2,28 @@
 
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "shell/DataManager.h"
+#include "shell/RAD.h"
 #include "shell/TextKeys.h"
 #include "shell/TipsManager.h"
+#include "shell/UmpManager.h"
 
 namespace Quillmoor::Plus {
 
 namespace {
-constexpr float kTipSeconds = 2.0f;
-}
+
+bool IsMode(int rewardMode) { return rewardMode >= 0 && rewardMode < ADManager::kModes; }
+
+}  // namespace
 
 void ADManager::InitAdsSetting() {
     isAdReady = false;
-    // The consent step starts the adverts and only then sets isAdReady; until the video slot
-    // exists there is nothing more to start here.
+    if (UmpManager::instance) UmpManager::instance->InitUmp();
 }
 
 bool ADManager::isRADReady() {
-    // No video slot runs before the adverts have started, so nothing can be ready.
-    return false;
+    if (!isAdReady || RAD::RADs == nullptr) return false;
+    return RAD::RADs->readyToShow();
 }
 
 void ADManager::PlayModeVideo(int rewardMode) {
@@ -35,15 +39,47 @@ void ADManager::PlayMode4Video() { PlayModeVideo(4); }
 void ADManager::PlayMode5Video() { PlayModeVideo(5); }
 
 void ADManager::PlayVideo() {
-    // Without a loaded video the request only says so; `mode` keeps the asked value.
+    if (RAD::RADs) {
+        RAD::RADs->ShowRewardBasedVideo();
+        return;
+    }
     scene().log().Info("Reward based video ad is not ready yet");
-    if (TipsManager::instance != nullptr)
-        TipsManager::instance->ShowMessage("Video ad is not ready, Please try again...", kTipSeconds);
+    if (TipsManager::instance) TipsManager::instance->ShowMessage(RAD::kNotReadyTip, kTipSeconds);
 }
 
 void ADManager::VideoLoadingTips() {
-    if (TipsManager::instance != nullptr)
+    if (TipsManager::instance)
         TipsManager::instance->ShowMessage(LocalizedString("TxtVideoLoadingTips"), kTipSeconds);
+}
+
+void ADManager::SetVideoReceiver(int rewardMode, VideoReceiver receiver) {
+    if (!IsMode(rewardMode)) {
+        scene().log().Error("Rewarded video: there is no reward mode " +
+                            std::to_string(rewardMode) + " for " + receiver.name);
+        return;
+    }
+    receivers_[rewardMode] = std::move(receiver);
+}
+
+bool ADManager::HasVideoReceiver(int rewardMode) const {
+    return IsMode(rewardMode) && receivers_[rewardMode].earned != nullptr;
+}
+
+void ADManager::GetVideoReward() {
+    if (HasVideoReceiver(mode)) {
+        receivers_[mode].earned();
+    } else {
+        // Said once per reward, so a video watched for a screen that is not built yet is never
+        // lost without a word.
+        scene().log().Error("Rewarded video: the reward of mode " + std::to_string(mode) +
+                            " was earned but no screen of this build pays it; nothing credited");
+    }
+    if (DataManager::instance)
+        DataManager::instance->DataUpload("RewardVideo-" + std::to_string(mode));
+}
+
+void ADManager::VideoEndedWithoutReward() {
+    if (IsMode(mode) && receivers_[mode].closedEarly) receivers_[mode].closedEarly();
 }
 
 }  // namespace Quillmoor::Plus

@@ -2,16 +2,40 @@
 // The rewarded-video policy: whether a screen may offer a video, and which reward a watched video
 // pays (reward modes 0 … 5). Until the consent step has started the adverts nothing is ready: every
 // readiness query answers false and a request to play shows the not-ready tip.
+//
+// How a screen offers a video:
+//   - when it opens, it shows its video button only if isRADReady();
+//   - the button calls PlayModeNVideo() (N = the screen's mode);
+//   - the screen that owns the reward of mode N registers its receiver once, in its Awake
+//     (ADManager is built before every screen):
+//         ADManager::instance->SetVideoReceiver(3, {"BounsManager.DoubleValue",
+//                                                   [this] { DoubleValue(); }});
+//     `earned` runs on the main thread as soon as the player has earned the reward, and credits it
+//     at once; `closedEarly` (may be left empty) runs when the video ended without the reward, so
+//     the screen can offer its button again. A mode without a receiver logs one line per reward.
+#include <array>
+#include <functional>
+#include <string>
+
 #include "platform/SingleInstance.h"
 
 namespace Quillmoor::Plus {
 
+struct VideoReceiver {
+    std::string name;                     // "Class.Operation", for the log
+    std::function<void()> earned;         // credits the reward of the mode
+    std::function<void()> closedEarly{};  // optional: the video closed without the reward
+};
+
 class ADManager : public engine::SingleInstance<ADManager> {
 public:
+    static constexpr int kModes = 6;
+
     int mode = 0;            // reward mode of the video asked for last
     bool isAdReady = false;  // false until the adverts have been started
 
-    // Start-up, right after the loading screen: adverts not ready until consent has run.
+    // Start-up, right after the loading screen: adverts not ready, then the consent step, which
+    // starts them.
     void InitAdsSetting();
     bool isRADReady();
     void PlayMode0Video();  // double offline earnings
@@ -24,8 +48,20 @@ public:
     void SetAdReady() { isAdReady = true; }
     void VideoLoadingTips();
 
+    // Who pays the reward of `mode` (0 … 5); a later call replaces an earlier one.
+    void SetVideoReceiver(int rewardMode, VideoReceiver receiver);
+    bool HasVideoReceiver(int rewardMode) const;
+    // From the video slot: the player earned the reward of the current mode; it is paid, then the
+    // analytics event "RewardVideo-<mode>" is sent.
+    void GetVideoReward();
+    // From the video slot: the video ended (closed or failed to show) without the reward.
+    void VideoEndedWithoutReward();
+
+    static constexpr float kTipSeconds = 2.0f;
+
 private:
     void PlayModeVideo(int rewardMode);
+    std::array<VideoReceiver, kModes> receivers_;
 };
 
 }  // namespace Quillmoor::Plus

@@ -114,11 +114,13 @@ public:
     PrivacyOptionsRequirementStatus privacyOptionsRequirementStatus() const override {
         return privacyOptions;
     }
+    bool personalisedAdsAgreed() const override { return agreed; }
     void PassToMediation(const MediationConsent& flags) override { mediation.push_back(flags); }
 
     bool formAvailable = false;
     ConsentStatus status = ConsentStatus::Unknown;
     PrivacyOptionsRequirementStatus privacyOptions = PrivacyOptionsRequirementStatus::Unknown;
+    bool agreed = false;
     std::vector<bool> underAgeTags;
     std::vector<ServiceAnswer> infoUpdates;
     std::vector<FormAnswer> formLoads;
