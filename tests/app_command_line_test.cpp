@@ -61,6 +61,9 @@ TEST(AppCommandLine, AcceptedLinesChooseTheirModeAndValues) {
          0,
          0},
         {{"--record", "a.script", "--seed", "3"}, RunMode::Desktop, 0, 0},
+        {{"--language", "arabic", "--frames", "2"}, RunMode::Desktop, 0, 2},
+        {{"--press", "MainUIManager.OpenAxeShopUI", "--seconds", "2"}, RunMode::Desktop, 2, 0},
+        {{"--headless", "--language", "ChineseTW"}, RunMode::Headless, 0, 0},
     };
     for (const auto& c : cases) {
         const Parsed parsed = Parse(c.args);
@@ -70,6 +73,12 @@ TEST(AppCommandLine, AcceptedLinesChooseTheirModeAndValues) {
         EXPECT_EQ(parsed.line.seconds, c.seconds) << Joined(c.args);
         EXPECT_EQ(parsed.line.frames, c.frames) << Joined(c.args);
     }
+}
+
+TEST(AppCommandLine, TheLanguageIsKeptByItsMemberName) {
+    EXPECT_EQ(Parse({"--language", "arabic"}).line.language, "Arabic");
+    EXPECT_EQ(Parse({"--headless", "--language", "CHINESETW"}).line.language, "ChineseTW");
+    EXPECT_EQ(Parse({}).line.language, "");
 }
 
 TEST(AppCommandLine, SaveCommandsKeepTheirFileAndFolder) {
@@ -123,6 +132,9 @@ TEST(AppCommandLine, RefusedLinesSayWhichFlagAndWhy) {
         {{"--start-time", "yesterday"}, "--start-time: expected a local time"},
         {{"--screenshot", "a.png"}, "--screenshot needs --seconds or --frames"},
         {{"--seed", "many"}, "--seed"},
+        {{"--language", "Klingon"}, "--language: expected a language of the game"},
+        {{"--language", "ar"}, "got \"ar\""},
+        {{"--print-save", "--language", "German"}, "--language means nothing with --print-save"},
         {{"--no-such-flag"}, "--no-such-flag"},
         {{"--script", "a.script"}, "--script needs --headless"},
         {{"--headless", "--script", "a.script", "--autoplay"},
@@ -130,6 +142,8 @@ TEST(AppCommandLine, RefusedLinesSayWhichFlagAndWhy) {
         {{"--headless", "--script", "a.script", "--seconds", "3"},
          "--seconds means nothing with --script"},
         {{"--headless", "--record", "a.script"}, "--record means nothing with --headless"},
+        {{"--headless", "--press", "MainUIManager.OpenAxeShopUI"},
+         "--press means nothing with --headless"},
         {{"--print-save", "--script", "a.script"}, "--script means nothing with --print-save"},
     };
     for (const auto& c : cases) {

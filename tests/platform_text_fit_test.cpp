@@ -1,8 +1,9 @@
 // How large a label's text is drawn: at its own size when it fits, wrapped in a box tall enough
-// for lines, otherwise smaller down to half its size. Measured here by a fixed-pitch rule: each
-// character half the size wide, a line 1.2 sizes high.
+// for lines, otherwise smaller down to half its size. Laid out here by a fixed-pitch rule: each
+// character half the size wide, a line 1.2 sizes high, a wrapped line as many characters as fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/TextFit.h"
@@ -22,9 +23,13 @@ class TextFitTest : public ::testing::TestWithParam<FitCase> {};
 TEST_P(TextFitTest, TheLargestSizeThatFitsTheBox) {
     const FitCase fit = GetParam();
     int measured = 0;
-    const auto measure = [&](int size) {
+    const auto measure = [&](int size, float wrapWidth) {
         ++measured;
-        return TextSize{fit.characters * 0.5f * size, 1.2f * size};
+        const float advance = 0.5f * size, line = 1.2f * size;
+        const int perLine =
+            wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth / advance)) : fit.characters;
+        const int lines = (fit.characters + perLine - 1) / perLine;
+        return TextBlock{std::min(fit.characters, perLine) * advance, lines * line, line};
     };
     const FittedText got = FitText(measure, fit.pixelSize, fit.box);
     EXPECT_EQ(got.pixelSize, fit.expected.pixelSize);

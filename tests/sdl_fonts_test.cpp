@@ -57,14 +57,14 @@ TEST_F(FontsTest, RenderedTextsAreReusedAndDroppedWhenNoLongerDrawn) {
     SoftwareCanvas canvas(64, 64);
     TextCache texts(canvas.renderer(), fonts_);
     const TextRun coins{"5000", Script::Latin};
-    const TextCache::Rendered& first = texts.Get(coins, {});
+    const TextCache::Rendered& first = texts.Get(coins, 32, false);
     ASSERT_NE(first.texture, nullptr);
     EXPECT_GT(first.width, 0);
-    EXPECT_EQ(texts.Get(coins, {}).texture, first.texture);
-    texts.Get({"5001", Script::Latin}, {});
+    EXPECT_EQ(texts.Get(coins, 32, false).texture, first.texture);
+    texts.Get({"5001", Script::Latin}, 32, false);
     EXPECT_EQ(texts.size(), 2u);
     for (std::uint64_t frame = 0; frame <= TextCache::kKeepFrames; ++frame) {
-        texts.Get({"5001", Script::Latin}, {});  // still on screen; "5000" is not
+        texts.Get({"5001", Script::Latin}, 32, false);  // still on screen; "5000" is not
         texts.EndFrame();
     }
     EXPECT_EQ(texts.size(), 1u);

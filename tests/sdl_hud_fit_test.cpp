@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "main_board_support.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -19,14 +18,11 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSession.h"
 #include "screens/MainUIManager.h"
-#include "sdl_test_support.h"
+#include "sdl_hud_draw.h"
 #include "state/NumberText.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {
-
-using engine::sdl::SdlRenderer;
-using engine::sdl::test::SoftwareCanvas;
 
 struct Balance {
     double coins;
@@ -34,51 +30,6 @@ struct Balance {
 };
 // Test names and failures show the balance as the HUD does.
 void PrintTo(const Balance& balance, std::ostream* out) { *out << balance.coinsShown; }
-
-class HudDrawTest : public BoardTest {
-protected:
-    void SetUp() override { ASSERT_TRUE(session_.ok()) << session_.failure(); }
-    // Ten mats of axes up to level 14, the balances given, the tutorial done.
-    void StartWith(double coins) {
-        const int rubies = coins > std::numeric_limits<std::int32_t>::max()
-                               ? std::numeric_limits<std::int32_t>::max()
-                               : static_cast<int>(coins);
-        StartOn(Board({14, 12, 12, 9, 7, 7, 5, 3, 2, 1}).Unlocked(14).Coins(FormatNumber(coins)),
-                [rubies](engine::Preferences& store) { store.SetInt("rubies", rubies); });
-        game().Advance(0.5);
-    }
-    const std::vector<engine::sdl::UiPainter::DrawnText>& Draw() {
-        renderer_.Render(scene(), 0);
-        return renderer_.ui().drawnTexts();
-    }
-    void ExpectEveryTextInItsBox(const std::string& when) {
-        const auto& drawn = Draw();
-        ASSERT_FALSE(drawn.empty());
-        constexpr float kSlack = 1;  // pixels of rounding
-        for (const auto& text : drawn) {
-            const std::string what =
-                text.text->gameObject().name() + " \"" + text.text->text() + "\" " + when;
-            EXPECT_GE(text.drawn.x, text.box.x - kSlack) << what;
-            EXPECT_LE(text.drawn.x + text.drawn.w, text.box.x + text.box.w + kSlack) << what;
-            EXPECT_GE(text.drawn.y, text.box.y - kSlack) << what;
-            EXPECT_LE(text.drawn.y + text.drawn.h, text.box.y + text.box.h + kSlack) << what;
-        }
-    }
-    bool WasDrawn(const engine::Text* label) {
-        for (const auto& text : renderer_.ui().drawnTexts())
-            if (text.text == label) return text.drawn.w > 0;
-        return false;
-    }
-
-    struct Drivers {
-        Drivers() { engine::sdl::PreferWindowlessDrivers(); }
-    } drivers_;
-    engine::sdl::SdlSession session_;
-    engine::RecordingLog log_;
-    engine::Resources resources_{engine::Resources::FindDefaultRoot(), log_};
-    SoftwareCanvas canvas_{720, 1280};
-    SdlRenderer renderer_{canvas_.renderer(), resources_, log_};
-};
 
 class HudFitTest : public HudDrawTest, public ::testing::WithParamInterface<Balance> {};
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/WallClock.h"
+#include "shell/Language.h"
 #include "state/NumberText.h"
 
 namespace Quillmoor::Zarvok {
@@ -101,7 +102,7 @@ std::optional<int> CheckFlagsFitMode(const std::vector<Flag>& flags, RunMode mod
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLine& out) {
     CLI::App app{"Zarvok: an idle merge game of axes."};
     app.set_version_flag("--version", std::string("zarvok ") + ZARVOK_VERSION);
-    std::string startTime, seconds, frames, exportFile, importFile;
+    std::string startTime, seconds, frames, exportFile, importFile, language;
     std::uint64_t seed = 0;
     bool headless = false, printSave = false;
     std::vector<Flag> flags;
@@ -126,6 +127,11 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         kGame);
     auto* seedOption = flag(
         app.add_option("--seed", seed, "Seed of the random numbers, for repeatable runs"), kGame);
+    auto* languageOption = flag(
+        app.add_option("--language", language,
+                       "The device's language, by its English name (e.g. Arabic); the game starts "
+                       "in it unless the save holds the player's choice"),
+        kGame);
     flag(app.add_flag("--autoplay", out.autoplay,
                       "With --headless: a simple player plays through buttons and drags"),
          Bit(RunMode::Headless));
@@ -192,6 +198,15 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
                           startTime + "\"");
     }
     if (*seedOption) out.seed = seed;
+    if (*languageOption) {
+        const auto chosen = Plus::LanguageFromName(language, true);
+        if (!chosen)
+            return Refuse(
+                "--language: expected a language of the game by its English name, e.g. "
+                "Arabic or ChineseTW, got \"" +
+                language + "\"");
+        out.language = std::string(Plus::Locale(*chosen).name);
+    }
     if (*scriptOption && (out.autoplay || *secondsOption))
         return Refuse(std::string(out.autoplay ? "--autoplay" : "--seconds") +
                       " means nothing with --script (the script makes the moves and runs the "

@@ -51,6 +51,7 @@ int RunHeadless(const CommandLine& commandLine) {
     options.onBack = PressBack;
     options.startTime = commandLine.startTime.value_or(engine::SystemWallClock().Now());
     options.seed = commandLine.seed.value_or(std::random_device{}());
+    if (!commandLine.language.empty()) options.language = commandLine.language;
     std::filesystem::path dataDir;
     if (auto exitCode = FindDataFolder(commandLine, dataDir)) return *exitCode;
     std::optional<engine::DataFolderLock> lock;

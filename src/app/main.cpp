@@ -47,6 +47,7 @@ int RunDesktopClient(const CommandLine& commandLine) {
     options.frames = commandLine.frames;
     options.screenshot = commandLine.screenshot;
     options.record = commandLine.record;
+    options.language = commandLine.language;
     options.onBack = [](engine::Scene& scene) { PressBack(scene); };
     options.onFrame =
         [presses = std::deque<std::string>(commandLine.presses.begin(), commandLine.presses.end())](

@@ -64,6 +64,9 @@ public:
     Color color{};
     Align align = Align::Center;
     bool bold = false;
+    // The language the text is written in when it is not the player's (a language's own name
+    // on its tile): its faces and direction. Empty: the player's language.
+    std::string language;
 protected:
     std::string text_;
 };

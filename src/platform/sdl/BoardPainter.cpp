@@ -125,14 +125,13 @@ void BoardPainter::DrawText(const Text& text, const Camera& camera, float pixels
     look.pixelSize = static_cast<int>(std::lround(pixelSize));
     look.bold = text.bold;
     look.align = text.align;
+    look.script = script;
     // A box far wider than any label, placed so that its aligned edge (or middle) is the object.
     const float width = pixelSize * 64;
     const Vec2 anchor = output_.SceneToArea(camera.WorldToScreen(object.position()));
-    float left = anchor.x - width / 2;
-    if (text.align == Text::Align::Left) left = anchor.x;
-    if (text.align == Text::Align::Right) left = anchor.x - width;
-    texts_.DrawRuns(SplitIntoRuns(text.text(), script), look,
-                    {left, anchor.y - pixelSize, width, 2 * pixelSize}, 1, text.color);
+    const float left = anchor.x - LineStart(text.align, FontNeeds(script).rightToLeft, 0, width, 0);
+    texts_.Draw(text.text(), look, {left, anchor.y - pixelSize, width, 2 * pixelSize}, 1,
+                text.color, false);
 }
 
 }  // namespace engine::sdl

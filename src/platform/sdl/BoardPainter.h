@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/sdl/Letterbox.h"
-#include "platform/sdl/TextScript.h"
+#include "platform/TextScript.h"
 
 namespace engine {
 class Camera;

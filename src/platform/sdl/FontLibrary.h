@@ -11,7 +11,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/sdl/TextScript.h"
+#include "platform/TextScript.h"
 
 namespace engine {
 class Log;

@@ -14,8 +14,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources, Log
     : renderer_(renderer),
       textures_(renderer, resources, log),
       fonts_(log),
-      texts_(renderer, fonts_),
-      textPainter_(renderer, texts_),
+      textPainter_(renderer, fonts_),
       board_(renderer, textures_, particles_, textPainter_),
       ui_(renderer, textures_, textPainter_) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -63,7 +62,7 @@ void SdlRenderer::Render(const Scene& scene, float seconds) {
     ui_.Draw(scene, [&] { board_.DrawOver(scene); });
 
     if (bars) SDL_RenderSetClipRect(renderer_, nullptr);
-    texts_.EndFrame();
+    textPainter_.EndFrame();
 }
 
 }  // namespace engine::sdl

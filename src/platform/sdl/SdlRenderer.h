@@ -5,12 +5,11 @@
 // presents the frame.
 #include <SDL2/SDL_render.h>
 
+#include "platform/TextScript.h"
 #include "platform/sdl/BoardPainter.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/ParticleSimulator.h"
-#include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextPainter.h"
-#include "platform/sdl/TextScript.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/UiPainter.h"
 
@@ -29,7 +28,7 @@ public:
     void Render(const Scene& scene, float seconds);
 
     TextureCache& textures() { return textures_; }
-    TextCache& texts() { return texts_; }
+    TextPainter& texts() { return textPainter_; }
     FontLibrary& fonts() { return fonts_; }
     const UiPainter& ui() const { return ui_; }
 
@@ -39,7 +38,6 @@ private:
     SDL_Renderer* renderer_;
     TextureCache textures_;
     FontLibrary fonts_;
-    TextCache texts_;
     TextPainter textPainter_;
     ParticleSimulator particles_;
     BoardPainter board_;

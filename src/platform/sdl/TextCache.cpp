@@ -2,26 +2,9 @@
 
 #include <SDL2/SDL_ttf.h>
 
-#include <algorithm>
-
 #include "platform/sdl/FontLibrary.h"
 
 namespace engine::sdl {
-namespace {
-
-int WrappedAlign(Text::Align align) {
-    switch (align) {
-        case Text::Align::Left:
-            return TTF_WRAPPED_ALIGN_LEFT;
-        case Text::Align::Right:
-            return TTF_WRAPPED_ALIGN_RIGHT;
-        case Text::Align::Center:
-            break;
-    }
-    return TTF_WRAPPED_ALIGN_CENTER;
-}
-
-}  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), fonts_(fonts) {}
@@ -31,45 +14,23 @@ TextCache::~TextCache() {
         if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
 }
 
-const TextCache::Rendered& TextCache::Get(const TextRun& run, const TextLook& look) {
-    Key key{run.text, run.script, look.pixelSize, look.bold, look.wrapWidth, look.align};
+const TextCache::Rendered& TextCache::Get(const TextRun& run, int pixelSize, bool bold) {
+    Key key{run.text, run.script, run.rightToLeft, pixelSize, bold};
     auto it = entries_.find(key);
     if (it == entries_.end())
-        it = entries_.emplace(std::move(key), Entry{Render(run, look), 0}).first;
+        it = entries_.emplace(std::move(key), Entry{Render(run, pixelSize, bold), 0}).first;
     it->second.lastUsed = frame_;
     return it->second.rendered;
 }
 
-TextSize TextCache::Measure(const std::vector<TextRun>& runs, int pixelSize, bool bold) {
-    TextSize size;
-    for (const TextRun& run : runs) {
-        const auto key = std::make_tuple(run.text, run.script, pixelSize, bold);
-        auto it = measured_.find(key);
-        if (it == measured_.end()) {
-            TextSize runSize;
-            if (TTF_Font* face = fonts_.Get(run.script, pixelSize, bold)) {
-                int width = 0, height = 0;
-                if (TTF_SizeUTF8(face, run.text.c_str(), &width, &height) == 0)
-                    runSize = {static_cast<float>(width), static_cast<float>(height)};
-            }
-            if (measured_.size() >= kMeasuredKept) measured_.clear();  // changing counters
-            it = measured_.emplace(key, runSize).first;
-        }
-        size.width += it->second.width;
-        size.lineHeight = std::max(size.lineHeight, it->second.lineHeight);
-    }
-    return size;
-}
-
-TextCache::Rendered TextCache::Render(const TextRun& run, const TextLook& look) {
+TextCache::Rendered TextCache::Render(const TextRun& run, int pixelSize, bool bold) {
     Rendered rendered;
     if (run.text.empty()) return rendered;
-    TTF_Font* face = fonts_.Get(run.script, look.pixelSize, look.bold);
+    TTF_Font* face = fonts_.Get(run.script, pixelSize, bold);
     if (!face) return rendered;
-    TTF_SetFontWrappedAlign(face, WrappedAlign(look.align));
+    TTF_SetFontDirection(face, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, run.text.c_str(), white,
-                                                          static_cast<Uint32>(look.wrapWidth));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(face, run.text.c_str(), white);
     if (!surface) return rendered;
     rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     rendered.width = surface->w;

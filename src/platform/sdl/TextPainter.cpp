@@ -6,35 +6,43 @@
 
 namespace engine::sdl {
 
-SDL_FRect TextPainter::DrawRuns(const std::vector<TextRun>& runs, const TextLook& look,
-                                SDL_FRect box, float scale, Color color) {
-    if (runs.empty() || color.a <= 0 || scale <= 0)
-        return {box.x + box.w / 2, box.y + box.h / 2, 0, 0};
-    line_.clear();
-    float width = 0;
-    for (const TextRun& run : runs) {
-        const TextCache::Rendered& rendered = cache_.Get(run, look);
-        if (!rendered.texture) continue;
-        line_.push_back(&rendered);
-        width += rendered.width * scale;
-    }
-    if (FontNeeds(runs.front().script).rightToLeft) std::reverse(line_.begin(), line_.end());
+SDL_FRect TextPainter::Draw(std::string_view text, const TextLook& look, SDL_FRect box, float scale,
+                            Color color, bool fitToBox) {
+    const SDL_FRect nothing{box.x + box.w / 2, box.y + box.h / 2, 0, 0};
+    if (text.empty() || color.a <= 0 || scale <= 0) return nothing;
+    const Vec2 fitIn = fitToBox ? Vec2{box.w / scale, box.h / scale} : Vec2{0, 0};
+    const FittedLayout& laid = layouts_.Get(text, look.script, look.pixelSize, look.bold, fitIn);
+    if (laid.text.lines.empty()) return nothing;
 
-    float x = box.x + (box.w - width) / 2;
-    if (look.align == Text::Align::Left) x = box.x;
-    if (look.align == Text::Align::Right) x = box.x + box.w - width;
-    const float centreY = box.y + box.h / 2;
-    SDL_FRect covered{x, centreY, width, 0};
-    for (const TextCache::Rendered* rendered : line_) {
-        covered.h = std::max(covered.h, rendered->height * scale);
-        Placement placement;
-        placement.rect = {x, centreY - rendered->height * scale / 2, rendered->width * scale,
-                          rendered->height * scale};
-        DrawPicture(renderer_, rendered->texture, placement, color);
-        x += placement.rect.w;
+    const float height = laid.text.height * scale;
+    float top = box.y + (box.h - height) / 2;
+    SDL_FRect covered{box.x + box.w, top, 0, height};
+    float right = box.x;
+    for (const LaidOutLine& line : laid.text.lines) {
+        float x = LineStart(look.align, laid.text.rightToLeft, box.x, box.w, line.width * scale);
+        covered.x = std::min(covered.x, x);
+        right = std::max(right, x + line.width * scale);
+        const float middle = top + line.height * scale / 2;
+        for (std::size_t i = 0; i < line.runs.size(); ++i) {
+            const TextCache::Rendered& rendered =
+                runs_.Get(line.runs[i], laid.fit.pixelSize, look.bold);
+            if (rendered.texture) {
+                Placement placement;
+                placement.rect = {x, middle - rendered.height * scale / 2, rendered.width * scale,
+                                  rendered.height * scale};
+                DrawPicture(renderer_, rendered.texture, placement, color);
+            }
+            x += line.widths[i] * scale;
+        }
+        top += line.height * scale;
     }
-    covered.y = centreY - covered.h / 2;
+    covered.w = std::max(0.f, right - covered.x);
     return covered;
+}
+
+void TextPainter::EndFrame() {
+    runs_.EndFrame();
+    layouts_.EndFrame();
 }
 
 }  // namespace engine::sdl

@@ -1,31 +1,48 @@
 #pragma once
-// Puts a label's text on screen. A label is a list of runs (see TextScript.h); they are laid out
-// on one line in visual order — right to left when the label starts in a right-to-left script —
-// aligned horizontally inside the box and centred vertically. Today every label is one run, which
-// may wrap at the look's wrap width and at newlines.
+// Puts laid-out texts on screen (TextLayout.h): line under line, centred vertically in the box,
+// each line aligned horizontally inside it, its runs left to right in their visual order. Left
+// and right alignment are the start and the end of the line, so they swap in a right-to-left
+// text. Layouts and rendered runs both come from caches: a frame that shows what the last one
+// showed shapes nothing.
 #include <SDL2/SDL_render.h>
 
-#include <vector>
+#include <string_view>
 
+#include "platform/TextLayoutCache.h"
+#include "platform/Ui.h"
 #include "platform/Vec.h"
+#include "platform/sdl/FontMetrics.h"
 #include "platform/sdl/TextCache.h"
-#include "platform/sdl/TextScript.h"
 
 namespace engine::sdl {
 
+struct TextLook {
+    int pixelSize = 32;  // the label's own size; smaller when its box asks for it
+    bool bold = false;
+    Text::Align align = Text::Align::Center;
+    Script script = Script::Latin;
+};
+
 class TextPainter {
 public:
-    TextPainter(SDL_Renderer* renderer, TextCache& cache) : renderer_(renderer), cache_(cache) {}
-    TextCache& cache() { return cache_; }
-    // `box` in output pixels; `scale` stretches the rendered text (the label's own UI scale).
-    // Returns the rectangle the text covers.
-    SDL_FRect DrawRuns(const std::vector<TextRun>& runs, const TextLook& look, SDL_FRect box,
-                       float scale, Color color);
+    TextPainter(SDL_Renderer* renderer, FontLibrary& fonts)
+        : renderer_(renderer), runs_(renderer, fonts), metrics_(fonts), layouts_(metrics_) {}
+    TextCache& runs() { return runs_; }
+    TextLayoutCache& layouts() { return layouts_; }
+    FontMetrics& metrics() { return metrics_; }
+
+    // `box` in output pixels; `scale` stretches the drawn text (the label's own UI scale), and
+    // the text is fitted to the box divided by it. `fitToBox` false: the text keeps its size
+    // and is only aligned on the box. Returns the rectangle the text covers.
+    SDL_FRect Draw(std::string_view text, const TextLook& look, SDL_FRect box, float scale,
+                   Color color, bool fitToBox);
+    void EndFrame();
 
 private:
     SDL_Renderer* renderer_;
-    TextCache& cache_;
-    std::vector<const TextCache::Rendered*> line_;
+    TextCache runs_;
+    FontMetrics metrics_;
+    TextLayoutCache layouts_;
 };
 
 }  // namespace engine::sdl

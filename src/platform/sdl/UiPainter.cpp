@@ -5,7 +5,6 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/TextFit.h"
 #include "platform/Ui.h"
 #include "platform/sdl/PictureDrawing.h"
 #include "platform/sdl/TextPainter.h"
@@ -130,18 +129,13 @@ void UiPainter::DrawImage(const Image& image, SDL_FRect rect) {
 
 void UiPainter::DrawText(const Text& text, SDL_FRect rect, float uiScale) {
     if (text.text().empty() || uiScale == 0) return;
-    const float scale = std::abs(uiScale);
     TextLook look;
-    const std::vector<TextRun> runs = SplitIntoRuns(text.text(), script_);
-    const FittedText fitted =
-        FitText([&](int pixelSize) { return texts_.cache().Measure(runs, pixelSize, text.bold); },
-                std::max(1, static_cast<int>(std::lround(text.fontSize * unitsToPixels_))),
-                {rect.w / scale, rect.h / scale});
-    look.pixelSize = fitted.pixelSize;
+    look.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * unitsToPixels_)));
     look.bold = text.bold;
     look.align = text.align;
-    look.wrapWidth = fitted.wrap ? std::max(0, static_cast<int>(std::lround(rect.w / scale))) : 0;
-    drawnTexts_.push_back({&text, rect, texts_.DrawRuns(runs, look, rect, scale, text.color)});
+    look.script = text.language.empty() ? script_ : ScriptOfLanguage(text.language);
+    drawnTexts_.push_back(
+        {&text, rect, texts_.Draw(text.text(), look, rect, std::abs(uiScale), text.color, true)});
 }
 
 }  // namespace engine::sdl

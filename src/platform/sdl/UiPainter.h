@@ -14,7 +14,7 @@
 
 #include "platform/UiLayout.h"
 #include "platform/sdl/Letterbox.h"
-#include "platform/sdl/TextScript.h"
+#include "platform/TextScript.h"
 
 namespace engine {
 class GameObject;

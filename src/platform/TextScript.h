@@ -1,13 +1,11 @@
 #pragma once
-// Writing systems the game's languages use, what each needs from a font (a fontconfig family and
-// language, the shaping script tag, the direction) and the split of a text into runs. Today a text
-// is one run in the script of the current language; a later split by the characters' own scripts
-// (a Latin number inside an Arabic sentence) only has to change SplitIntoRuns.
+// Writing systems the game's languages use and what each needs from a font: a fontconfig family
+// and language (which also picks the face inside the CJK collection), the shaping script tag and
+// the direction. A text is drawn in runs of one script each (TextLayout.h).
 #include <string>
 #include <string_view>
-#include <vector>
 
-namespace engine::sdl {
+namespace engine {
 
 enum class Script {
     Latin,  // also Cyrillic and Greek: one Noto Sans face covers all three
@@ -21,6 +19,7 @@ enum class Script {
     ChineseSimplified,
     ChineseTraditional,
 };
+inline constexpr int kScriptCount = 10;
 
 struct ScriptFont {
     const char* family;      // fontconfig family
@@ -35,11 +34,12 @@ const ScriptFont& FontNeeds(Script script);
 // Latin for every other language.
 Script ScriptOfLanguage(std::string_view language);
 
+// A piece of text drawn in one face and one direction.
 struct TextRun {
     std::string text;
     Script script = Script::Latin;
+    bool rightToLeft = false;
+    bool operator==(const TextRun&) const = default;
 };
 
-std::vector<TextRun> SplitIntoRuns(std::string_view text, Script languageScript);
-
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "platform/sdl/TextScript.h"
+#include "platform/TextScript.h"
 
 #include <array>
 
-namespace engine::sdl {
+namespace engine {
 
 const ScriptFont& FontNeeds(Script script) {
     static const std::array<ScriptFont, 10> kFonts{{
@@ -41,9 +41,4 @@ Script ScriptOfLanguage(std::string_view language) {
     return Script::Latin;
 }
 
-std::vector<TextRun> SplitIntoRuns(std::string_view text, Script languageScript) {
-    if (text.empty()) return {};
-    return {TextRun{std::string(text), languageScript}};
-}
-
-}  // namespace engine::sdl
+}  // namespace engine
