@@ -289,8 +289,9 @@ def app_icon(side=256):
 
 
 def flag(code, width=120, height=80):
-    """A language's tile: its code on a band of colour picked from the code itself."""
-    palette = ["#e0443a", "#3f83d9", "#4fae55", "#e8b526", "#8d52d8", "#e07b22", "#2fb0b0"]
+    """A language's tile: two deep colours picked from the code, darkest in the middle, where the
+    game writes the language's own name in white (the name is a text, so every script shows)."""
+    palette = ["#b8322a", "#2f69b8", "#3a8a40", "#b58a12", "#6f3fb0", "#b05f16", "#22878a"]
     seed = sum(ord(c) * (i + 1) for i, c in enumerate(code))
     first, second = palette[seed % len(palette)], palette[(seed // 7 + 3) % len(palette)]
     layer = p.Layer(width, height)
@@ -300,6 +301,6 @@ def flag(code, width=120, height=80):
     layer.paint(p.grow(tile, p.SS * 2), OUTLINE)
     layer.paint(tile, first)
     layer.paint(p.intersect(tile, p.polygon_mask(size, [(w * 0.55, 0), (w, 0), (w, h), (w * 0.35, h)])), second)
-    face = p.fitted_font(code.upper(), p.FONT_DISPLAY, h * 0.5, w * 0.8)
-    p.label(layer, code.upper(), face, (w / 2, h / 2), outline=OUTLINE, stroke=p.SS * 2)
+    band = p.intersect(tile, p.rounded_mask(size, (0, h * 0.24, w, h * 0.76), 0))
+    layer.paint(band, p.darken(first, 0.45))
     return layer.final()

@@ -1,0 +1,68 @@
+// The desktop client's frame of the main screen on the later board in Arabic against the same
+// frame in English, measured in one run: Arabic asks for right-to-left layout, a second face
+// for the numbers and wider shaping, all of which a frame must find in its caches rather than
+// redo. Goal: the Arabic frame at most 1.2 times the English one.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "app/MainScene.h"
+#include "bench_frame_board.h"
+#include "platform/Scene.h"
+#include "platform/sdl/DesktopClient.h"
+#include "shell/Language.h"
+
+namespace {
+
+using namespace zarvok_bench;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWarmUpFrames = 240;  // the start-up and the loading screen are over by then
+constexpr int kMeasuredFrames = 600;
+
+// Milliseconds per frame of the client in `language`; 0 when it did not run.
+double FrameMs(Quillmoor::Plus::Language language) {
+    LaterBoardSave save;
+    engine::sdl::DesktopOptions options = LaterBoardClient(save);
+    options.stepPerFrame = true;
+    options.unpaced = true;
+    int frame = 0;
+    double ms = 0;
+    Clock::time_point measuring;
+    options.onFrame = [&](engine::Scene&, SDL_Renderer*) {
+        ++frame;
+        if (frame == 1 && !Quillmoor::Plus::ChangeLanguage(language)) return false;
+        if (frame == kWarmUpFrames) measuring = Clock::now();
+        if (frame < kWarmUpFrames + kMeasuredFrames) return true;
+        ms = std::chrono::duration<double, std::milli>(Clock::now() - measuring).count() /
+             kMeasuredFrames;
+        return false;
+    };
+    if (engine::sdl::RunDesktop(options, Quillmoor::Zarvok::MainSceneBuilder({})) != 0) return 0;
+    return ms;
+}
+
+void BM_MainScreenFrameArabicAgainstEnglish(benchmark::State& state) {
+    double english = 0, arabic = 0;
+    for (auto _ : state) {
+        english = FrameMs(Quillmoor::Plus::Language::English);
+        arabic = FrameMs(Quillmoor::Plus::Language::Arabic);
+        state.SetIterationTime(arabic / 1000);
+    }
+    if (english <= 0 || arabic <= 0) {
+        state.SkipWithError("the client did not run in both languages");
+        return;
+    }
+    state.counters["english_ms"] = english;
+    state.counters["arabic_ms"] = arabic;
+    state.counters["ratio"] = arabic / english;
+}
+BENCHMARK(BM_MainScreenFrameArabicAgainstEnglish)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
