@@ -1,6 +1,7 @@
 // Texts of the main screen come from the language files: English at start, every localized label
-// rewritten at once by a change of language, a key the language lacks left empty, a language
-// without a file refused.
+// rewritten at once by a change of language, a key the language lacks left empty (said once in
+// the log), a language without a file refused, a faulty file explained by its line and column.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,7 +94,9 @@ TEST(TextTables, LanguagesHaveTheirCodesAndLowerCaseFlagResources) {
     EXPECT_EQ(static_cast<int>(Language::ChineseTW), Plus::kLanguageCount - 1);
 }
 
-// Only English and a German file made from it (every text marked), without the key "BtnShop".
+// Only English and a German file made from it (every text marked), without the key "BtnShop";
+// a Spanish file with a syntax fault on its third line, and an Italian one (made like the German)
+// whose "BtnOk" is a number.
 class LanguageChange : public Texts {
 protected:
     void SetUp() override {
@@ -105,6 +108,12 @@ protected:
         for (auto& [key, text] : german.items()) text = "[de] " + text.get<std::string>();
         german.erase("BtnShop");
         std::ofstream(assets_.path() / "i18n" / "de.json") << german.dump();
+        std::ofstream(assets_.path() / "i18n" / "es.json")
+            << "{\n  \"BtnOk\": \"Vale\",\n  \"BtnShop\" \"Tienda\"\n}\n";
+        auto italian = ReadJson(shipped / "i18n" / "en.json");
+        for (auto& [key, text] : italian.items()) text = "[it] " + text.get<std::string>();
+        italian["BtnOk"] = 5;
+        std::ofstream(assets_.path() / "i18n" / "it.json") << italian.dump(2);
         ::setenv("ZARVOK_ASSETS", assets_.path().c_str(), 1);
     }
     void TearDown() override {
@@ -145,6 +154,57 @@ TEST_F(LanguageChange, RewritesEveryLabelAtOnceAndLeavesAMissingKeyEmpty) {
     game().RunFrames(2);
     EXPECT_EQ(Object("DeleteBtnCaption").GetComponent<engine::Text>()->text(), German("TxtDelete"));
     EXPECT_EQ(Object("ShopBtnCaption").GetComponent<engine::Text>()->text(), "");
+}
+
+TEST_F(LanguageChange, AMissingKeyIsLoggedOnceHoweverOftenItIsAskedFor) {
+    StartGame();
+    game().Advance(0.5);
+    ASSERT_TRUE(Plus::ChangeLanguage(Language::German));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Plus::LocalizedString("BtnShop"), "");
+    game().Advance(1);
+    const auto& errors = ErrorLines();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) {
+                                return line.find("no text for key \"BtnShop\" in de") !=
+                                       std::string::npos;
+                            }),
+              1);
+    EXPECT_EQ(Plus::LocalizedString("BtnOk"), German("BtnOk"));  // the rest of the file is used
+}
+
+TEST_F(LanguageChange, AMalformedFileNamesItsLineAndColumnAndEnglishIsShownInstead) {
+    StartGame();
+    game().Advance(0.5);
+    EXPECT_TRUE(Plus::ChangeLanguage(Language::Spanish));
+    EXPECT_EQ(Plus::LocalizedString("BtnOk"), english().at("BtnOk").get<std::string>());
+    EXPECT_EQ(Object("MissionBtnCaption").GetComponent<engine::Text>()->text(),
+              english().at("TitleMission").get<std::string>());
+    const auto& errors = ErrorLines();
+    EXPECT_NE(std::find_if(errors.begin(), errors.end(),
+                           [](const std::string& line) {
+                               return line.find(
+                                          "i18n/es.json is malformed (not valid JSON at "
+                                          "line 3, column 20") != std::string::npos;
+                           }),
+              errors.end())
+        << errors.size() << " errors logged";
+}
+
+TEST_F(LanguageChange, AnEntryThatIsNoTextIsSkippedAndTheRestOfTheFileIsUsed) {
+    StartGame();
+    game().Advance(0.5);
+    ASSERT_TRUE(Plus::ChangeLanguage(Language::Italian));
+    EXPECT_EQ(Plus::LocalizedString("BtnOk"), "");
+    EXPECT_EQ(Plus::LocalizedString("BtnClose"),
+              "[it] " + english().at("BtnClose").get<std::string>());
+    const auto& errors = ErrorLines();
+    EXPECT_NE(std::find_if(errors.begin(), errors.end(),
+                           [](const std::string& line) {
+                               return line.find("it.json: BtnOk is not a string; entry skipped") !=
+                                      std::string::npos;
+                           }),
+              errors.end())
+        << errors.size() << " errors logged";
 }
 
 TEST_F(LanguageChange, ALanguageWithoutAFileIsRefusedAndNothingChanges) {

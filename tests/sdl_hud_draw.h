@@ -69,4 +69,14 @@ protected:
     SdlRenderer renderer_{canvas_.renderer(), resources_, log_};
 };
 
+// Pixels of `rect` that differ between two frames of the same size.
+inline int Differing(const SDL_Surface& a, const SDL_Surface& b, const engine::Rect& rect) {
+    int count = 0;
+    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); ++y)
+        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x)
+            if (!(engine::sdl::test::PixelAt(a, x, y) == engine::sdl::test::PixelAt(b, x, y)))
+                ++count;
+    return count;
+}
+
 }  // namespace Quillmoor::Zarvok::test

@@ -63,16 +63,6 @@ INSTANTIATE_TEST_SUITE_P(Balances, HudFitTest,
                              return name;
                          });
 
-// Pixels of `rect` that differ between two frames of the same size.
-int Differing(const SDL_Surface& a, const SDL_Surface& b, const engine::Rect& rect) {
-    int count = 0;
-    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); ++y)
-        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x)
-            if (!(engine::sdl::test::PixelAt(a, x, y) == engine::sdl::test::PixelAt(b, x, y)))
-                ++count;
-    return count;
-}
-
 TEST_F(HudDrawTest, TheHeldAxeShowsOverTheSellButton) {
     StartWith(12345678);
     const engine::Camera& camera = *scene().mainCamera();

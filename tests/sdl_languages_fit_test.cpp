@@ -1,5 +1,7 @@
-// The main screen and the shop in every language, drawn with the real fonts: every label stays
-// inside its box; and every language's tile shows its own name inside the tile.
+// Texts in every language with the real fonts: every label of every window, open or not, fits
+// its box in each language; the main screen and the shop drawn in every language keep every text
+// inside its box; a change of language shows in every label of the very next frame; and every
+// language's tile shows its own name inside the tile.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +9,10 @@
 #include "app/LanguageTile.h"
 #include "app/UiSceneParts.h"
 #include "platform/Localization.h"
+#include "platform/LocalizedText.h"
+#include "platform/TextLayoutCache.h"
+#include "platform/UiLayout.h"
+#include "platform/sdl/TextPainter.h"
 #include "screens/MainUIManager.h"
 #include "sdl_hud_draw.h"
 #include "shell/Language.h"
@@ -28,6 +34,64 @@ TEST_P(LanguageFitTest, EveryTextOfTheMainScreenAndTheShopStaysInItsBox) {
     shop->Press();
     game().Advance(1);
     ExpectEveryTextInItsBox("in the shop in " + name);
+}
+
+TEST_F(HudDrawTest, EveryLabelOfEveryWindowFitsItsBoxInEveryLanguage) {
+    StartWith(12345678);
+    std::vector<engine::LocalizedText*> labels;
+    for (std::size_t i = 0; i < scene().rootCount(); ++i)
+        scene().GetRoot(i)->GetComponentsInChildren(labels, true);
+    ASSERT_GT(labels.size(), 20u);
+    const engine::Canvas& canvas = *scene().canvas();
+    // The canvas drawn at the canvas's own pixel size, as the phone-sized test canvas is.
+    const float outputScale = 720.f / scene().screen().width;
+    const float unitsToPixels = engine::CanvasScaleFactor(canvas, scene().screen()) * outputScale;
+    engine::TextMetrics& metrics = renderer_.texts().metrics();
+    constexpr float kSlack = 1;  // pixels of rounding
+    for (int i = 0; i < Plus::kLanguageCount; ++i) {
+        const auto language = static_cast<Plus::Language>(i);
+        ASSERT_TRUE(Plus::ChangeLanguage(language));
+        const std::string code(Plus::Locale(language).code);
+        for (const engine::LocalizedText* label : labels) {
+            const engine::Text& text = *label->gameObject().GetComponent<engine::Text>();
+            if (text.text().empty()) continue;
+            const engine::Rect box = engine::UiScreenRect(label->gameObject());
+            const engine::Vec2 pixels{box.width * outputScale, box.height * outputScale};
+            const engine::FittedLayout laid = engine::LayOutInBox(
+                text.text(), engine::ScriptOfLanguage(code),
+                std::max(1, static_cast<int>(std::lround(text.fontSize * unitsToPixels))),
+                text.bold, pixels, metrics);
+            EXPECT_TRUE(laid.text.width <= pixels.x + kSlack &&
+                        laid.text.height <= pixels.y + kSlack)
+                << code << " " << label->key << " \"" << text.text() << "\" needs "
+                << laid.text.width << "x" << laid.text.height << " at " << laid.fit.pixelSize
+                << " px in " << pixels.x << "x" << pixels.y;
+        }
+    }
+}
+
+TEST_F(HudDrawTest, AChangeOfLanguageShowsInEveryLabelOfTheNextFrame) {
+    StartWith(12345678);
+    Draw();
+    const engine::sdl::SurfacePtr english = canvas_.Read();
+    std::vector<std::pair<const engine::LocalizedText*, std::string>> before;
+    for (const auto& drawn : renderer_.ui().drawnTexts())
+        if (const auto* label = drawn.text->gameObject().GetComponent<engine::LocalizedText>())
+            before.emplace_back(label, drawn.text->text());
+    ASSERT_GE(before.size(), 5u);
+
+    ASSERT_TRUE(Plus::ChangeLanguage(Plus::Language::German));
+    game().RunFrames(1);
+    Draw();
+    const engine::sdl::SurfacePtr german = canvas_.Read();
+    for (const auto& [label, englishText] : before) {
+        const std::string shown = label->gameObject().GetComponent<engine::Text>()->text();
+        EXPECT_EQ(shown, engine::Localization::instance->Get(label->key)) << label->key;
+        if (shown == englishText) continue;  // the same word in both languages
+        EXPECT_GT(Differing(*english, *german, engine::UiScreenRect(label->gameObject())), 0)
+            << label->key << ": \"" << englishText << "\" still drawn instead of \"" << shown
+            << "\"";
+    }
 }
 
 std::vector<Plus::Language> AllLanguages() {
