@@ -1,7 +1,7 @@
 // Every text of every language, and every language's own name on its tile, laid out with the
 // installed faces as the client draws it: each character lands in a face that has its glyph
-// (no empty boxes), Arabic reads right to left with its numbers left to right, and texts of the
-// non-Latin scripts are drawn in their own Noto faces.
+// (no empty boxes), Arabic reads right to left with its numbers left to right, texts of the
+// non-Latin scripts are drawn in their own Noto faces, and no face's tall lines shrink its texts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/TextLayout.h"
+#include "platform/TextLayoutCache.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/FontMetrics.h"
 #include "sdl_test_support.h"
@@ -118,6 +119,15 @@ TEST_F(TextCoverage, ArabicNumbersAreLatinDigitsLeftToRightInTheirPlace) {
     ASSERT_EQ(price.lines.size(), 1u);
     ASSERT_EQ(price.lines.front().runs.size(), 1u);
     EXPECT_EQ(price.lines.front().runs.front().script, Script::Latin);
+}
+
+TEST_F(TextCoverage, ALabelInATallFaceIsDrawnAsLargeAsItsNeighboursInTheSameBox) {
+    // A caption's box, one line high: the Arabic face's declared line is half as tall again as
+    // the Latin one, which would draw every Arabic caption at two thirds of the size.
+    const Vec2 box{300, 48};
+    const int latin = LayOutInBox("Shop", Script::Latin, 40, true, box, metrics_).fit.pixelSize;
+    const int arabic = LayOutInBox("المتجر", Script::Arabic, 40, true, box, metrics_).fit.pixelSize;
+    EXPECT_GE(arabic, latin * 0.85) << "Latin " << latin << " px";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
+
 #include "platform/sdl/FontLibrary.h"
 
 namespace engine::sdl {
@@ -9,6 +11,10 @@ namespace {
 
 // Coverage does not depend on the size; one size is asked for every face.
 constexpr int kCoverageSize = 32;
+// Faces made for stacked marks (Arabic) declare lines far taller than their letters need; a line
+// is at most this much taller than a Latin one, so such a label is not drawn smaller than its
+// neighbours. The face's extra room lies outside the line, where its letters rarely reach.
+constexpr float kTallestLine = 1.15f;
 
 }  // namespace
 
@@ -28,7 +34,12 @@ float FontMetrics::Width(const TextRun& run, int pixelSize, bool bold) {
 
 float FontMetrics::LineHeight(Script script, int pixelSize, bool bold) {
     TTF_Font* face = fonts_.Get(script, pixelSize, bold);
-    return face ? static_cast<float>(TTF_FontHeight(face)) : 0.f;
+    if (!face) return 0;
+    const float height = static_cast<float>(TTF_FontHeight(face));
+    if (script == Script::Latin) return height;
+    TTF_Font* latin = fonts_.Get(Script::Latin, pixelSize, bold);
+    return latin ? std::min(height, kTallestLine * static_cast<float>(TTF_FontHeight(latin)))
+                 : height;
 }
 
 bool FontMetrics::Provides(Script script, char32_t character) {
