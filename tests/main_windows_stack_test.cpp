@@ -11,8 +11,10 @@
 #include "main_board_support.h"
 #include "platform/Ui.h"
 #include "screens/LevelUpBonus.h"
+#include "screens/OfflineEarning.h"
 #include "screens/PlayerLevel.h"
 #include "screens/Popups.h"
+#include "screens/SpeedUpManager.h"
 #include "state/ConfigManager.h"
 
 namespace Quillmoor::Zarvok::test {
@@ -31,6 +33,8 @@ public:
         PlayerLevel::instance->UpdateProgress(10);
         WaitForClaimButton();
     }
+    void OpenBoost() { SpeedUpManager::instance->UIShow(); }
+    void OpenOffline() { OfflineEarning::instance->ShowEarnedCoins(3600); }
 
 protected:
     Popups& Stack() { return *Popups::instance; }
@@ -127,7 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StackedWindow{"Unlock", "UnlockNewAxeWindow", &WindowStackTest::OpenUnlock,
                                     "UnlockNewAxeWindow.UIHide", true},
                       StackedWindow{"Gift", "LevelUpBonus", &WindowStackTest::OpenGift,
-                                    "LevelUpBonus.ClaimClick", false}),
+                                    "LevelUpBonus.ClaimClick", false},
+                      StackedWindow{"Boost", "SpeedUpManager", &WindowStackTest::OpenBoost,
+                                    "SpeedUpManager.UIHide", true},
+                      StackedWindow{"Offline", "OfflineEarning", &WindowStackTest::OpenOffline,
+                                    "OfflineEarning.BtnClaim", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowStackTest, TheLoadingScreenIsOnTheStackUntilTheGameIsRestored) {
