@@ -81,6 +81,13 @@ TEST(AppCommandLine, TheLanguageIsKeptByItsMemberName) {
     EXPECT_EQ(Parse({}).line.language, "");
 }
 
+TEST(AppCommandLine, PressesAreKeptInTheirOrder) {
+    const Parsed parsed = Parse({"--press", "MainUIManager.OpenSpeedUpUI", "--seconds", "3",
+                                 "--press", "SpeedUpManager.UIHide"});
+    EXPECT_EQ(parsed.line.presses,
+              (std::vector<std::string>{"MainUIManager.OpenSpeedUpUI", "SpeedUpManager.UIHide"}));
+}
+
 TEST(AppCommandLine, SaveCommandsKeepTheirFileAndFolder) {
     const Parsed exported = Parse({"--export-save", "out.json", "--data-dir", "/tmp/z"});
     EXPECT_EQ(exported.line.saveFile, "out.json");
@@ -113,6 +120,8 @@ TEST(AppCommandLine, RefusedLinesSayWhichFlagAndWhy) {
         {{"--headless", "--window", "720x1280"}, "--window means nothing with --headless"},
         {{"--headless", "--fullscreen"}, "--fullscreen means nothing with --headless"},
         {{"--headless", "--frames", "3"}, "--frames means nothing with --headless"},
+        {{"--headless", "--press", "MainUIManager.OpenSpeedUpUI"},
+         "--press means nothing with --headless"},
         // And the headless player means nothing in the window.
         {{"--autoplay"}, "--autoplay needs --headless"},
         {{"--autoplay", "--seconds", "3"}, "--autoplay needs --headless"},
