@@ -1,6 +1,8 @@
 // The offline-earnings window on the real scene: what each way out of the offer pays and keeps,
 // the refusals, and the offers for time in the background (once per absence, waiting for a free
 // screen and adding up meanwhile). The amounts themselves are played in tests/scripts.
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "board/AxeMatsManager.h"
@@ -26,6 +28,15 @@ protected:
             store.SetInt("rubies", rubies);
         });
         ASSERT_TRUE(game().AdvanceUntil([] { return Open(); }, 2));
+    }
+    // The advertising SDK has started and holds a video ready to show.
+    std::shared_ptr<engine::test::FakeRewardedAd> VideoReady() {
+        outside.adverts.initializations.at(0)();
+        game().RunFrames(1);
+        auto ad = std::make_shared<engine::test::FakeRewardedAd>();
+        outside.adverts.loads.at(0).answer(ad, std::nullopt);
+        game().RunFrames(1);
+        return ad;
     }
     static bool Open() { return Popups::instance->IsOpen("OfflineEarning"); }
     OfflineEarning& Window() { return *OfflineEarning::instance; }
@@ -60,6 +71,29 @@ TEST_F(OfflineEarningTest, EachWayOutPaysItsAmountOnceAndKeepsIt) {
         // Nothing more comes of the same offer.
         game().Advance(1);
         EXPECT_FALSE(Open());
+    }
+}
+
+TEST_F(OfflineEarningTest, AWatchedVideoDoublesTheOfferAndOneClosedEarlyLeavesItOpen) {
+    for (const bool watched : {true, false}) {
+        SCOPED_TRACE(watched ? "watched" : "closed early");
+        outside = {};
+        StartAway(kAway);
+        auto ad = VideoReady();
+        Window().SetRawardVideoBtns();
+        ASSERT_TRUE(Window().AdBtn->activeInHierarchy());
+        const double coins = data().coins, offer = Window().value;
+        ASSERT_TRUE(game().PressOperation("OfflineEarning.BtnDoubleClaim"));
+        ASSERT_EQ(ad->shows, 1);
+        EXPECT_TRUE(Open());  // while the video plays
+        if (watched) ad->earnedReward();
+        for (auto& handlers : ad->events)
+            if (handlers.fullScreenClosed) handlers.fullScreenClosed();
+        game().RunFrames(1);
+        EXPECT_EQ(Open(), !watched);
+        EXPECT_EQ(data().coins, coins + (watched ? 2 * offer : 0));
+        EXPECT_EQ(StoredCoins(), data().coins);
+        EXPECT_EQ(Window().value, offer);
     }
 }
 

@@ -1,6 +1,8 @@
 // The speed-boost window on the real scene: the countdown and the bar for the time left, the free
 // boost a watched video pays (kept at once, counted like a paid one), and the video button that
 // shows only while a video is ready. Prices and stacking are played in tests/scripts.
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "board/HomeController.h"
@@ -65,11 +67,27 @@ TEST_F(SpeedUpWindowTest, AFreeBoostAddsTwoMinutesKeptAtOnceAndCountsAsABoost) {
     EXPECT_EQ(data().levelExp, exp + 1);
 }
 
-TEST_F(SpeedUpWindowTest, TheVideoButtonShowsOnlyWhileAVideoIsReady) {
+TEST_F(SpeedUpWindowTest, TheVideoButtonShowsWhileAVideoIsReadyAndAWatchedOneAddsTwoMinutes) {
     StartWithBoost(0);
-    // No video has been loaded in this scene.
-    EXPECT_FALSE(Window().RADBtn->activeSelf());
+    EXPECT_FALSE(Window().RADBtn->activeSelf());  // the adverts have not started
     EXPECT_TRUE(Shown("rubyBtn"));
+
+    outside.adverts.initializations.at(0)();
+    game().RunFrames(1);
+    auto ad = std::make_shared<engine::test::FakeRewardedAd>();
+    outside.adverts.loads.at(0).answer(ad, std::nullopt);
+    game().RunFrames(1);
+    ASSERT_TRUE(game().PressOperation("SpeedUpManager.UIHide"));
+    ASSERT_TRUE(game().AdvanceUntil([] { return !UIManager::instance->blockTap(); }, 2));
+    ASSERT_TRUE(game().PressOperation("MainUIManager.OpenSpeedUpUI"));
+    ASSERT_TRUE(Window().RADBtn->activeSelf());
+
+    ASSERT_TRUE(game().PressOperation("SpeedUpManager.FreeBtn"));
+    EXPECT_FALSE(Window().RADBtn->activeSelf());  // until the next look at the videos
+    ASSERT_EQ(ad->shows, 1);
+    ad->earnedReward();
+    game().RunFrames(1);
+    EXPECT_NEAR(data().speedUpTime - game().clock().Now(), SpeedUpManager::kBoostSeconds, 0.1);
 }
 
 }  // namespace

@@ -30,6 +30,13 @@ double OfflineEarning::OfferFor(double earningPerSec, double seconds, double rat
     return std::nearbyint(earningPerSec * seconds * ratePercent / 100);
 }
 
+// A video closed early leaves the window as it was: its buttons stay as they are.
+void OfflineEarning::Awake() {
+    if (Plus::ADManager::instance)
+        Plus::ADManager::instance->SetVideoReceiver(
+            kDoubledCoinsMode, {"OfflineEarning.DoubleCoins", [this] { DoubleCoins(); }});
+}
+
 bool OfflineEarning::IsOpen() const { return UIObj && UIObj->activeInHierarchy(); }
 
 void OfflineEarning::ShowEarnedCoins(double time) {

@@ -25,6 +25,8 @@ public:
     double value = 0;        // coins offered
     double Doublevalue = 0;  // coins granted by a doubling
 
+    // Pays the doubling video (reward mode 0).
+    void Awake() override;
     // Computes and shows the offer for `time` seconds away.
     void ShowEarnedCoins(double time);
     void UIShow();
