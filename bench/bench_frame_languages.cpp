@@ -1,14 +1,18 @@
 // The desktop client's frame of the main screen on the later board in Arabic against the same
 // frame in English, measured in one run: Arabic asks for right-to-left layout, a second face
 // for the numbers and wider shaping, all of which a frame must find in its caches rather than
-// redo. Goal: the Arabic frame at most 1.2 times the English one.
+// redo. Goal: the Arabic frame at most 1.2 times the English one. The two languages take turns,
+// a few rounds each, and each keeps its fastest round, so a busy machine's moments of load do not
+// fall on one language only.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/MainScene.h"
 #include "bench_frame_board.h"
+#include "platform/Localization.h"
 #include "platform/Scene.h"
 #include "platform/sdl/DesktopClient.h"
 #include "shell/Language.h"
@@ -35,19 +39,28 @@ double FrameMs(Quillmoor::Plus::Language language) {
         if (frame == 1 && !Quillmoor::Plus::ChangeLanguage(language)) return false;
         if (frame == kWarmUpFrames) measuring = Clock::now();
         if (frame < kWarmUpFrames + kMeasuredFrames) return true;
-        ms = std::chrono::duration<double, std::milli>(Clock::now() - measuring).count() /
-             kMeasuredFrames;
+        // Only frames drawn in that language count.
+        if (engine::Localization::instance->currentLanguage() ==
+            Quillmoor::Plus::Locale(language).code)
+            ms = std::chrono::duration<double, std::milli>(Clock::now() - measuring).count() /
+                 kMeasuredFrames;
         return false;
     };
     if (engine::sdl::RunDesktop(options, Quillmoor::Zarvok::MainSceneBuilder({})) != 0) return 0;
     return ms;
 }
 
+constexpr int kRounds = 3;
+
 void BM_MainScreenFrameArabicAgainstEnglish(benchmark::State& state) {
     double english = 0, arabic = 0;
     for (auto _ : state) {
-        english = FrameMs(Quillmoor::Plus::Language::English);
-        arabic = FrameMs(Quillmoor::Plus::Language::Arabic);
+        for (int round = 0; round < kRounds; ++round) {
+            const double englishMs = FrameMs(Quillmoor::Plus::Language::English);
+            const double arabicMs = FrameMs(Quillmoor::Plus::Language::Arabic);
+            english = round == 0 ? englishMs : std::min(english, englishMs);
+            arabic = round == 0 ? arabicMs : std::min(arabic, arabicMs);
+        }
         state.SetIterationTime(arabic / 1000);
     }
     if (english <= 0 || arabic <= 0) {

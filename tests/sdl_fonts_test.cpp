@@ -71,5 +71,22 @@ TEST_F(FontsTest, RenderedTextsAreReusedAndDroppedWhenNoLongerDrawn) {
     EXPECT_EQ(log_.errors().size(), 0u);
 }
 
+TEST_F(FontsTest, ARenderedRunKeepsOnlyItsRowsWithInk) {
+    // The Arabic face's line leaves much room above and below its letters.
+    SoftwareCanvas canvas(64, 64);
+    TextCache texts(canvas.renderer(), fonts_);
+    const TextCache::Rendered& word = texts.Get({"مرحبا", Script::Arabic, true}, 40, false);
+    ASSERT_NE(word.texture, nullptr);
+    EXPECT_GT(word.inkHeight, 0);
+    EXPECT_LT(word.inkHeight, word.height * 3 / 4);
+    EXPECT_GT(word.inkTop, 0);
+    EXPECT_LE(word.inkTop + word.inkHeight, word.height);
+    int width = 0, height = 0;
+    SDL_QueryTexture(word.texture, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width, word.width);
+    EXPECT_EQ(height, word.inkHeight);
+    EXPECT_EQ(texts.Get({" ", Script::Latin, false}, 40, false).texture, nullptr);  // no ink
+}
+
 }  // namespace
 }  // namespace engine::sdl::test

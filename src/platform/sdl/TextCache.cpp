@@ -2,9 +2,30 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <utility>
+
 #include "platform/sdl/FontLibrary.h"
 
 namespace engine::sdl {
+namespace {
+
+// The first row with ink and the row after the last (equal when there is none) of a rendered
+// run: the faces' lines leave room above and below for marks that few texts have.
+std::pair<int, int> InkRows(const SDL_Surface& surface) {
+    const auto rowHasInk = [&surface](int y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x)
+            if (row[x] & surface.format->Amask) return true;
+        return false;
+    };
+    int top = 0, bottom = surface.h;
+    while (top < bottom && !rowHasInk(top)) ++top;
+    while (bottom > top && !rowHasInk(bottom - 1)) --bottom;
+    return {top, bottom};
+}
+
+}  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), fonts_(fonts) {}
@@ -32,9 +53,20 @@ TextCache::Rendered TextCache::Render(const TextRun& run, int pixelSize, bool bo
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = TTF_RenderUTF8_Blended(face, run.text.c_str(), white);
     if (!surface) return rendered;
-    rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     rendered.width = surface->w;
     rendered.height = surface->h;
+    const auto [top, bottom] = InkRows(*surface);
+    rendered.inkTop = top;
+    rendered.inkHeight = bottom - top;
+    if (rendered.inkHeight > 0) {
+        SDL_Surface* ink = SDL_CreateRGBSurfaceWithFormatFrom(
+            static_cast<Uint8*>(surface->pixels) + top * surface->pitch, surface->w,
+            rendered.inkHeight, 32, surface->pitch, surface->format->format);
+        if (ink) {
+            rendered.texture = SDL_CreateTextureFromSurface(renderer_, ink);
+            SDL_FreeSurface(ink);
+        }
+    }
     SDL_FreeSurface(surface);
     if (rendered.texture) {
         SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);

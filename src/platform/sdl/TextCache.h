@@ -19,9 +19,12 @@ class FontLibrary;
 
 class TextCache {
 public:
+    // The run's line as the face renders it, `height` tall; the texture holds only its rows
+    // from `inkTop` on that have ink (`inkHeight` of them), so blank rows cost no drawing.
     struct Rendered {
         SDL_Texture* texture = nullptr;  // null for an empty text or when no face exists
         int width = 0, height = 0;
+        int inkTop = 0, inkHeight = 0;
     };
     static constexpr std::uint64_t kKeepFrames = 120;
 

@@ -28,8 +28,8 @@ SDL_FRect TextPainter::Draw(std::string_view text, const TextLook& look, SDL_FRe
                 runs_.Get(line.runs[i], laid.fit.pixelSize, look.bold);
             if (rendered.texture) {
                 Placement placement;
-                placement.rect = {x, middle - rendered.height * scale / 2, rendered.width * scale,
-                                  rendered.height * scale};
+                placement.rect = {x, middle + (rendered.inkTop - rendered.height / 2.f) * scale,
+                                  rendered.width * scale, rendered.inkHeight * scale};
                 DrawPicture(renderer_, rendered.texture, placement, color);
             }
             x += line.widths[i] * scale;
