@@ -7,7 +7,7 @@ JOBS      ?= $(shell nproc)
 ARGS      ?=
 CMAKE_GEN := -G Ninja
 
-.PHONY: run test bootstrap build build-asan build-fuzz fuzz format-check bench assets clean
+.PHONY: run test bootstrap build build-asan build-fuzz fuzz format-check bench balance assets clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -49,6 +49,10 @@ fuzz: build-fuzz
 
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
+
+# The balance report: every player profile over a week, written to docs/balance/index.html.
+balance: build
+	tools/balance_report --build $(BUILD)
 
 assets:
 	/usr/bin/python3 tools/make_pictures.py

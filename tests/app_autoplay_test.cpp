@@ -1,14 +1,16 @@
-// The autoplay player through the whole main scene: a quarter hour of play from a first start
-// reaches the fourth axe level and finishes the tutorial, and two runs with the same seed and
-// start time leave identical saves.
+// The autoplay players through the whole main scene: a quarter hour of the simple one from a
+// first start reaches the fourth axe level and finishes the tutorial; the attentive one reaches
+// level 10 within its first hour and keeps climbing where the simple one stops; two runs with the
+// same seed and start time leave identical saves; and a balance run repeats itself exactly.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "app/Autoplay.h"
+#include "app/AutoplayStrategy.h"
 #include "app/HeadlessLoop.h"
 #include "app/MainScene.h"
 #include "app/SaveDump.h"
+#include "app/balance/BalanceRun.h"
 #include "platform/HeadlessGame.h"
 #include "platform/Preferences.h"
 
@@ -23,15 +25,21 @@ struct PlayedGame {
     int moves = 0;
 };
 
-PlayedGame PlayQuarterHour() {
+PlayedGame Play(const std::string& strategy, double seconds) {
     engine::HeadlessOptions options;
     options.startTime = kStartTime;
     options.seed = 1;
     engine::HeadlessGame game(MainSceneBuilder({}), engine::MakeMemoryPreferences(), options);
-    Autoplay player(game);
-    const HeadlessRunReport report = RunHeadlessFor(game, kQuarterHour, &player);
+    const auto player = MakeAutoplay(strategy, game);
+    const HeadlessRunReport report = RunHeadlessFor(game, seconds, player.get());
     game.Quit();
     return {DumpSaveAsJson(game.prefs()), report.moves};
+}
+
+PlayedGame PlayQuarterHour() { return Play("simple", kQuarterHour); }
+
+int LastUnlock(const PlayedGame& played) {
+    return nlohmann::json::parse(played.save).at("lastUnlock").get<int>();
 }
 
 TEST(AppAutoplay, AQuarterHourReachesLevelFourAndEndsTheTutorial) {
@@ -47,6 +55,39 @@ TEST(AppAutoplay, AQuarterHourReachesLevelFourAndEndsTheTutorial) {
 
 TEST(AppAutoplay, SameSeedAndStartGiveTheSameSave) {
     EXPECT_EQ(PlayQuarterHour().save, PlayQuarterHour().save);
+}
+
+TEST(AppAutoplay, TheAttentivePlayerReachesLevelTenInItsFirstHourWhereTheSimpleOneStalls) {
+    const PlayedGame attentive = Play("player", 3600);
+    const PlayedGame simple = Play("simple", 3600);
+    EXPECT_GE(LastUnlock(attentive), 10) << attentive.save;
+    EXPECT_GT(LastUnlock(attentive), LastUnlock(simple) + 3);
+    EXPECT_EQ(attentive.save, Play("player", 3600).save);
+}
+
+TEST(AppAutoplay, ABalanceRunSamplesEveryMinuteOfPlayAndRepeatsItself) {
+    BalanceRunOptions options;
+    options.profile = *FindPlayProfile("idle");
+    options.days = 2;
+    options.seed = 3;
+    std::vector<int> daysAnnounced;
+    options.onDay = [&daysAnnounced](int day) { daysAnnounced.push_back(day); };
+    const auto samples = RunBalance(options);
+    // Two 2-minute sessions a day, one sample a minute.
+    ASSERT_EQ(samples.size(), 8u);
+    EXPECT_EQ(daysAnnounced, (std::vector<int>{1, 2}));
+    EXPECT_EQ(samples.back().day, 1);
+    EXPECT_EQ(samples.back().session, 3);
+    EXPECT_DOUBLE_EQ(samples.back().playedHours, 8.0 / 60);
+    EXPECT_DOUBLE_EQ(samples.back().wallHours, 24 + 21 + 2.0 / 60);
+    // The game closed in between kept its progress: later sessions start where the last ended.
+    EXPECT_GE(samples[4].totalCoins, samples[3].totalCoins);
+    EXPECT_GT(samples.back().bestAxe, 1);
+    std::vector<std::string> first, second;
+    for (const auto& sample : samples) first.push_back(SampleAsJsonLine(sample, "idle", 3));
+    for (const auto& sample : RunBalance(options))
+        second.push_back(SampleAsJsonLine(sample, "idle", 3));
+    EXPECT_EQ(first, second);
 }
 
 }  // namespace

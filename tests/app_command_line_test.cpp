@@ -88,6 +88,13 @@ TEST(AppCommandLine, PressesAreKeptInTheirOrder) {
               (std::vector<std::string>{"MainUIManager.OpenSpeedUpUI", "SpeedUpManager.UIHide"}));
 }
 
+TEST(AppCommandLine, AutoplayNamesItsStrategySimpleByDefault) {
+    EXPECT_EQ(Parse({"--headless"}).line.autoplay, "");
+    EXPECT_EQ(Parse({"--headless", "--autoplay"}).line.autoplay, "simple");
+    EXPECT_EQ(Parse({"--headless", "--autoplay=player"}).line.autoplay, "player");
+    EXPECT_EQ(Parse({"--headless", "--autoplay=simple"}).line.autoplay, "simple");
+}
+
 TEST(AppCommandLine, SaveCommandsKeepTheirFileAndFolder) {
     const Parsed exported = Parse({"--export-save", "out.json", "--data-dir", "/tmp/z"});
     EXPECT_EQ(exported.line.saveFile, "out.json");
@@ -144,6 +151,7 @@ TEST(AppCommandLine, RefusedLinesSayWhichFlagAndWhy) {
         {{"--language", "Klingon"}, "--language: expected a language of the game"},
         {{"--language", "ar"}, "got \"ar\""},
         {{"--print-save", "--language", "German"}, "--language means nothing with --print-save"},
+        {{"--headless", "--autoplay=best"}, "--autoplay"},
         {{"--no-such-flag"}, "--no-such-flag"},
         {{"--script", "a.script"}, "--script needs --headless"},
         {{"--headless", "--script", "a.script", "--autoplay"},

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <vector>
 
+#include "app/AutoplayStrategy.h"
 #include "platform/WallClock.h"
 #include "shell/Language.h"
 #include "state/NumberText.h"
@@ -132,8 +133,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
                        "The device's language, by its English name (e.g. Arabic); the game starts "
                        "in it unless the save holds the player's choice"),
         kGame);
-    flag(app.add_flag("--autoplay", out.autoplay,
-                      "With --headless: a simple player plays through buttons and drags"),
+    flag(app.add_flag("--autoplay{simple}", out.autoplay,
+                      "With --headless: a player plays through buttons and drags; "
+                      "--autoplay=player plays as an attentive player would")
+             ->check(CLI::IsMember(AutoplayStrategyNames())),
          Bit(RunMode::Headless));
     auto* scriptOption = flag(
         app.add_option("--script", out.script,
@@ -207,8 +210,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
                 language + "\"");
         out.language = std::string(Plus::Locale(*chosen).name);
     }
-    if (*scriptOption && (out.autoplay || *secondsOption))
-        return Refuse(std::string(out.autoplay ? "--autoplay" : "--seconds") +
+    if (*scriptOption && (!out.autoplay.empty() || *secondsOption))
+        return Refuse(std::string(!out.autoplay.empty() ? "--autoplay" : "--seconds") +
                       " means nothing with --script (the script makes the moves and runs the "
                       "time); leave it out");
     if (!out.screenshot.empty() && out.seconds <= 0 && out.frames <= 0)

@@ -15,12 +15,13 @@ struct CommandLine {
     double seconds = 0;  // game time to run; 0 = until closed (desktop) / 10 s (headless)
     std::optional<double> startTime;  // wall clock at launch, time base seconds
     std::optional<std::uint64_t> seed;
-    std::string dataDir;    // empty = the per-user data directory
-    bool autoplay = false;  // headless: a simple player presses and drags
-    std::string saveFile;   // export / import: the JSON file of the save
-    std::string script;     // headless: the steps to play instead of a stretch of time
-    std::string record;     // desktop: the player's inputs are written here as a script
-    std::string language;   // the device's language, a member name ("Arabic"); empty = the system's
+    std::string dataDir;  // empty = the per-user data directory
+    // Headless: the autoplay strategy that presses and drags ("simple", "player"); empty: none.
+    std::string autoplay;
+    std::string saveFile;  // export / import: the JSON file of the save
+    std::string script;    // headless: the steps to play instead of a stretch of time
+    std::string record;    // desktop: the player's inputs are written here as a script
+    std::string language;  // the device's language, a member name ("Arabic"); empty = the system's
     // The desktop client's window.
     std::string window = "540x960";  // width x height in screen units, e.g. "720x1280"
     bool fullscreen = false;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Autoplay.h"
+#include "app/AutoplayStrategy.h"
 #include "platform/HeadlessGame.h"
 
 namespace Quillmoor::Zarvok {
@@ -10,7 +10,8 @@ namespace {
 constexpr double kAutoplayThinkSeconds = 0.25;  // a quick but human pace of moves
 }
 
-HeadlessRunReport RunHeadlessFor(engine::HeadlessGame& game, double seconds, Autoplay* player,
+HeadlessRunReport RunHeadlessFor(engine::HeadlessGame& game, double seconds,
+                                 AutoplayStrategy* player,
                                  const std::function<void(double)>& everyMinute) {
     HeadlessRunReport report;
     const double start = game.scene().time().unscaledTime();

@@ -4,11 +4,13 @@
 // command line and the autoplay benchmark share it.
 #include <functional>
 
-namespace engine { class HeadlessGame; }
+namespace engine {
+class HeadlessGame;
+}
 
 namespace Quillmoor::Zarvok {
 
-class Autoplay;
+class AutoplayStrategy;
 
 struct HeadlessRunReport {
     double gameSeconds = 0;  // unscaled game time run
@@ -17,7 +19,8 @@ struct HeadlessRunReport {
 
 inline constexpr double kProgressEverySeconds = 60;
 
-HeadlessRunReport RunHeadlessFor(engine::HeadlessGame& game, double seconds, Autoplay* player,
+HeadlessRunReport RunHeadlessFor(engine::HeadlessGame& game, double seconds,
+                                 AutoplayStrategy* player,
                                  const std::function<void(double gameSeconds)>& everyMinute = {});
 
 }  // namespace Quillmoor::Zarvok

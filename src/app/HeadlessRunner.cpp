@@ -5,7 +5,7 @@
 #include <optional>
 #include <random>
 
-#include "app/Autoplay.h"
+#include "app/AutoplayStrategy.h"
 #include "app/DataDirectory.h"
 #include "app/HeadlessLoop.h"
 #include "app/MainScene.h"
@@ -73,9 +73,8 @@ int RunHeadless(const CommandLine& commandLine) {
         MainSceneBuilder({}),
         engine::OpenSqlitePreferences(database.string(), storeLog, GameStoreOptions(dataDir)),
         options);
-    Autoplay player(game);
-    const HeadlessRunReport report =
-        RunHeadlessFor(game, seconds, commandLine.autoplay ? &player : nullptr, PrintProgress);
+    const auto player = MakeAutoplay(commandLine.autoplay, game);
+    const HeadlessRunReport report = RunHeadlessFor(game, seconds, player.get(), PrintProgress);
     game.Quit();
     std::printf("Done: %.0f s of game time, %d moves, %zu objects in the scene.\n",
                 report.gameSeconds, report.moves, game.scene().ObjectCount());
