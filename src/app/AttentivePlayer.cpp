@@ -15,6 +15,7 @@
 #include "screens/Popups.h"
 #include "screens/ShopRowPages.h"
 #include "screens/UIManager.h"
+#include "shell/ADManager.h"
 #include "state/EconomyRules.h"
 #include "state/GameDataManager.h"
 
@@ -42,6 +43,10 @@ bool OnSale(const AxeShopCell& row) {
            index < Data().rubiesPriceList.size();
 }
 
+bool UpgradesDone() {
+    return static_cast<std::size_t>(Data().shopBuffLv - 1) >= Data().BuffLvCost.size();
+}
+
 // How much a window's button is worth to a player who spends no rubies there: a doubling video,
 // then a claim, then anything else but the close control (0: not to be tapped).
 int RewardRank(const engine::Button& button, const Popup& window) {
@@ -49,7 +54,10 @@ int RewardRank(const engine::Button& button, const Popup& window) {
     const auto has = [&operation](const char* word) {
         return operation.find(word) != std::string::npos;
     };
-    if (has("Rub") || has("Share") || has("Buy")) return 0;
+    if (has("Rub") || has("Share")) return 0;
+    // The ruby boost, once every upgrade is bought (WantsBoost opened the window for it).
+    if (has("BuySpeed")) return UpgradesDone() ? 2 : 0;
+    if (has("Buy")) return 0;
     if (has("Double") || has("Video") || has("Vedio")) return 4;
     if (has("Claim") || has("Get") || has("Receive") || has("Free")) return 3;
     if (&button == window.closeButton) return 1;
@@ -71,6 +79,7 @@ std::string AttentivePlayer::Act() {
     if (UIManager::instance->blockTap()) return TakeBestReward() ? "claim" : "";
     if (MergeLowestPair(game_)) return "merge";
     if (game_.PressOperation("MainUIManager.ShowRewardVedio")) return "video";
+    if (WantsBoost() && game_.PressOperation("MainUIManager.OpenSpeedUpUI")) return "boost";
     if (OpenShopOrBuy()) return "buy";
     if (SellForRoom()) return "sell";
     return "";
@@ -137,6 +146,16 @@ bool AttentivePlayer::TakeBestReward() {
 }
 
 // Rubies go first to the earnings upgrade: it raises every payout of the board.
+// A boost is worth taking whenever none runs and a free video can pay for it, or, once every
+// earnings upgrade is bought, when the rubies pay for it.
+bool AttentivePlayer::WantsBoost() const {
+    GameDataManager& data = Data();
+    if (data.speedUpTime > data.GetCurrentTime()) return false;
+    const bool videoReady = Plus::ADManager::instance && Plus::ADManager::instance->isRADReady();
+    return videoReady ||
+           (UpgradesDone() && data.rubies >= RubiesSpeedCostFor(data.rubiesSpeedCount));
+}
+
 bool AttentivePlayer::BuyUpgrade() {
     return UpgradeAffordable() && game_.PressOperation("AxeShopManager.BuyBuffUpGrade");
 }
