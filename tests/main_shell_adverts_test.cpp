@@ -206,14 +206,20 @@ TEST_F(Adverts, WithNoFillARequestGoesOutEvery3SecondsOverTheUnitsHighMiddleThen
     EXPECT_TRUE(game().log().Contains("Rewarded ad failed to load an ad with error : no fill"));
 }
 
-TEST_F(Adverts, AReadinessQueryWithNothingLoadedStartsALoadAtOnceAndMovesTheRetry) {
+TEST_F(Adverts, AReadinessQueryLoadsAtOnceOnlyWhenNoRequestIsYoungerThanTheRetry) {
     StartAdverts();
-    game().Advance(2);
+    // Every earning tick asks; a request still within its 3 s is left to its scheduled check.
+    for (int ask = 0; ask < 20; ++ask) {
+        EXPECT_FALSE(ADManager::instance->isRADReady());
+        game().Advance(0.1);
+    }
+    EXPECT_EQ(outside.adverts.loads.size(), 1u);
+    game().Advance(1.1);
+    EXPECT_EQ(outside.adverts.loads.size(), 2u);  // the retry, 3 s after the first
+    const auto ad = Fill(1);
+    game().Advance(3.5);  // the retry found the video and stopped
+    ad->canShow = false;
     EXPECT_FALSE(ADManager::instance->isRADReady());
-    EXPECT_EQ(outside.adverts.loads.size(), 2u);
-    game().Advance(2.5);  // the retry counts from the query's request, not the first one
-    EXPECT_EQ(outside.adverts.loads.size(), 2u);
-    game().Advance(1);
     EXPECT_EQ(outside.adverts.loads.size(), 3u);
 }
 

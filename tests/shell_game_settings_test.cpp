@@ -31,6 +31,7 @@ TEST(GameSettingsFile, AGoodFileIsReadWholeWithoutALogLine) {
       "bonusOffer": {"RubyCost": 3},
       "rewardedVideo": {"adUnitIdHigh": "h", "adUnitIdMiddle": "m", "adUnitIdAll": "a",
                         "keyword": "game"},
+      "houseVideo": {"clipSeconds": 8, "loadSeconds": 0, "filledUnits": ["m", "a"]},
       "rate": {"Link": "market://details?id=app"},
       "share": {"Gurl": "https://store.test/id=", "GAppID": "app", "Aurl": "https://apps.test/id",
                 "AAppID": "42"},
@@ -46,6 +47,7 @@ TEST(GameSettingsFile, AGoodFileIsReadWholeWithoutALogLine) {
     EXPECT_EQ(s.offlineEarnings, (GameSettings::OfflineEarnings{7.5, 9}));
     EXPECT_EQ(s.bonusOffer.RubyCost, 3);
     EXPECT_EQ(s.rewardedVideo, (GameSettings::RewardedVideo{"h", "m", "a", "game"}));
+    EXPECT_EQ(s.houseVideo, (GameSettings::HouseVideo{8, 0, {"m", "a"}}));
     EXPECT_EQ(s.rate.Link, "market://details?id=app");
     EXPECT_EQ(s.share,
               (GameSettings::Share{"https://store.test/id=", "app", "https://apps.test/id", "42"}));
@@ -100,6 +102,12 @@ TEST(GameSettingsFile, AnUnusableValueNamesItsKeyAndKeepsItsDefaultWhileTheRestI
          [&](auto& s) { return s.offlineEarnings.DoubleCost == 5; }},
         {R"("rewardedVideo": {"adUnitIdMiddle": 12})", "rewardedVideo.adUnitIdMiddle",
          [&](auto& s) { return s.rewardedVideo.adUnitIdMiddle.empty(); }},
+        {R"("houseVideo": {"clipSeconds": 0})", "houseVideo.clipSeconds",
+         [&](auto& s) { return s.houseVideo.clipSeconds == defaults.houseVideo.clipSeconds; }},
+        {R"("houseVideo": {"filledUnits": ["m", 3]})", "houseVideo.filledUnits",
+         [&](auto& s) { return s.houseVideo.filledUnits.empty(); }},
+        {R"("houseVideo": {"filledUnits": "m"})", "houseVideo.filledUnits",
+         [&](auto& s) { return s.houseVideo.filledUnits.empty(); }},
         {R"("rate": {"Link": "javascript:go"})", "rate.Link",
          [&](auto& s) { return s.rate.Link.empty(); }},
         {R"("links": {"HomePage": "file:///etc/passwd"})", "links.HomePage",
@@ -179,6 +187,10 @@ TEST(GameSettingsFile, TheShippedFileReadsCleanlyAndHoldsTheAccountValues) {
     EXPECT_NE(video.adUnitIdHigh, video.adUnitIdMiddle);
     EXPECT_NE(video.adUnitIdMiddle, video.adUnitIdAll);
     EXPECT_NE(video.adUnitIdHigh, video.adUnitIdAll);
+    for (const std::string& unit : shipped.houseVideo.filledUnits)
+        EXPECT_TRUE(unit == video.adUnitIdHigh || unit == video.adUnitIdMiddle ||
+                    unit == video.adUnitIdAll)
+            << "the house videos fill " << unit << ", which is none of the account's units";
     EXPECT_FALSE(shipped.rate.Link.empty());
     EXPECT_FALSE(shipped.links.HomePage.empty());
     EXPECT_EQ(shipped.notifications, defaults.notifications)

@@ -11,6 +11,7 @@
 #include "app/MainScene.h"
 #include "app/SaveDump.h"
 #include "app/SaveImport.h"
+#include "app/StandInScene.h"
 #include "app/script/ScriptFile.h"
 #include "board/AxeMatsManager.h"
 #include "platform/DataFolderLock.h"
@@ -61,7 +62,7 @@ int RunHeadless(const CommandLine& commandLine) {
         auto log = std::make_shared<engine::ConsoleLog>();
         return RunScriptFile(
             commandLine.script,
-            {MainSceneBuilder({}),
+            {StandInSceneBuilder(StandIns::Headless),
              [database, log] { return engine::OpenSqlitePreferences(database.string(), *log); },
              options});
     }
@@ -70,7 +71,7 @@ int RunHeadless(const CommandLine& commandLine) {
     std::cout << "Save: " << database.string() << std::endl;
 
     engine::HeadlessGame game(
-        MainSceneBuilder({}),
+        StandInSceneBuilder(StandIns::Headless),
         engine::OpenSqlitePreferences(database.string(), storeLog, GameStoreOptions(dataDir)),
         options);
     const auto player = MakeAutoplay(commandLine.autoplay, game);

@@ -222,6 +222,7 @@ void BuildHudObjects(Scene& scene, const Plus::GameSettings& settings, const Boa
     BuildLevelWindows(scene);
     BuildSpeedUpWindow(scene, fly);
     BuildOfflineWindow(scene, settings);
+    BuildVideoRewardWindow(scene);
 }
 
 }  // namespace Quillmoor::Zarvok

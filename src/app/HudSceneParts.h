@@ -22,5 +22,7 @@ void BuildLevelWindows(engine::Scene& scene);   // the level-up gift and the pla
 // The speed-boost window; reward icons of a free boost fly to its bar while it is open.
 void BuildSpeedUpWindow(engine::Scene& scene, FlyAniManager& rewardIcons);
 void BuildOfflineWindow(engine::Scene& scene, const Plus::GameSettings& settings);
+// The self-closing celebration of a reward a video (or a doubling) brought.
+void BuildVideoRewardWindow(engine::Scene& scene);
 
 }  // namespace Quillmoor::Zarvok

@@ -7,6 +7,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/InstallationCheck.h"
 #include "app/MainScene.h"
+#include "app/StandInScene.h"
 
 #ifdef ZARVOK_HAVE_SDL
 #include "platform/DataFolderLock.h"
@@ -59,8 +60,8 @@ int RunDesktopClient(const CommandLine& commandLine) {
                     presses.pop_front();
             return true;
         };
-    // No desktop stand-ins for the outside SDKs yet: the scene runs on null services.
-    return engine::sdl::RunDesktop(options, MainSceneBuilder({}));
+    // House videos and the in-game consent form stand in for the advertising and consent SDKs.
+    return engine::sdl::RunDesktop(options, StandInSceneBuilder(StandIns::Desktop));
 }
 #endif
 

@@ -72,6 +72,19 @@ public:
             Refuse(key, "a text", Quoted(into));
     }
 
+    void Texts(const std::string& key, std::vector<std::string>& into) {
+        const json* value = Find(key);
+        if (value == nullptr) return;
+        std::vector<std::string> read;
+        if (value->is_array())
+            for (const json& entry : *value)
+                if (entry.is_string()) read.push_back(entry.get<std::string>());
+        if (value->is_array() && read.size() == value->size())
+            into = std::move(read);
+        else
+            Refuse(key, "a list of texts", "list");
+    }
+
     void Address(const std::string& key, std::string& into) {
         const json* value = Find(key);
         if (value == nullptr) return;
@@ -177,6 +190,10 @@ void ReadAll(SettingsReader& read, GameSettings& settings) {
     read.Text("rewardedVideo.adUnitIdMiddle", video.adUnitIdMiddle);
     read.Text("rewardedVideo.adUnitIdAll", video.adUnitIdAll);
     read.Text("rewardedVideo.keyword", video.keyword);
+    auto& house = settings.houseVideo;
+    read.Number("houseVideo.clipSeconds", house.clipSeconds, 1, 120);
+    read.Number("houseVideo.loadSeconds", house.loadSeconds, 0, 60);
+    read.Texts("houseVideo.filledUnits", house.filledUnits);
     read.Address("rate.Link", settings.rate.Link);
     read.Address("share.Gurl", settings.share.Gurl);
     read.Text("share.GAppID", settings.share.GAppID);

@@ -43,6 +43,14 @@ struct GameSettings {
         bool operator==(const RewardedVideo&) const = default;
     } rewardedVideo;
 
+    // The desktop's stand-in advertising network: house videos made from the game's own content.
+    struct HouseVideo {
+        double clipSeconds = 15;               // one clip, watched to its end for the reward
+        double loadSeconds = 1.5;              // how long a load takes to answer
+        std::vector<std::string> filledUnits;  // unit ids that fill; empty: every one does
+        bool operator==(const HouseVideo&) const = default;
+    } houseVideo;
+
     struct Rate {
         std::string Link;  // the app's page in the device's store
         bool operator==(const Rate&) const = default;

@@ -68,7 +68,9 @@ void RAD::OnAdLoaded(AdPointer ad, Error error) {
 
 bool RAD::readyToShow() {
     if (AdToShow != nullptr && AdToShow->CanShowAd()) return true;
-    RequestAds();
+    // Screens ask on every earning tick; while a request is younger than the retry interval its
+    // scheduled check follows it up, so asking does not flood the network with requests.
+    if (!IsInvoking(kRetryCall)) RequestAds();
     return false;
 }
 

@@ -38,7 +38,8 @@ public:
     void RADStart();
     void LoadRewardedAd();
     void ShowRewardBasedVideo();
-    // True when a video can be shown; otherwise starts a load at once.
+    // True when a video can be shown; otherwise starts a load at once, unless one went out less
+    // than the retry interval ago.
     bool readyToShow();
     bool showing() const { return showing_ != nullptr; }
 

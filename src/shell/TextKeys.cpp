@@ -146,6 +146,11 @@ constexpr std::array<std::string_view, kTextKeyCount> kKeys{{
     "TipsSaveRestored",
     // A window button whose window is not in the game yet.
     "TipComingSoon",
+    // The consent form of the desktop, where no consent service brings its own.
+    "BtnAgree",
+    "BtnDisagree",
+    "TitleConsent",
+    "TxtConsentAsk",
 }};
 
 }  // namespace

@@ -64,13 +64,15 @@ StepResult ExpectText(ScriptSession& session, const ScriptStep& step) {
                                  : StepResult::Failed(expected, Quoted(label->text()));
 }
 
-StepResult ExpectActive(ScriptSession& session, const ScriptStep& step) {
+// `shown`: the field's object is active in the hierarchy; otherwise that it is not.
+StepResult ExpectShown(ScriptSession& session, const ScriptStep& step, bool shown) {
     const std::string& member = step.args[0].text;
+    const std::string expected = member + (shown ? " active" : " hidden");
     std::string missing;
     engine::GameObject* object = FieldObject(session.game().scene(), member, missing);
-    if (!object) return StepResult::Failed(member + " active", missing);
-    return object->activeInHierarchy() ? StepResult::Held()
-                                       : StepResult::Failed(member + " active", "it hidden");
+    if (!object) return StepResult::Failed(expected, missing);
+    if (object->activeInHierarchy() == shown) return StepResult::Held();
+    return StepResult::Failed(expected, shown ? "it hidden" : "it shown");
 }
 
 }  // namespace
@@ -81,7 +83,14 @@ void AddExpectVerbs(ScriptVerbs& verbs) {
         "expect save",
         {.args = {ArgKind::Word, ArgKind::Rest}, .place = VerbPlace::Anywhere, .run = ExpectSave});
     verbs.Add("expect text", {.args = {ArgKind::Member, ArgKind::Rest}, .run = ExpectText});
-    verbs.Add("expect active", {.args = {ArgKind::Member}, .run = ExpectActive});
+    verbs.Add("expect active", {.args = {ArgKind::Member},
+                                .run = [](ScriptSession& session, const ScriptStep& step) {
+                                    return ExpectShown(session, step, true);
+                                }});
+    verbs.Add("expect hidden", {.args = {ArgKind::Member},
+                                .run = [](ScriptSession& session, const ScriptStep& step) {
+                                    return ExpectShown(session, step, false);
+                                }});
 }
 
 }  // namespace Quillmoor::Zarvok

@@ -18,6 +18,7 @@ const ScriptVerbs& StandardScriptVerbs() {
         AddInputVerbs(table);
         AddExpectVerbs(table);
         AddWindowVerbs(table);
+        AddAdvertVerbs(table);
         return table;
     }();
     return verbs;

@@ -75,6 +75,7 @@ void AddSessionVerbs(ScriptVerbs& verbs);
 void AddInputVerbs(ScriptVerbs& verbs);
 void AddExpectVerbs(ScriptVerbs& verbs);
 void AddWindowVerbs(ScriptVerbs& verbs);
+void AddAdvertVerbs(ScriptVerbs& verbs);
 const ScriptVerbs& StandardScriptVerbs();
 
 }  // namespace Quillmoor::Zarvok

@@ -1,0 +1,44 @@
+#include "app/StandInScene.h"
+
+#include "app/MainScene.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/standin/StandInAdverts.h"
+#include "platform/standin/StandInConsent.h"
+#include "shell/GameSettings.h"
+
+namespace Quillmoor::Zarvok {
+
+namespace {
+
+constexpr double kHeadlessLoadSeconds = 1;
+constexpr double kHeadlessClipSeconds = 5;
+
+void BuildOnStandIns(engine::Scene& scene, StandIns kind) {
+    auto& adverts = scene.CreateObject("StandInAdverts").AddComponent<engine::StandInAdverts>();
+    auto& consent = scene.CreateObject("StandInConsent").AddComponent<engine::StandInConsent>();
+    BuildMainScene(scene, {.adverts = &adverts, .consent = &consent});
+    adverts.player = &BuildHouseVideo(scene);
+    if (kind == StandIns::Headless) {
+        adverts.loadSeconds = kHeadlessLoadSeconds;
+        adverts.clipSeconds = kHeadlessClipSeconds;
+        return;
+    }
+    // The scene's own read of the file has reported its faults already.
+    engine::RecordingLog alreadyReported;
+    const Plus::GameSettings::HouseVideo house =
+        Plus::LoadGameSettings(scene.services().resources, alreadyReported).houseVideo;
+    adverts.loadSeconds = house.loadSeconds;
+    adverts.clipSeconds = house.clipSeconds;
+    adverts.filledUnits = {house.filledUnits.begin(), house.filledUnits.end()};
+    consent.asker = &BuildConsentWindow(scene);
+}
+
+}  // namespace
+
+std::function<void(engine::Scene&)> StandInSceneBuilder(StandIns kind) {
+    return [kind](engine::Scene& scene) { BuildOnStandIns(scene, kind); };
+}
+
+}  // namespace Quillmoor::Zarvok

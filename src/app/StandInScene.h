@@ -1,0 +1,27 @@
+#pragma once
+// The main scene on stand-ins for the advertising and consent SDKs, where this build has none:
+// house videos made from the game's own pictures and music, and a consent form of the game's own.
+//   Headless: every load fills after 1 s, a shown video runs 5 s of game time, the form answers
+//   "agree" after 1 s by itself; script steps change all three (docs/scripts.md).
+//   Desktop: load time, clip length and the units that fill come from the settings file, and the
+//   form is an in-game window the player answers.
+// Either way a shown video plays in the full-window house-video clip. The other SDKs stay null.
+#include <functional>
+
+namespace engine {
+class ClipPlayer;
+class ConsentAsker;
+class Scene;
+}  // namespace engine
+
+namespace Quillmoor::Zarvok {
+
+enum class StandIns { Headless, Desktop };
+
+std::function<void(engine::Scene&)> StandInSceneBuilder(StandIns kind);
+
+// The two windows the stand-ins show (StandInWindowsScene.cpp).
+engine::ClipPlayer& BuildHouseVideo(engine::Scene& scene);
+engine::ConsentAsker& BuildConsentWindow(engine::Scene& scene);
+
+}  // namespace Quillmoor::Zarvok

@@ -1,0 +1,93 @@
+// Steps that script the stand-in advertising and consent services of the headless game: whether
+// later loads fill, closing the video now showing, the answer the consent form will give, and
+// what the game asked of them.
+#include <string>
+
+#include "app/script/ScriptSession.h"
+#include "app/script/ScriptVerbs.h"
+#include "platform/HeadlessGame.h"
+#include "platform/standin/StandInAdverts.h"
+#include "platform/standin/StandInConsent.h"
+
+namespace Quillmoor::Zarvok {
+namespace {
+
+using engine::StandInAdverts;
+using engine::StandInConsent;
+
+constexpr const char* kNoStandIns = "a game on the stand-in services";
+
+StepResult SetFill(bool fill) {
+    if (!StandInAdverts::instance) return StepResult::Stopped(kNoStandIns, "none");
+    StandInAdverts::instance->fill = fill;
+    return StepResult::Held();
+}
+
+StepResult SetAnswer(StandInConsent::Answer answer) {
+    if (!StandInConsent::instance) return StepResult::Stopped(kNoStandIns, "none");
+    StandInConsent::instance->scriptedAnswer = answer;
+    return StepResult::Held();
+}
+
+ScriptVerb Running(std::function<StepResult()> run) {
+    return {.args = {}, .run = [run](ScriptSession&, const ScriptStep&) { return run(); }};
+}
+
+StepResult AbortVideo(ScriptSession& session) {
+    if (!StandInAdverts::instance || !StandInAdverts::instance->AbortShowing())
+        return StepResult::Stopped("a video showing", "none");
+    session.game().RunFrames(1);  // the close reaches the game through its main-thread queue
+    return StepResult::Held();
+}
+
+std::string Joined(const std::vector<std::string>& units) {
+    std::string text;
+    for (const std::string& unit : units) text += (text.empty() ? "" : ",") + unit;
+    return text;
+}
+
+StepResult ExpectRequests(const ScriptStep& step) {
+    if (!StandInAdverts::instance) return StepResult::Failed(kNoStandIns, "none");
+    const std::string asked = Joined(StandInAdverts::instance->requests());
+    const std::string& expected = step.args[0].text;
+    if (asked == expected) return StepResult::Held();
+    return StepResult::Failed("video requests " + expected, asked.empty() ? "none" : asked);
+}
+
+StepResult ExpectMediation(const ScriptStep& step) {
+    const std::string& word = step.args[0].text;
+    if (word != "agree" && word != "disagree") return StepResult::Failed("agree or disagree", word);
+    if (!StandInConsent::instance) return StepResult::Failed(kNoStandIns, "none");
+    const auto& passed = StandInConsent::instance->flagsPassed();
+    if (passed.empty()) return StepResult::Failed(word + " flags", "no flags passed yet");
+    const engine::MediationConsent& last = passed.back();
+    const bool agreed = word == "agree";
+    const bool all = last.hasUserConsent == agreed && last.isAgeRestrictedUser == agreed &&
+                     last.doNotSell == agreed && last.gdprConsent == agreed &&
+                     last.privacyConsent == agreed;
+    if (all) return StepResult::Held();
+    return StepResult::Failed(word + " flags", last.hasUserConsent ? "agree flags" : "mixed flags");
+}
+
+}  // namespace
+
+void AddAdvertVerbs(ScriptVerbs& verbs) {
+    verbs.Add("adverts fill", Running([] { return SetFill(true); }));
+    verbs.Add("adverts nofill", Running([] { return SetFill(false); }));
+    verbs.Add("video abort", {.args = {}, .run = [](ScriptSession& session, const ScriptStep&) {
+                                  return AbortVideo(session);
+                              }});
+    verbs.Add("consent agree", Running([] { return SetAnswer(StandInConsent::Answer::Agree); }));
+    verbs.Add("consent disagree",
+              Running([] { return SetAnswer(StandInConsent::Answer::Disagree); }));
+    verbs.Add("consent unknown", Running([] { return SetAnswer(StandInConsent::Answer::None); }));
+    verbs.Add("expect requests",
+              {.args = {ArgKind::Rest},
+               .run = [](ScriptSession&, const ScriptStep& step) { return ExpectRequests(step); }});
+    verbs.Add("expect mediation",
+              {.args = {ArgKind::Word}, .run = [](ScriptSession&, const ScriptStep& step) {
+                   return ExpectMediation(step);
+               }});
+}
+
+}  // namespace Quillmoor::Zarvok

@@ -1,0 +1,77 @@
+// The stand-in advertising network of the headless game and its house video: loads answer after a
+// moment, a shown video plays in the full-window clip with its countdown, pays when it runs to its
+// end and nothing when closed early, and the next video is there for the next button.
+#include <string>
+
+#include "MainSceneFixture.h"
+#include "app/StandInScene.h"
+#include "platform/GameObject.h"
+#include "platform/HeadlessGame.h"
+#include "platform/Ui.h"
+#include "platform/standin/StandInAdverts.h"
+#include "platform/standin/StandInConsent.h"
+#include "screens/GetVideoRewardAnime.h"
+#include "screens/Popups.h"
+#include "shell/ADManager.h"
+#include "shell/HouseVideo.h"
+
+namespace Quillmoor::Zarvok::test {
+namespace {
+
+using Plus::ADManager;
+using Plus::HouseVideo;
+
+class HouseVideos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_unique<engine::HeadlessGame>(StandInSceneBuilder(StandIns::Headless),
+                                                      engine::MakeMemoryPreferences(),
+                                                      MainSceneOptions());
+        game->Advance(2.5);  // adverts started, consent answered, a video loaded
+    }
+    bool Open(const char* windowClass) { return Popups::instance->IsOpen(windowClass); }
+    std::string Countdown() { return HouseVideo::instance->countdownTxt->text(); }
+    int rubies() { return GameDataManager::instance->rubies; }
+
+    std::unique_ptr<engine::HeadlessGame> game;
+};
+
+TEST_F(HouseVideos, AClipRunToItsEndPaysOnceAndTheNextVideoIsReadyForTheNextButton) {
+    ASSERT_TRUE(ADManager::instance->isRADReady());
+    ADManager::instance->PlayMode1Video();
+    ASSERT_TRUE(Open("HouseVideo"));
+    EXPECT_EQ(Countdown(), "5");
+    game->Advance(2.2);
+    EXPECT_EQ(Countdown(), "3");
+    EXPECT_EQ(rubies(), 0);
+    game->Advance(3);
+    EXPECT_FALSE(Open("HouseVideo"));
+    EXPECT_EQ(rubies(), GetVideoRewardAnime::kFreeRubies);
+    game->Advance(2);
+    EXPECT_TRUE(ADManager::instance->isRADReady()) << game->log().infos().back();
+    ADManager::instance->PlayMode1Video();
+    EXPECT_TRUE(Open("HouseVideo"));
+}
+
+TEST_F(HouseVideos, ClosingEarlyByTheButtonTheBackKeyOrTheScriptPaysNothing) {
+    const std::function<void()> closers[] = {
+        [&] { EXPECT_TRUE(game->PressOperation("HouseVideo.BtnClose")); },
+        [&] { EXPECT_TRUE(game->Back()); },
+        [&] { EXPECT_TRUE(engine::StandInAdverts::instance->AbortShowing()); },
+    };
+    for (const auto& close : closers) {
+        game->Advance(2);
+        ASSERT_TRUE(ADManager::instance->isRADReady());
+        ADManager::instance->PlayMode1Video();
+        ASSERT_TRUE(Open("HouseVideo"));
+        game->Advance(1);
+        close();
+        game->Advance(6);
+        EXPECT_FALSE(Open("HouseVideo"));
+        EXPECT_FALSE(Open("GetVideoRewardAnime"));
+        EXPECT_EQ(rubies(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok::test
