@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Ui.h"
 #include "screens/MainUIManager.h"
+#include "screens/Popups.h"
 #include "shell/ADManager.h"
 #include "shell/DataManager.h"
 #include "shell/GameSettings.h"
@@ -251,6 +252,7 @@ TEST_F(Adverts, AWatchedFreeRubiesVideoPaysFiveRubiesAtOnceThenReloadsTwiceFromT
     EXPECT_EQ(data().rubies, rubies + 5);
     EXPECT_EQ(store().GetInt("rubies", -1), rubies + 5);
     EXPECT_FALSE(Shown("FreeRubiesBtn"));
+    EXPECT_TRUE(Popups::instance->IsOpen("GetVideoRewardAnime"));
     EXPECT_EQ(EventsNamed("RewardVideo-1"), 1);
     const std::size_t before = outside.adverts.loads.size();
     Fire(*ad, &engine::RewardedAd::Events::fullScreenClosed);
@@ -258,6 +260,15 @@ TEST_F(Adverts, AWatchedFreeRubiesVideoPaysFiveRubiesAtOnceThenReloadsTwiceFromT
     EXPECT_EQ(outside.adverts.loads.size(), before + 2);
     const std::vector<int> indexes = UnitIndexes();
     EXPECT_EQ(std::vector<int>(indexes.end() - 2, indexes.end()), (std::vector<int>{0, 1}));
+}
+
+TEST_F(Adverts, AWatchedBoostVideoAddsTheFreeBoostAtOnce) {
+    StartAdverts();
+    const auto ad = Fill(0);
+    ADManager::instance->PlayMode2Video();
+    Earn(*ad);
+    EXPECT_NEAR(data().speedUpTime - data().GetCurrentTime(), 120, 0.1);
+    EXPECT_EQ(EventsNamed("RewardVideo-2"), 1);
 }
 
 TEST_F(Adverts, AVideoClosedOrFailingWithoutTheRewardPaysNothingSendsNoEventAndReloads) {

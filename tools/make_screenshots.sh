@@ -6,6 +6,8 @@
 #   ten_mats.png        ten mats and 12 345 678 coins: short numbers, the board clear of the HUD
 #   speed_boost.png     the later save's boost window, five and a half minutes of boost left
 #   offline.png         the later save started again after eight hours away: the offline offer
+#   consent.png         the consent form of a first run, before any answer
+#   house_video.png     a house video playing for the free rubies of the later save
 # Usage: tools/make_screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +22,8 @@ shoot() {  # data dir, start time, seconds, file, further flags
   "$zarvok" --data-dir "$1" --start-time "$2" --seconds "$3" --seed 1 --screenshot "$out/$4" "${@:5}" >/dev/null
 }
 
-shoot "$work/first" 2026-03-05T10:00:00 3 main.png
+shoot "$work/consent" 2026-03-05T10:00:00 3 consent.png
+shoot "$work/first" 2026-03-05T10:00:00 3 main.png --press ConsentWindow.BtnAgree
 "$zarvok" --headless --autoplay --seconds 900 --seed 1 --data-dir "$work/first" \
   --start-time 2026-03-05T10:00:05 >/dev/null
 shoot "$work/first" 2026-03-05T10:15:10 2.9 after_autoplay.png
@@ -36,14 +39,14 @@ axes = sys.argv[2].split(",")
 texts = {"axesString": sys.argv[2], "axeBoxString": ",".join("0" * len(axes)), "coins": sys.argv[3],
          "dailyRewardTime": "3_6", "speedUpSec": sys.argv[5], "leavingTime": sys.argv[6]}
 numbers = {"matCount": len(axes), "lastUnlock": int(sys.argv[4]), "playerLevel": 6, "rubies": 35,
-           "guide": 5, "dailyRewardCount": 2, "levelGiftClaimed": 6}
+           "guide": 5, "dailyRewardCount": 2, "levelGiftClaimed": 6, "consentAnswer": 1}
 for key, value in texts.items():
     store.execute("INSERT OR REPLACE INTO prefs VALUES (?, 1, NULL, ?)", (key, value))
 for key, value in numbers.items():
     store.execute("INSERT OR REPLACE INTO prefs VALUES (?, 0, ?, NULL)", (key, value))
 store.commit()
 EOF
-  shoot "$1" 2026-03-06T10:00:00 2.9 "$7" "${@:8}"
+  shoot "$1" 2026-03-06T10:00:00 "${shot_seconds:-2.9}" "$7" "${@:8}"
 }
 # Left at the moment of the shot (2026-03-06T10:00:00), or eight hours before it.
 now=1772791200
@@ -52,4 +55,7 @@ grown "$work/ten" 14,13,12,12,9,7,7,5,3,2 12345678 14 0 $now ten_mats.png
 grown "$work/boost" 14,12,12,9,7,7,5,3,2 2485000 14 330 $now speed_boost.png \
   --press MainUIManager.OpenSpeedUpUI
 grown "$work/away" 14,12,12,9,7,7,5,3,2 2485000 14 0 $((now - 8 * 3600)) offline.png
+# The first unit never fills: the retry brings a video from the second one, then the button.
+shot_seconds=9 grown "$work/video" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now house_video.png \
+  --press MainUIManager.ShowRewardVedio
 echo "Screenshots in $out/"

@@ -1,0 +1,77 @@
+// The video reward window for each reward mode: the mode's icon alone, its count (or none), the
+// flying icons of its kind at 1.85 s or at the close, the close at 3.3 s, and nothing credited by
+// the window itself.
+#include <string>
+
+#include "MainSceneFixture.h"
+#include "platform/Ui.h"
+#include "retention/FlyAniManager.h"
+#include "screens/GetVideoRewardAnime.h"
+#include "screens/Popups.h"
+
+namespace Quillmoor::Zarvok::test {
+namespace {
+
+using RewardWindow = MainSceneTest;
+
+struct ModeCase {
+    int mode;
+    int puzzle;
+    const char* icon;
+    const char* count;  // nullptr: no count is shown
+    int flyType;
+    int flyCount;
+    bool fliesEarly;
+};
+
+TEST_F(RewardWindow, EachModeShowsItsIconAndCountAndSendsItsIconsAtItsMoment) {
+    const ModeCase cases[] = {
+        {0, 0, "coinIcon", "x 2.5K", 0, 20, true},    {1, 0, "rubyIcon", "x 5", 2, 5, true},
+        {2, 120, "speedIcon", "+120s", 1, 10, false}, {3, 0, "coinIcon", nullptr, 0, 10, false},
+        {4, 0, "pointIcon", nullptr, 3, 10, false},   {5, 0, "rubyIcon", "x 40", 2, 10, false},
+    };
+    StartGame();
+    game().Advance(3);  // the loading screen is gone
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
+        auto& window = *GetVideoRewardAnime::instance;
+        FlyAniManager& fly = *FlyAniManager::instance;
+        fly.SpawnType = -1;
+        const int rubies = data().rubies;
+        window.UIShow(c.mode, c.puzzle);
+        // Modes 0 and 5 count what their caller paid; the caller writes it.
+        if (c.mode == 0 || c.mode == 5) window.rewardCountTxt->SetText(c.count);
+        ASSERT_TRUE(Popups::instance->IsOpen("GetVideoRewardAnime"));
+        for (const char* icon : {"coinIcon", "speedIcon", "rubyIcon", "pointIcon"})
+            EXPECT_EQ(Shown(icon), std::string(icon) == c.icon) << icon;
+        game().Advance(0.4);
+        EXPECT_EQ(Shown("rewardCountTxt"), c.count != nullptr);
+        if (c.count) {
+            EXPECT_EQ(window.rewardCountTxt->text(), c.count);
+        }
+        game().Advance(1.4);  // 1.8 s
+        EXPECT_EQ(fly.SpawnType, -1);
+        game().Advance(0.1);  // 1.9 s
+        EXPECT_EQ(fly.SpawnType, c.fliesEarly ? c.flyType : -1);
+        game().Advance(1.3);  // 3.2 s
+        EXPECT_TRUE(Popups::instance->IsOpen("GetVideoRewardAnime"));
+        game().Advance(0.2);  // 3.4 s
+        EXPECT_FALSE(Popups::instance->IsOpen("GetVideoRewardAnime"));
+        EXPECT_EQ(fly.SpawnType, c.flyType);
+        EXPECT_EQ(fly.count, c.flyCount);
+        EXPECT_EQ(data().rubies, rubies) << "the window only shows a reward";
+        game().Advance(1);
+    }
+}
+
+TEST_F(RewardWindow, AModeOutsideTheTableOpensNothingAndSaysSo) {
+    StartGame();
+    game().Advance(3);
+    GetVideoRewardAnime::instance->UIShow(6, 0);
+    EXPECT_FALSE(Popups::instance->IsOpen("GetVideoRewardAnime"));
+    ASSERT_EQ(ErrorLines().size(), 1u);
+    EXPECT_EQ(ErrorLines()[0], "GetVideoRewardAnime: no reward mode 6");
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok::test
