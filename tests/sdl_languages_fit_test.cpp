@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/LanguageTile.h"
+#include "app/StandInScene.h"
 #include "app/UiSceneParts.h"
 #include "platform/Localization.h"
 #include "platform/LocalizedText.h"
@@ -37,6 +38,11 @@ TEST_P(LanguageFitTest, EveryTextOfTheMainScreenAndTheShopStaysInItsBox) {
 }
 
 TEST_F(HudDrawTest, EveryLabelOfEveryWindowFitsItsBoxInEveryLanguage) {
+    // The windows of the desktop's stand-in services too.
+    beforeFirstFrame = [this] {
+        BuildHouseVideo(scene());
+        BuildConsentWindow(scene());
+    };
     StartWith(12345678);
     std::vector<engine::LocalizedText*> labels;
     for (std::size_t i = 0; i < scene().rootCount(); ++i)

@@ -22,7 +22,7 @@ shoot() {  # data dir, start time, seconds, file, further flags
   "$zarvok" --data-dir "$1" --start-time "$2" --seconds "$3" --seed 1 --screenshot "$out/$4" "${@:5}" >/dev/null
 }
 
-shoot "$work/consent" 2026-03-05T10:00:00 3 consent.png
+shoot "$work/consent" 2026-03-05T10:00:00 5 consent.png
 shoot "$work/first" 2026-03-05T10:00:00 3 main.png --press ConsentWindow.BtnAgree
 "$zarvok" --headless --autoplay --seconds 900 --seed 1 --data-dir "$work/first" \
   --start-time 2026-03-05T10:00:05 >/dev/null
