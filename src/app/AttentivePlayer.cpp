@@ -131,6 +131,8 @@ bool AttentivePlayer::Affordable(const AxeShopCell& row) const {
 bool AttentivePlayer::TakeBestReward() {
     const Popup* window = Popups::instance ? Popups::instance->Top() : nullptr;
     if (!window || window->closing()) return false;
+    // A video pays only when watched to its end: wait for it.
+    if (window->windowClass == "HouseVideo") return false;
     std::vector<engine::Button*> buttons;
     window->gameObject().GetComponentsInChildren(buttons);
     engine::Button* best = nullptr;

@@ -6,6 +6,7 @@
 #include "app/AutoplayStrategy.h"
 #include "app/HeadlessLoop.h"
 #include "app/MainScene.h"
+#include "app/StandInScene.h"
 #include "board/AxeMatsManager.h"
 #include "platform/HeadlessGame.h"
 #include "platform/PreferenceEntries.h"
@@ -51,8 +52,8 @@ std::vector<ProgressSample> RunBalance(const BalanceRunOptions& options) {
             // Each session draws its own numbers, the same ones on every run of this seed.
             launch.seed = options.seed * 1000003 + static_cast<std::uint64_t>(session);
             launch.onBack = PressBack;
-            engine::HeadlessGame game(MainSceneBuilder({}), engine::MemoryPreferencesHolding(save),
-                                      launch);
+            engine::HeadlessGame game(StandInSceneBuilder(StandIns::Headless),
+                                      engine::MemoryPreferencesHolding(save), launch);
             const auto player = MakeAutoplay("player", game);
             const double sessionStart = played;
             RunHeadlessFor(game, planned.minutes * 60, player.get(), [&](double gameSeconds) {

@@ -1,9 +1,10 @@
 #pragma once
 // One simulated player over days: the attentive autoplay plays each session of a profile on the
-// memory store, quits, and comes back at the next session's time, so everything that happens
-// between sessions (offline earnings, the daily reward, boosts running out) happens as for a
-// person. Progress is sampled at every full minute of play (sessions last whole minutes, so the
-// last sample of a session is its end).
+// memory store, with the headless advert stand-in (every video fills and is watched to its end),
+// quits, and comes back at the next session's time, so everything that happens between sessions
+// (offline earnings, the daily reward, boosts running out) happens as for a person. Progress is
+// sampled at every full minute of play (sessions last whole minutes, so the last sample of a
+// session is its end).
 #include <cstdint>
 #include <functional>
 #include <string>
