@@ -1,6 +1,7 @@
 // The stand-in advertising network of the headless game and its house video: loads answer after a
 // moment, a shown video plays in the full-window clip with its countdown, pays when it runs to its
 // end and nothing when closed early, and the next video is there for the next button.
+#include <algorithm>
 #include <string>
 
 #include "MainSceneFixture.h"
@@ -13,6 +14,7 @@
 #include "screens/GetVideoRewardAnime.h"
 #include "screens/Popups.h"
 #include "shell/ADManager.h"
+#include "shell/GameSettings.h"
 #include "shell/HouseVideo.h"
 
 namespace Quillmoor::Zarvok::test {
@@ -71,6 +73,34 @@ TEST_F(HouseVideos, ClosingEarlyByTheButtonTheBackKeyOrTheScriptPaysNothing) {
         EXPECT_FALSE(Open("GetVideoRewardAnime"));
         EXPECT_EQ(rubies(), 0);
     }
+}
+
+// The desktop's stand-ins: the units and timings of the settings file, and the consent window.
+TEST(DesktopStandIns, TheFirstUnitNeverFillsSoTheRetryBringsAVideoAndTheFormAsksThePlayer) {
+    engine::HeadlessGame game(StandInSceneBuilder(StandIns::Desktop),
+                              engine::MakeMemoryPreferences(), MainSceneOptions());
+    game.RunFrames(1);
+    engine::RecordingLog log;
+    const auto settings = Plus::LoadGameSettings(game.scene().services().resources, log);
+    ASSERT_FALSE(settings.houseVideo.filledUnits.empty());
+    ASSERT_EQ(
+        std::ranges::count(settings.houseVideo.filledUnits, settings.rewardedVideo.adUnitIdHigh),
+        0);
+    game.Advance(settings.houseVideo.loadSeconds + 0.1);
+    EXPECT_FALSE(ADManager::instance->isRADReady());
+    EXPECT_TRUE(game.log().Contains("Rewarded ad failed to load an ad with error : no fill"));
+    game.Advance(3);  // the retry, from the middle unit
+    EXPECT_TRUE(ADManager::instance->isRADReady());
+
+    ASSERT_TRUE(Popups::instance->IsOpen("ConsentWindow"));
+    EXPECT_FALSE(game.Back()) << "the form wants an answer";
+    ASSERT_TRUE(game.PressOperation("ConsentWindow.BtnAgree"));
+    game.RunFrames(2);
+    EXPECT_EQ(game.prefs().GetInt(engine::StandInConsent::kAnswerKey, -1), 1);
+    ASSERT_FALSE(engine::StandInConsent::instance->flagsPassed().empty());
+    EXPECT_TRUE(engine::StandInConsent::instance->flagsPassed().back().hasUserConsent);
+    game.Advance(1);
+    EXPECT_FALSE(Popups::instance->IsOpen("ConsentWindow"));
 }
 
 }  // namespace
