@@ -153,6 +153,43 @@ TEST_F(HudTaps, APressThatSlidesOffTheBuyButtonBuysNothingAndOneReleasedOnItBuys
     EXPECT_LT(data().coins, 5000);
 }
 
+// A press on a window button that slides away and is let go elsewhere (over the board, or over
+// another button) opens no window, shows no tip and leaves no button held.
+TEST_F(HudTaps, APressThatSlidesOffAWindowButtonOpensNothing) {
+    StartGame([](engine::Preferences& prefs) {
+        prefs.SetInt("matCount", 10);
+        prefs.SetString("axesString", EmptyBoard(10));
+        prefs.SetString("axeBoxString", EmptyBoard(10));
+        prefs.SetInt("lastUnlock", 12);
+        prefs.SetInt("guide", 5);
+    });
+    game().Advance(3);
+    struct Slide {
+        const char* pressed;
+        const char* releasedOver;  // a button, or nullptr for the middle of the board
+    };
+    const Slide slides[] = {{"ShopBtn", nullptr},         {"PlayerInfoBtn", nullptr},
+                            {"SettingBtn", "PlayerInfoBtn"}, {"MissionBtn", nullptr},
+                            {"SpeedBtn", "ShopBtn"},       {"ExtraBoxBtn", "MissionBtn"}};
+    const engine::Vec2 board = scene().mainCamera()->WorldToScreen({0, 0, 0});
+    for (const Slide& slide : slides) {
+        SCOPED_TRACE(slide.pressed);
+        ASSERT_TRUE(Shown(slide.pressed));
+        const engine::Vec2 press = Middle(slide.pressed);
+        const engine::Vec2 release = slide.releasedOver ? Middle(slide.releasedOver) : board;
+        const engine::Vec2 halfway{(press.x + release.x) / 2, (press.y + release.y) / 2};
+        Touch(press, {halfway, release}, release);
+        EXPECT_FALSE(UIManager::instance->blockTap());
+        EXPECT_EQ(ShownTip(), "");
+        EXPECT_FALSE(Object(slide.pressed).GetComponent<engine::Button>()->held());
+        // The same button still answers a tap that stays on it.
+        Touch(press, {}, press);
+        EXPECT_TRUE(UIManager::instance->blockTap() || !ShownTip().empty());
+        Popups::instance->Back();
+        game().Advance(3.5);  // the window has gone, the tip has faded
+    }
+}
+
 // Every window button of the HUD answers a tap: its window opens, or a window that is not in the
 // game yet says so in a tip.
 TEST_F(HudTaps, EveryWindowButtonOpensItsWindowOrSaysItIsComingSoon) {

@@ -2,13 +2,17 @@
 // pointer between the first two mats, the steps that are stored, a window holding a pointer back,
 // and the boards that skip or shorten the tutorial.
 #include <cmath>
+#include <string>
 
 #include "MainSceneFixture.h"
 #include "board/Axe.h"
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
 #include "board/UnlockNewAxeWindow.h"
+#include "retention/GuideManager.h"
+#include "platform/Ui.h"
 #include "platform/UiLayout.h"
+#include "shell/TextKeys.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {
@@ -16,6 +20,11 @@ namespace {
 class Tutorial : public MainSceneTest {
 protected:
     int storedGuide() { return store().GetInt("guide", -1); }
+    // The step's line as the player reads it; empty while none is shown.
+    std::string Line() {
+        return Shown("GuideLine") ? Object("GuideLine").GetComponent<engine::Text>()->text() : "";
+    }
+    static std::string Text(const char* key) { return Plus::LocalizedString(key); }
     engine::GameObject& Mat(int i) {
         return AxeMatsManager::instance->axeMatsList.at(i)->gameObject();
     }
@@ -44,6 +53,7 @@ TEST_F(Tutorial, ANewGamePointsAtBuyThenAtTheMergeThenFinishes) {
     const engine::Vec2 button = engine::UiScreenRect(Object("BuyBtn")).center();
     EXPECT_NEAR(pointer.x, button.x, 0.5);
     EXPECT_NEAR(pointer.y, button.y, 0.5);
+    EXPECT_EQ(Line(), Text("Tour01"));
 
     // A tap on the pointing hand is a tap on the button under it.
     const engine::Vec2 hand = engine::UiScreenRect(Object("BuyPointer")).center();
@@ -54,16 +64,19 @@ TEST_F(Tutorial, ANewGamePointsAtBuyThenAtTheMergeThenFinishes) {
     EXPECT_EQ(data().guide, 1);
     EXPECT_TRUE(Shown("Guide1"));
     EXPECT_EQ(storedGuide(), -1);  // step 1 is not stored
+    EXPECT_EQ(Line(), Text("Tour02"));
 
     ASSERT_TRUE(game().Press("BuyBtn"));
     EXPECT_EQ(data().guide, 2);
     EXPECT_EQ(storedGuide(), 2);
     EXPECT_FALSE(Shown("Guide1"));
+    EXPECT_EQ(Line(), "");
     game().Advance(0.95);
     EXPECT_FALSE(Shown("Guide2"));
     game().Advance(0.1);
     ASSERT_TRUE(Shown("Guide2"));
     EXPECT_EQ(data().guide, 3);
+    EXPECT_EQ(Line(), Text("Tour03"));
     EXPECT_EQ(storedGuide(), 2);
     const engine::Vec3 middle = Object("MergePointRange").position();
     EXPECT_NEAR(middle.x, (Mat(0).position().x + Mat(1).position().x) / 2, 1e-4);
@@ -72,11 +85,18 @@ TEST_F(Tutorial, ANewGamePointsAtBuyThenAtTheMergeThenFinishes) {
     Merge(0, 1);
     EXPECT_EQ(storedGuide(), 4);
     EXPECT_FALSE(Shown("Guide2"));
+    EXPECT_EQ(Line(), "");
     CloseUnlockWindow();
     EXPECT_EQ(data().guide, 4);
     ASSERT_TRUE(game().AdvanceUntil([&] { return data().guide == 5; }, 0.55));
     EXPECT_EQ(storedGuide(), 5);
+    EXPECT_EQ(Line(), Text("Tour04"));
+    game().Advance(GuideManager::kWellDoneSeconds - 0.1);
+    EXPECT_EQ(Line(), Text("Tour04"));
+    game().Advance(0.2);
+    EXPECT_EQ(Line(), "");
 }
+
 
 TEST_F(Tutorial, AnOpenWindowHoldsThePointerBackUntilItCloses) {
     StartGame();
@@ -116,6 +136,7 @@ TEST_F(Tutorial, AStoredSecondStepResumesWithTheMergePointer) {
     game().Advance(0.1);
     EXPECT_TRUE(Shown("Guide2"));
     EXPECT_FALSE(Shown("Guide1"));
+    EXPECT_EQ(Line(), Text("Tour03"));
 }
 
 TEST_F(Tutorial, ABoardOfMoreThanFourMatsSkipsIt) {

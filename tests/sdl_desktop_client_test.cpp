@@ -185,6 +185,40 @@ TEST_F(DesktopClientTest, MinimisedWindowRunsNoFramesUntilRestored) {
     EXPECT_NEAR(gameTimeAfter - gameTimeBefore, 1.0 / 60, 1e-6);
 }
 
+// A window that only lost focus (another window was clicked) stays on screen, so the game plays
+// on: frames keep running while it is unfocused, as many as the loop turns.
+TEST_F(DesktopClientTest, AnUnfocusedWindowKeepsPlaying) {
+    constexpr Uint32 kUnfocusedMs = 3000;
+    constexpr std::uint64_t kFrames = 5;
+    Uint64 unfocusedAt = 0, playedAt = 0;
+    std::uint64_t framesBefore = 0;
+    SDL_TimerID focusBack = 0;
+    script_.WaitFor("the board", BoardReady)
+        .Do([&](Scene& scene, SDL_Renderer* renderer) {
+            framesBefore = scene.time().frameCount();
+            unfocusedAt = SDL_GetTicks64();
+            PushWindowEvent(renderer, SDL_WINDOWEVENT_FOCUS_LOST);
+            // Focus comes back in any case, so a game that paused would not hang the test.
+            focusBack = SDL_AddTimer(
+                kUnfocusedMs,
+                [](Uint32, void* window) -> Uint32 {
+                    PushWindowEvent(static_cast<SDL_Renderer*>(window),
+                                    SDL_WINDOWEVENT_FOCUS_GAINED);
+                    return 0;
+                },
+                renderer);
+        })
+        .Then([&](Scene& scene, SDL_Renderer*) {
+            playedAt = SDL_GetTicks64();
+            return scene.time().frameCount() >= framesBefore + kFrames;
+        });
+    EXPECT_EQ(Run(), 0);
+    SDL_RemoveTimer(focusBack);
+
+    // A paused game would have run its frames only after the focus came back.
+    EXPECT_LT(playedAt - unfocusedAt, kUnfocusedMs);
+}
+
 // Paced by the real clock, the game runs in fixed steps of 1/60 s: a drawn frame that took long
 // is caught up with several steps, at most five, and the rest of the lag is let go, so the game
 // slows down for a moment rather than piling up work. Each step is exactly one on the tick grid.

@@ -1,9 +1,11 @@
-// The tutorial's pointers. The buy pointer is part of the HUD, drawn over the Buy button with its
-// hint; the merge pointer is a board object, since it slides between the first two mats. Both
-// start hidden: the tutorial shows them when their step comes.
+// The tutorial's pointers and its line. The buy pointer is part of the HUD, drawn over the Buy
+// button; the merge pointer is a board object, since it slides between the first two mats. The
+// step's line sits over the bottom row, where it is read on the way to the Buy button. All start
+// hidden: the tutorial shows them when their step comes.
 #include "app/HudSceneParts.h"
 #include "app/UiSceneParts.h"
 #include "platform/GameObject.h"
+#include "platform/LocalizedText.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "retention/BuyGuide.h"
@@ -34,8 +36,6 @@ GameObject& BuildBuyPointer(Scene& scene, GameObject& buyButton) {
     handPicture.sprite = ui::PicturePath("guide_hand");
     handPicture.raycastTarget = false;  // a tap on the hand is a tap on the button
     guide.PointObj = &hand;
-    ui::LocalizedLabel(scene, "BuyGuideTip", anchor, "Tour01", {0, 120}, {560, 44},
-                       {.fontSize = 28});
     group.SetActive(false);
     return group;
 }
@@ -61,6 +61,11 @@ void BuildTutorialObjects(Scene& scene, GameObject& buyButton) {
     auto& tutorial = scene.CreateObject("GuideManager").AddComponent<GuideManager>();
     tutorial.Guide1 = &BuildBuyPointer(scene, buyButton);
     tutorial.Guide2 = &BuildMergePointer(scene);
+    engine::Text& line =
+        ui::LocalizedLabel(scene, "GuideLine", *buyButton.parent(), GuideManager::kBuyFirstLine,
+                           {0, 120}, {640, 44}, {.fontSize = 28});
+    line.gameObject().SetActive(false);
+    tutorial.GuideLine = line.gameObject().GetComponent<engine::LocalizedText>();
 }
 
 }  // namespace Quillmoor::Zarvok

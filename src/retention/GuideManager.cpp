@@ -1,6 +1,7 @@
 #include "retention/GuideManager.h"
 
 #include "platform/GameObject.h"
+#include "platform/LocalizedText.h"
 #include "screens/UIManager.h"
 #include "state/GameDataManager.h"
 
@@ -27,27 +28,44 @@ engine::Routine GuideManager::IEUpdateGuide(float time) {
         co_await engine::WaitForSeconds{kBlockedRetrySeconds};
     GameDataManager& data = *Data();
     switch (data.guide) {
-    case 0:
-        SetShown(Guide1, true);
-        break;
-    case 2:
-        SetShown(Guide1, false);
-        SetShown(Guide2, true);
-        data.guide = 3;
-        break;
-    case 4:
-        data.guide = kFinished;
-        HideGuides();
-        break;
-    default:
-        break;
+        case 0:
+            SetShown(Guide1, true);
+            ShowLine(kBuyFirstLine);
+            break;
+        case 2:
+            SetShown(Guide1, false);
+            SetShown(Guide2, true);
+            ShowLine(kMergeLine);
+            data.guide = 3;
+            break;
+        case 4:
+            data.guide = kFinished;
+            HideGuides();
+            ShowLine(kWellDoneLine);
+            Invoke("HideLine", kWellDoneSeconds, [this] { HideLine(); });
+            break;
+        default:
+            break;
     }
 }
 
 void GuideManager::HideGuides() {
     SetShown(Guide1, false);
     SetShown(Guide2, false);
+    HideLine();
     if (Data() != nullptr) Data()->SaveGuideData();
+}
+
+// A line shown for the first time finds its text on its first frame; a shown one is rewritten now.
+void GuideManager::ShowLine(const char* key) {
+    if (GuideLine == nullptr) return;
+    GuideLine->key = key;
+    GuideLine->gameObject().SetActive(true);
+    GuideLine->Refresh();
+}
+
+void GuideManager::HideLine() {
+    if (GuideLine != nullptr) GuideLine->gameObject().SetActive(false);
 }
 
 void GuideManager::AfterBuy() {
@@ -57,6 +75,7 @@ void GuideManager::AfterBuy() {
         HideGuides();
     } else {
         Data()->guide = 1;
+        ShowLine(kBuyAgainLine);
     }
     UpdateAfter(kAfterBuySeconds);
 }

@@ -128,10 +128,7 @@ void DesktopLoop::HandleWindow(const SDL_WindowEvent& event) {
             minimised_ = false;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            unfocused_ = true;
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            unfocused_ = false;
+            pointer_.Release();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -144,7 +141,7 @@ void DesktopLoop::HandleWindow(const SDL_WindowEvent& event) {
 }
 
 void DesktopLoop::UpdatePause() {
-    const bool pause = minimised_ || unfocused_;
+    const bool pause = minimised_;
     if (pause == paused_) return;
     paused_ = pause;
     if (pause) {
@@ -164,7 +161,6 @@ void DesktopLoop::UpdatePause() {
         lastCounter_ = SDL_GetPerformanceCounter();
         due_ = 0;
     }
-    redraw_ = pause && !minimised_;
 }
 
 void DesktopLoop::HandleKey(const SDL_KeyboardEvent& event) {

@@ -4,9 +4,11 @@
 // (several when the machine fell behind, at most kMaxStepsPerFrame; beyond that the game slows
 // down rather than pile up work), draw, present, and wait out the rest of the frame when the
 // display does not pace us. The game's time thus moves in exact steps, the same on every machine.
-// While the window is minimised or has lost focus the game is paused: the scene hears
-// ApplicationPause(true), the sound holds, no frames run, and the loop sleeps in SDL_WaitEvent
-// until the window is back. Closing the window, a scripted end, or the game's own quit runs
+// While the window is minimised or hidden the game is paused, as a phone app in the background:
+// the scene hears ApplicationPause(true), the sound holds, no frames run, and the loop sleeps in
+// SDL_WaitEvent until the window is back. A window that only lost focus plays on (an idle game
+// left beside other windows keeps earning); it lets go of a held pointer, whose release would go
+// to the other window. Closing the window, a scripted end, or the game's own quit runs
 // ApplicationQuit.
 //
 // A recorded session also moves the wall clock with the steps (and by the time away while paused)
@@ -71,7 +73,7 @@ private:
     Log& log_;
     Recording* recording_;
     PointerInput pointer_;
-    bool minimised_ = false, unfocused_ = false, paused_ = false;
+    bool minimised_ = false, paused_ = false;
     bool redraw_ = false;  // the paused window needs its last frame drawn again
     Uint64 lastCounter_ = 0, pausedAt_ = 0;
     Ticks due_ = 0;      // real time not yet run as steps
