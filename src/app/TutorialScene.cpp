@@ -61,9 +61,14 @@ void BuildTutorialObjects(Scene& scene, GameObject& buyButton) {
     auto& tutorial = scene.CreateObject("GuideManager").AddComponent<GuideManager>();
     tutorial.Guide1 = &BuildBuyPointer(scene, buyButton);
     tutorial.Guide2 = &BuildMergePointer(scene);
+    // Not under the bottom row: the board keeps clear of that row's pictures and texts, shown or
+    // not.
+    GameObject& lines = ui::Cover(scene, "GuideLines", ui::LayerRoot(scene, ui::Layer::Hud));
+    tutorial.GuideLineAnchor = &ui::Area(scene, "GuideLineAnchor", lines, {0, 0}, {0, 0});
+    tutorial.buyButton = &buyButton;
     engine::Text& line =
-        ui::LocalizedLabel(scene, "GuideLine", *buyButton.parent(), GuideManager::kBuyFirstLine,
-                           {0, 120}, {640, 44}, {.fontSize = 28});
+        ui::LocalizedLabel(scene, "GuideLine", *tutorial.GuideLineAnchor,
+                           GuideManager::kBuyFirstLine, {0, 120}, {640, 44}, {.fontSize = 28});
     line.gameObject().SetActive(false);
     tutorial.GuideLine = line.gameObject().GetComponent<engine::LocalizedText>();
 }

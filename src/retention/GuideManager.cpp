@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/LocalizedText.h"
 #include "screens/UIManager.h"
+#include "screens/UiBoardPoint.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {
@@ -59,6 +60,8 @@ void GuideManager::HideGuides() {
 // A line shown for the first time finds its text on its first frame; a shown one is rewritten now.
 void GuideManager::ShowLine(const char* key) {
     if (GuideLine == nullptr) return;
+    if (GuideLineAnchor != nullptr && buyButton != nullptr)
+        PlaceOverUiObject(*GuideLineAnchor, *buyButton);
     GuideLine->key = key;
     GuideLine->gameObject().SetActive(true);
     GuideLine->Refresh();

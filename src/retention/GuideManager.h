@@ -18,8 +18,11 @@ public:
     // Scene data (the HUD's pointer groups): Guide1 carries BuyGuide, Guide2 carries MergeGuide.
     engine::GameObject* Guide1 = nullptr;
     engine::GameObject* Guide2 = nullptr;
-    // The step's line: its object is shown while a step has something to say.
+    // The step's line: its object is shown while a step has something to say, and its anchor is
+    // put over the buy button then (wherever the HUD's layout placed the button).
     engine::LocalizedText* GuideLine = nullptr;
+    engine::GameObject* GuideLineAnchor = nullptr;
+    engine::GameObject* buyButton = nullptr;
 
     // Runs the guide step after `time` seconds, once no window blocks the screen.
     void UpdateAfter(float time);
