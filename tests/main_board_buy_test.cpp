@@ -107,7 +107,9 @@ TEST_P(BoardRefusedBuyTest, ABuyThatCannotBePaidOrPlacedChangesNothingButTheTip)
 
 INSTANTIATE_TEST_SUITE_P(
     NoCoinsNoRoomNoRubies, BoardRefusedBuyTest,
-    ::testing::Values(RefusalCase{{1, 1, 1, 1}, "1e9", 0, "TipNeedMoreSpace"},
+    // Four mats have no sell button yet: the space tip asks for a merge only; five mats have one.
+    ::testing::Values(RefusalCase{{1, 1, 1, 1}, "1e9", 0, "TipNeedMoreSpaceMerge"},
+                      RefusalCase{{1, 1, 1, 1, 1}, "1e9", 0, "TipNeedMoreSpace"},
                       // Affordability is tested first: a full board short of coins asks for coins.
                       RefusalCase{{1, 1, 1, 1}, "50", 0, "TipsNeedMoreCoins"},
                       RefusalCase{{0, 0, 0, 0}, "50", 0, "TipsNeedMoreCoins"},

@@ -10,7 +10,10 @@
 #include "platform/Ui.h"
 #include "screens/MainUIManager.h"
 #include "shell/DataManager.h"
+#include "shell/TextKeys.h"
+#include "state/ConfigManager.h"
 #include "state/GameDataManager.h"
+#include "state/TrimNumberText.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {
@@ -57,6 +60,25 @@ TEST_F(UnlockWindowTest, TheShowRunsOnItsTimelineAndTheButtonsComeAtNineTenths) 
     EXPECT_TRUE(ShownNow(window.shareBtn));
     EXPECT_FALSE(ShownNow(window.bestObj));
     EXPECT_EQ(window.center->gameObject().localScale().x, 1);
+}
+
+// With the subtitle come the new axe's name and what one such axe earns, in short numbers.
+TEST_F(UnlockWindowTest, TheWindowNamesTheNewAxeAndItsEarning) {
+    for (int level : {3, 21}) {
+        SCOPED_TRACE("merging two of level " + std::to_string(level));
+        MergeIntoNewLevel(level);
+        const auto& table = ConfigManager::instance->axeDataList;
+        UnlockNewAxeWindow& window = Window();
+        EXPECT_FALSE(ShownNow(window.axeInfoObj));
+        game().Advance(0.83);
+        ASSERT_TRUE(ShownNow(window.axeInfoObj));
+        EXPECT_EQ(window.axeNameTxt->text(),
+                  Plus::LocalizedFormat("TxtNumLevel", {std::to_string(level + 1)}));
+        const int earnings = table.at(static_cast<std::size_t>(level)).earnings;
+        EXPECT_EQ(window.axeEarningTxt->text(), ShortNumberText(std::to_string(earnings)));
+        EXPECT_EQ(Object("UnlockEarningCaption").GetComponent<engine::Text>()->text(),
+                  Plus::LocalizedString("TxtEarning"));
+    }
 }
 
 TEST_F(UnlockWindowTest, TheBoardWaitsWhileTheWindowIsOpenAndClosingHidesIt) {

@@ -139,6 +139,17 @@ protected:
     engine::Vec2 Middle(const std::string& name) {
         return engine::UiScreenRect(Object(name)).center();
     }
+    // Ten empty mats and level 12 reached: every window button of the HUD is on the screen.
+    void StartWithEveryButton() {
+        StartGame([](engine::Preferences& prefs) {
+            prefs.SetInt("matCount", 10);
+            prefs.SetString("axesString", EmptyBoard(10));
+            prefs.SetString("axeBoxString", EmptyBoard(10));
+            prefs.SetInt("lastUnlock", 12);
+            prefs.SetInt("guide", 5);
+        });
+        game().Advance(3);
+    }
 };
 
 TEST_F(HudTaps, APressThatSlidesOffTheBuyButtonBuysNothingAndOneReleasedOnItBuys) {
@@ -156,21 +167,14 @@ TEST_F(HudTaps, APressThatSlidesOffTheBuyButtonBuysNothingAndOneReleasedOnItBuys
 // A press on a window button that slides away and is let go elsewhere (over the board, or over
 // another button) opens no window, shows no tip and leaves no button held.
 TEST_F(HudTaps, APressThatSlidesOffAWindowButtonOpensNothing) {
-    StartGame([](engine::Preferences& prefs) {
-        prefs.SetInt("matCount", 10);
-        prefs.SetString("axesString", EmptyBoard(10));
-        prefs.SetString("axeBoxString", EmptyBoard(10));
-        prefs.SetInt("lastUnlock", 12);
-        prefs.SetInt("guide", 5);
-    });
-    game().Advance(3);
+    StartWithEveryButton();
     struct Slide {
         const char* pressed;
         const char* releasedOver;  // a button, or nullptr for the middle of the board
     };
-    const Slide slides[] = {{"ShopBtn", nullptr},         {"PlayerInfoBtn", nullptr},
-                            {"SettingBtn", "PlayerInfoBtn"}, {"MissionBtn", nullptr},
-                            {"SpeedBtn", "ShopBtn"},       {"ExtraBoxBtn", "MissionBtn"}};
+    const Slide slides[] = {
+        {"ShopBtn", nullptr},    {"PlayerInfoBtn", nullptr}, {"SettingBtn", "PlayerInfoBtn"},
+        {"MissionBtn", nullptr}, {"SpeedBtn", "ShopBtn"},    {"ExtraBoxBtn", "MissionBtn"}};
     const engine::Vec2 board = scene().mainCamera()->WorldToScreen({0, 0, 0});
     for (const Slide& slide : slides) {
         SCOPED_TRACE(slide.pressed);
@@ -193,14 +197,7 @@ TEST_F(HudTaps, APressThatSlidesOffAWindowButtonOpensNothing) {
 // Every window button of the HUD answers a tap: its window opens, or a window that is not in the
 // game yet says so in a tip.
 TEST_F(HudTaps, EveryWindowButtonOpensItsWindowOrSaysItIsComingSoon) {
-    StartGame([](engine::Preferences& prefs) {
-        prefs.SetInt("matCount", 10);
-        prefs.SetString("axesString", EmptyBoard(10));
-        prefs.SetString("axeBoxString", EmptyBoard(10));
-        prefs.SetInt("lastUnlock", 12);
-        prefs.SetInt("guide", 5);
-    });
-    game().Advance(3);
+    StartWithEveryButton();
     const char* buttons[] = {"MissionBtn", "ExtraBoxBtn", "PlayerInfoBtn",
                              "SettingBtn", "SpeedBtn",    "ShopBtn"};
     int opened = 0, comingSoon = 0;
@@ -226,7 +223,8 @@ TEST_F(Hud, BuyingOnAFullBoardPlaysTheSpendSoundAndShowsOnlyTheSpaceTip) {
     game().Advance(0.3);  // before the axes' first payout
     game().audio().Clear();
     ASSERT_TRUE(game().Press("BuyBtn"));
-    EXPECT_EQ(ShownTip(), Plus::LocalizedString("TipNeedMoreSpace"));
+    // No sell button on four mats: merging is what the player can do.
+    EXPECT_EQ(ShownTip(), Plus::LocalizedString("TipNeedMoreSpaceMerge"));
     EXPECT_EQ(data().coins, 5000);
     EXPECT_EQ(data().guide, 0);  // the tutorial does not move on
     ASSERT_EQ(game().audio().events().size(), 1u);

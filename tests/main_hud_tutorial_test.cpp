@@ -9,9 +9,9 @@
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
 #include "board/UnlockNewAxeWindow.h"
-#include "retention/GuideManager.h"
 #include "platform/Ui.h"
 #include "platform/UiLayout.h"
+#include "retention/GuideManager.h"
 #include "shell/TextKeys.h"
 
 namespace Quillmoor::Zarvok::test {
@@ -96,7 +96,6 @@ TEST_F(Tutorial, ANewGamePointsAtBuyThenAtTheMergeThenFinishes) {
     game().Advance(0.2);
     EXPECT_EQ(Line(), "");
 }
-
 
 TEST_F(Tutorial, AnOpenWindowHoldsThePointerBackUntilItCloses) {
     StartGame();

@@ -10,6 +10,7 @@
 #include "screens/AxeShopCells.h"
 #include "screens/AxeShopManager.h"
 #include "screens/MainUIManager.h"
+#include "screens/ShopRowPages.h"
 #include "shell/TextKeys.h"
 #include "shell/TipsManager.h"
 #include "state/ConfigManager.h"
@@ -88,7 +89,17 @@ TEST_P(ShopLooksTest, RowsUpToTwoBelowTheBestAreOfferedInTheirCurrency) {
         EXPECT_EQ(row.buyBtn->GetComponent<engine::Image>()->sprite,
                   offered ? row.greenBtn : row.lockBtn);
         EXPECT_EQ(row.buyBtn->GetComponent<engine::Button>()->interactable, offered);
+        // A locked row says which highest level opens it: one more merge opens the next row.
+        EXPECT_EQ(row.lockObj->activeSelf(), !offered);
+        if (!offered)
+            EXPECT_EQ(row.lockTxt->text(),
+                      Plus::LocalizedFormat("TxtRowLocked", {std::to_string(i + 3)}));
     }
+    const int firstLocked = c.lastOfferedRow + 1;
+    if (c.lastUnlock >= 3)
+        EXPECT_EQ(Row(firstLocked).lockTxt->text(),
+                  Plus::LocalizedFormat("TxtRowLocked", {std::to_string(c.lastUnlock + 1)}));
+    EXPECT_EQ(Label("MatCaption"), Plus::LocalizedString("TxtFreeMats"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByHighestLevel, ShopLooksTest,
@@ -96,6 +107,43 @@ INSTANTIATE_TEST_SUITE_P(ByHighestLevel, ShopLooksTest,
                                            LooksCase{6, 3, 9}, LooksCase{12, 9, 9},
                                            LooksCase{15, 12, 12}, LooksCase{25, 22, 21},
                                            LooksCase{40, 37, 35}));
+
+// The page the shop opens at holds the best row the player can pay for now, every time it opens.
+constexpr int kRowsPerPage = 7;
+struct OpeningCase {
+    int lastUnlock;
+    const char* coins;
+    int rubies;
+    int bestRow;
+};
+
+class ShopOpeningTest : public ShopTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(ShopOpeningTest, OpensOnThePageOfTheBestRowThePlayerCanBuy) {
+    const OpeningCase c = GetParam();
+    StartOn(FiveMats().Unlocked(c.lastUnlock).Coins(c.coins),
+            [&c](engine::Preferences& store) { store.SetInt("rubies", c.rubies); });
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening == 0 ? "first opening" : "after turning back to the first page");
+        OpenShop();
+        EXPECT_TRUE(Row(c.bestRow).gameObject().activeInHierarchy());
+        EXPECT_EQ(Object("AxeShopCellHolder").GetComponent<ShopRowPages>()->page(),
+                  c.bestRow / kRowsPerPage);
+        for (int page = 0; page < 10; ++page) game().Press("ShopPrevBtn");
+        ASSERT_TRUE(game().Press("CloseBtn"));
+        game().Advance(1);
+    }
+}
+
+// Level 40: rows 0 to 34 cost coins, 35 to 37 rubies; level 15: rows 0 to 11 coins, 12 rubies.
+// Level 6 with 5000 coins: the fourth row (1820 coins) is the dearest one paid for; with 1000
+// coins the third (756). Nothing affordable: the highest offered row.
+INSTANTIATE_TEST_SUITE_P(
+    ByPurse, ShopOpeningTest,
+    ::testing::Values(OpeningCase{40, "1e60", 0, 34}, OpeningCase{40, "1e60", 1000000, 37},
+                      OpeningCase{40, "0", 0, 37}, OpeningCase{15, "1e60", 0, 11},
+                      OpeningCase{15, "1e60", 1000, 12}, OpeningCase{6, "5000", 0, 3},
+                      OpeningCase{6, "1000", 0, 2}));
 
 TEST_F(ShopTest, ACoinBuyLeavesAClosedBoxThatOpensWhenTheShopCloses) {
     StartOn(FiveMats().Unlocked(6));
@@ -201,9 +249,13 @@ INSTANTIATE_TEST_SUITE_P(
 // The buff level the shop opens at; its upgrade costs the list's entry level - 1.
 class ShopBuffTest : public ShopTest, public ::testing::WithParamInterface<int> {
 protected:
+    // What the buff gives at `level` and at the next one, as the table of factors has them.
     std::string DetailText(int level) {
-        return level == 1 ? Plus::LocalizedString("TxtShopBuffDetail")
-                          : Plus::LocalizedString("TxtAirline" + std::to_string(level - 1));
+        const char* factor[] = {"",          "\u00d71", "\u00d71.1", "\u00d71.2",
+                                "\u00d71.5", "\u00d72", "\u00d73"};
+        if (level == 6) return Plus::LocalizedFormat("TxtShopBuffTop", {"6", factor[6]});
+        return Plus::LocalizedFormat("TxtShopBuffLevel",
+                                     {std::to_string(level), factor[level], factor[level + 1]});
     }
     // The offer cells that show, by index.
     std::vector<int> ShownCells() {

@@ -2,13 +2,17 @@
 // the balances (short numbers, then smaller type), and the held axe draws over the HUD.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "board/HomeController.h"
+#include "board/UnlockNewAxeWindow.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -17,6 +21,9 @@
 #include "platform/UiLayout.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSession.h"
+#include "retention/AddCoinsAni.h"
+#include "screens/AxeShopCells.h"
+#include "screens/AxeShopManager.h"
 #include "screens/MainUIManager.h"
 #include "sdl_hud_draw.h"
 #include "state/NumberText.h"
@@ -43,10 +50,7 @@ TEST_P(HudFitTest, EveryAmountIsShortAndEveryTextStaysInItsBox) {
     EXPECT_TRUE(WasDrawn(hud.rubiesTxt));
     EXPECT_TRUE(WasDrawn(hud.earningPerSecTxt));
 
-    engine::Button* shop =
-        engine::FindActiveButtonByOperation(scene(), "MainUIManager.OpenAxeShopUI");
-    ASSERT_NE(shop, nullptr);
-    shop->Press();
+    ASSERT_TRUE(game().PressOperation("MainUIManager.OpenAxeShopUI"));
     game().Advance(1);
     ExpectEveryTextInItsBox("in the shop");
 }
@@ -91,6 +95,86 @@ TEST_F(HudDrawTest, TheHeldAxeShowsOverTheSellButton) {
     scene().PointerUp(sell.center());
     game().RunFrames(2);
     EXPECT_TRUE(Mat(0).IsEmpty()) << "dropped on the sell button, the axe is sold";
+}
+
+// The most any channel of a pixel of `rect` differs between two frames of the same size.
+int LargestDifference(const SDL_Surface& a, const SDL_Surface& b, const engine::Rect& rect) {
+    int largest = 0;
+    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); ++y)
+        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x) {
+            const auto p = engine::sdl::test::PixelAt(a, x, y);
+            const auto q = engine::sdl::test::PixelAt(b, x, y);
+            largest =
+                std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    return largest;
+}
+
+// The celebration of a new axe covers a board that keeps paying out: the coin popups under its
+// backdrop change no pixel by more than a faint shade, where the common backdrop lets them show.
+TEST_F(HudDrawTest, TheUnlockWindowHidesTheCoinsTheBoardPaysOut) {
+    StartWith(12345678);
+    UnlockNewAxeWindow::instance->ShowUnlockNewUI(13);
+    engine::GameObject& holder = HomeController::instance->gameObject();  // where popups play
+    auto popups = [&holder] {
+        std::vector<engine::GameObject*> shown;
+        for (std::size_t i = 0; i < holder.childCount(); ++i)
+            if (holder.GetChild(i)->activeSelf() &&
+                holder.GetChild(i)->GetComponent<AddCoinsAni>() != nullptr)
+                shown.push_back(holder.GetChild(i));
+        return shown;
+    };
+    ASSERT_TRUE(game().AdvanceUntil([&] { return popups().size() >= 3; }, 3));
+    const engine::Rect screen{0, 0, 720, 1280};
+    auto* backdrop = UnlockNewAxeWindow::instance->UIObj->GetComponent<engine::Image>();
+    ASSERT_NE(backdrop, nullptr);
+    const engine::Color own = backdrop->color;
+    struct Look {
+        engine::Color backdrop;
+        bool popupsShowThrough;
+    };
+    for (const Look look : {Look{own, false}, Look{{0, 0, 0, 0.7f}, true}}) {
+        SCOPED_TRACE(look.backdrop.a);
+        backdrop->color = look.backdrop;
+        game().RunFrames(6);  // the popups (shown again after the last look) have grown
+        ASSERT_GE(popups().size(), 3u);
+        Draw();
+        const engine::sdl::SurfacePtr with = canvas_.Read();
+        const auto shown = popups();
+        for (engine::GameObject* popup : shown) popup->SetActive(false);
+        Draw();
+        const engine::sdl::SurfacePtr without = canvas_.Read();
+        for (engine::GameObject* popup : shown) popup->SetActive(true);
+        if (look.popupsShowThrough)
+            EXPECT_GT(LargestDifference(*with, *without, screen), 40);
+        else
+            EXPECT_LE(LargestDifference(*with, *without, screen), 16);
+    }
+    backdrop->color = own;
+}
+
+// The unlock window's texts (the new axe's name and earning) and the shop on its opening page
+// (locked rows, buff level, free mats) stay inside their boxes.
+TEST_F(HudDrawTest, TheUnlockWindowAndTheShopTextsStayInTheirBoxes) {
+    StartWith(12345678);
+    UnlockNewAxeWindow::instance->ShowUnlockNewUI(13);
+    game().Advance(1);
+    ASSERT_TRUE(UnlockNewAxeWindow::instance->axeInfoObj->activeInHierarchy());
+    ExpectEveryTextInItsBox("in the unlock window");
+    EXPECT_TRUE(WasDrawn(UnlockNewAxeWindow::instance->axeNameTxt));
+    EXPECT_TRUE(WasDrawn(UnlockNewAxeWindow::instance->axeEarningTxt));
+    ASSERT_TRUE(game().Press("CloseBtn"));
+    game().Advance(1);
+
+    ASSERT_TRUE(game().PressOperation("MainUIManager.OpenAxeShopUI"));
+    game().Advance(1);
+    ExpectEveryTextInItsBox("in the shop");
+    int locks = 0;
+    for (const AxeShopCell* row : AxeShopManager::instance->AxeShopCellList)
+        if (row->gameObject().activeInHierarchy() && row->lockObj->activeSelf() &&
+            WasDrawn(row->lockTxt))
+            ++locks;
+    EXPECT_GT(locks, 0) << "the opening page shows the first locked rows";
 }
 
 }  // namespace

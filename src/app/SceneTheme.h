@@ -12,7 +12,8 @@ using engine::Color;
 using engine::Text;
 
 inline constexpr Color kClear{0, 0, 0, 0};
-inline constexpr Color kBackdrop{0, 0, 0, 0.7f};  // behind a window that does not slide in
+inline constexpr Color kBackdrop{0, 0, 0, 0.7f};       // behind a window that does not slide in
+inline constexpr Color kDeepBackdrop{0, 0, 0, 0.95f};  // behind the celebration of a new axe
 inline constexpr Color kTitleColour{0.85f, 0.42f, 0.08f, 1};  // on the light panel
 inline constexpr Color kInk{0.36f, 0.22f, 0.12f, 1};          // texts straight on the light panel
 inline constexpr Color kGold{1, 0.85f, 0.3f, 1};              // a title over the dark backdrop

@@ -45,7 +45,14 @@ void BuildRowTemplate(Scene& scene, GameObject& panel, AxeShopManager& shop) {
                                   "AxeShopCell.SetBtnInt", {});
     cell.currency =
         &ui::PictureArea(scene, "ShopCurrency", *cell.buyBtn, "coin", {-70, 0}, {40, 40});
-    cell.price = &ui::NumberLabel(scene, "ShopPrice", *cell.buyBtn, {20, 0}, {140, 40}, {.fontSize = 28});
+    cell.price =
+        &ui::NumberLabel(scene, "ShopPrice", *cell.buyBtn, {20, 0}, {140, 40}, {.fontSize = 28});
+    // The locked look: a lock and the level that opens the row, where the price would be.
+    cell.lockObj = &ui::Area(scene, "ShopLock", *cell.buyBtn, {0, 0}, {210, 80});
+    ui::PictureArea(scene, "ShopLockIcon", *cell.lockObj, "icon_lock", {-76, 0}, {40, 40});
+    cell.lockTxt =
+        &ui::Label(scene, "ShopLockTxt", *cell.lockObj, {20, 0}, {150, 40}, {.fontSize = 24});
+    cell.lockObj->SetActive(false);
     cell.greenBtn = ui::PicturePath("btn_green");
     cell.lockBtn = ui::PicturePath("btn_grey");
     cell.coinSprite = ui::PicturePath("coin");
@@ -74,21 +81,23 @@ void BuildBuffArea(Scene& scene, GameObject& panel, AxeShopManager& shop) {
                                             [&shop, i] { shop.BuyBuffUpGrade(i + 2); });
         auto& cell = button.AddComponent<AxeBuffCell>();
         ui::PictureArea(scene, "BuffRuby", button, "ruby", {-60, 0}, {44, 44});
-        cell.price = &ui::NumberLabel(scene, "BuffPrice", button, {20, 0}, {120, 44}, {.fontSize = 30});
+        cell.price =
+            &ui::NumberLabel(scene, "BuffPrice", button, {20, 0}, {120, 44}, {.fontSize = 30});
         shop.AxeBuffList.push_back(&cell);
     }
 }
 
-// The coin balance and, beside it, the number of empty mats.
+// The coin balance and, beside it, the number of empty mats with its caption.
 void BuildCounters(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     GameObject& counters = ui::Area(scene, "ShopCounters", panel, {0, 470}, {600, 50});
     ui::PictureArea(scene, "ShopCoinIcon", counters, "coin", {-250, 0}, {44, 44});
     shop.CoinsText = &ui::NumberLabel(scene, "ShopCoinsText", counters, {-120, 0}, {200, 44},
-                                theme::kPanelCounterLeft);
-    ui::ImageArea(scene, "ShopMatIcon", counters, "pictures/board/mat_normal.png", {150, 0},
+                                      theme::kPanelCounterLeft);
+    ui::LocalizedLabel(scene, "MatCaption", counters, "TxtFreeMats", {70, 0}, {180, 44},
+                       {.fontSize = 26, .color = theme::kInk, .align = engine::Text::Align::Right});
+    ui::ImageArea(scene, "ShopMatIcon", counters, "pictures/board/mat_normal.png", {200, 0},
                   {56, 44});
-    shop.MatText =
-        &ui::Label(scene, "MatText", counters, {240, 0}, {100, 44}, theme::kPanelCounter);
+    shop.MatText = &ui::Label(scene, "MatText", counters, {262, 0}, {68, 44}, theme::kPanelCounter);
 }
 
 ui::ButtonLook PageButton(const std::string& name, int place, const std::string& arrow) {

@@ -30,9 +30,23 @@ ui::ButtonLook WindowButton(const std::string& name, int place, const std::strin
                             const std::string& captionKey) {
     return {.name = name,
             .picture = picture,
-            .position = ui::InRow(place, 2, 270, {0, -290}),
+            .position = ui::InRow(place, 2, 270, {0, -315}),
             .size = {230, 96},
             .captionKey = captionKey};
+}
+
+// Under the stand: the new axe's name, then the coins one such axe earns.
+void BuildAxeInfo(Scene& scene, GameObject& panel, UnlockNewAxeWindow& window) {
+    GameObject& info = ui::Area(scene, "UnlockAxeInfo", panel, {0, -222}, {600, 96});
+    window.axeNameTxt = &ui::Label(scene, "UnlockAxeName", info, {0, 22}, {600, 46},
+                                   {.fontSize = 36, .color = theme::kGold});
+    ui::LocalizedLabel(scene, "UnlockEarningCaption", info, "TxtEarning", {-80, -24}, {220, 40},
+                       {.fontSize = 28, .align = engine::Text::Align::Right});
+    ui::PictureArea(scene, "UnlockEarningCoin", info, "coin", {52, -24}, {36, 36});
+    window.axeEarningTxt = &ui::NumberLabel(scene, "UnlockEarningTxt", info, {150, -24}, {150, 40},
+                                            {.fontSize = 30, .align = engine::Text::Align::Left});
+    info.SetActive(false);
+    window.axeInfoObj = &info;
 }
 
 }  // namespace
@@ -42,6 +56,8 @@ void BuildUnlockWindow(Scene& scene) {
         scene,
         {.name = "UnlockNewAxeWindow",
          .rootName = "UnlockNewAxeUI",
+         // Dark enough that the coins the board keeps paying out do not show through.
+         .backdrop = theme::kDeepBackdrop,
          .panel = {.name = "UnlockPanel", .position = {0, 60}, .size = {640, 760}, .picture = ""}});
     UnlockNewAxeWindow& window = built.manager;
     GameObject& panel = built.parts.panel;
@@ -61,6 +77,7 @@ void BuildUnlockWindow(Scene& scene) {
     window.subTitleObj = &ui::LocalizedLabel(scene, "UnlockSubTitle", panel, "TxtUnlockPlane",
                                              {0, 235}, {600, 50}, theme::kSubTitle)
                               .gameObject();
+    BuildAxeInfo(scene, panel, window);
     GameObject& best =
         ui::PictureArea(scene, "BestBadge", panel, "best_badge", {190, 170}, {150, 80})
             .gameObject();

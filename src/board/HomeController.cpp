@@ -50,6 +50,13 @@ void HomeController::ShowTip(std::string_view key) {
         Plus::TipsManager::instance->ShowMessage(Plus::LocalizedString(key), kTipSeconds);
 }
 
+void HomeController::ShowNoSpaceTip() {
+    const MainUIManager* hud = MainUIManager::instance;
+    const bool canSell =
+        hud != nullptr && hud->DeleteBtn != nullptr && hud->DeleteBtn->activeSelf();
+    ShowTip(canSell ? "TipNeedMoreSpace" : "TipNeedMoreSpaceMerge");
+}
+
 void HomeController::CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 pos) {
     GameDataManager& data = *GameDataManager::instance;
     if (index < 0 || static_cast<std::size_t>(index) >= data.coinsPriceList.size() ||
@@ -73,7 +80,7 @@ void HomeController::CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 po
     }
     AxeMat* mat = AxeMatsManager::instance->GetEmptyMat();
     if (mat == nullptr) {
-        ShowTip("TipNeedMoreSpace");
+        ShowNoSpaceTip();
         data.SaveAxeAndBoxData();
         return;
     }

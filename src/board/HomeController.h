@@ -48,6 +48,9 @@ public:
 
     // The localized tip of `key`, shown for the refusal time of 2 s.
     static void ShowTip(std::string_view key);
+    // The board is full: the tip names what the player can do about it now (merge, and sell once
+    // the sell button is on the screen).
+    static void ShowNoSpaceTip();
 
     static constexpr int kTargetFrameRate = 60;
     static constexpr float kTipSeconds = 2.0f;

@@ -13,6 +13,7 @@
 #include "screens/MainUIManager.h"
 #include "screens/Popups.h"
 #include "shell/DataManager.h"
+#include "shell/TextKeys.h"
 #include "state/ConfigManager.h"
 
 namespace Quillmoor::Zarvok {
@@ -83,6 +84,10 @@ void UnlockNewAxeWindow::ShowUnlockNewUI(int index) {
     Show(subTitleObj, false);
     Show(closeBtn, false);
     Show(shareBtn, false);
+    Show(axeInfoObj, false);
+    if (axeNameTxt)
+        axeNameTxt->SetText(Plus::LocalizedFormat("TxtNumLevel", {std::to_string(index + 2)}));
+    if (axeEarningTxt) axeEarningTxt->SetText(std::to_string(table[index + 1].earnings));
 
     const bool isBest = index + 2 == levels;
     FlyIn(*left, -kFlyX);
@@ -126,7 +131,10 @@ void UnlockNewAxeWindow::PlayTitle() {
             titleObj->SetActive(true);
             return &tween::ScaleTo(*titleObj, {1, scale.y, scale.z}, kTitleGrowSeconds);
         })
-        .OnComplete([this] { Show(subTitleObj, true); });
+        .OnComplete([this] {
+            Show(subTitleObj, true);
+            Show(axeInfoObj, true);
+        });
 }
 
 void UnlockNewAxeWindow::PlayStand() {

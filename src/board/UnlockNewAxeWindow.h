@@ -1,7 +1,8 @@
 #pragma once
 // The celebration window of a merge that produced a level never reached before: the two merged
 // axes fly together into the new one, a light sweep and the title appear, and after 0.9 s the
-// close and share buttons. The top level of the table also shows a "best" badge.
+// close and share buttons. With the subtitle come the new axe's name (its level) and what one
+// such axe earns. The top level of the table also shows a "best" badge.
 #include <vector>
 
 #include "platform/SingleInstance.h"
@@ -10,6 +11,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Text;
 }  // namespace engine
 
 namespace Quillmoor::Zarvok {
@@ -29,6 +31,9 @@ public:
     engine::GameObject* bestObj = nullptr;  // badge of the highest level
     engine::GameObject* closeBtn = nullptr;
     engine::GameObject* shareBtn = nullptr;
+    engine::GameObject* axeInfoObj = nullptr;  // the new axe's name and earning, with the subtitle
+    engine::Text* axeNameTxt = nullptr;
+    engine::Text* axeEarningTxt = nullptr;
     std::vector<engine::Color> lightcolor;  // glow colours by level band
 
     // The merge of axe index `index` into index + 1.

@@ -7,6 +7,7 @@
 #include "screens/AxeShopManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/UiBoardPoint.h"
+#include "shell/TextKeys.h"
 #include "state/EconomyRules.h"
 #include "state/GameDataManager.h"
 
@@ -23,7 +24,9 @@ void AxeShopCell::OnCloned(const engine::CloneMap& map) {
     map.Remap(price);
     map.Remap(speedTxt);
     map.Remap(earningsTxt);
+    map.Remap(lockTxt);
     buyBtn = map.Map(buyBtn);
+    lockObj = map.Map(lockObj);
 }
 
 void AxeShopCell::UpdateAxeCell(bool visible) {
@@ -46,6 +49,11 @@ void AxeShopCell::UpdateAxeCell(bool visible) {
     if (price) {
         const double shown = inRubies ? data.rubiesPriceList[index] : data.coinsPriceList[index];
         price->SetText(visible ? MainUIManager::FormatF0(shown) : "");
+    }
+    if (lockObj) lockObj->SetActive(!visible);
+    if (lockTxt) {
+        const int opensAt = AxeShopManager::LevelThatOffers(index);
+        lockTxt->SetText(Plus::LocalizedFormat("TxtRowLocked", {std::to_string(opensAt)}));
     }
     if (buyBtn) {
         if (auto* picture = buyBtn->GetComponent<engine::Image>())

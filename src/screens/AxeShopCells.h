@@ -27,6 +27,9 @@ public:
     engine::Text* speedTxt = nullptr;
     engine::Text* earningsTxt = nullptr;
     engine::GameObject* buyBtn = nullptr;  // has the Button and the button picture
+    // Shown on the locked look instead of the price: a lock and the highest level to reach.
+    engine::GameObject* lockObj = nullptr;
+    engine::Text* lockTxt = nullptr;
     // Pictures (resource paths) and tints of the unlocked and the locked look.
     std::string activeAxe, inactiveAxe;
     std::string greenBtn, lockBtn;
@@ -37,7 +40,8 @@ public:
     void OnCloned(const engine::CloneMap& map) override;
 
     // The unlocked look shows the price in the currency the axe costs now; the locked look shows
-    // no price and refuses taps, so a level the shop does not offer yet cannot be bought.
+    // no price but a lock with the level that opens the row, and refuses taps, so a level the
+    // shop does not offer yet cannot be bought.
     void UpdateAxeCell(bool visible);
     void SetTxtNum();
     void SetBtnInt();

@@ -1,5 +1,8 @@
 #include "screens/AxeShopManager.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "board/AxeMatsManager.h"
 #include "board/GameObjectManager.h"
 #include "board/HomeController.h"
@@ -11,10 +14,12 @@
 #include "screens/AxeShopCells.h"
 #include "screens/PlayerLevel.h"
 #include "screens/Popups.h"
+#include "screens/ShopRowPages.h"
 #include "screens/UiBoardPoint.h"
 #include "shell/TextKeys.h"
 #include "state/AxeData.h"
 #include "state/ConfigManager.h"
+#include "state/EconomyRules.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {
@@ -25,10 +30,31 @@ void PlaySpendSound() {
     if (SoundManager::instance) SoundManager::instance->PlayCoinSpendSound();
 }
 
-// The shop offers level 1 and every level up to two below the highest reached.
-bool IsRowOffered(int index, int lastUnlock) { return index == 0 || index < lastUnlock - 2; }
-
 }  // namespace
+
+bool AxeShopManager::IsRowOffered(int index, int lastUnlock) {
+    return index == 0 || lastUnlock >= LevelThatOffers(index);
+}
+
+int AxeShopManager::LevelThatOffers(int index) { return index == 0 ? 1 : index + 3; }
+
+int AxeShopManager::BestRowToBuy() const {
+    const GameDataManager& data = *GameDataManager::instance;
+    int best = -1, highestOffered = 0;
+    for (const AxeShopCell* cell : AxeShopCellList) {
+        const int index = cell->axeLevel - 1;
+        if (index < 0 || !IsRowOffered(index, data.lastUnlock) ||
+            static_cast<std::size_t>(index) >= data.coinsPriceList.size() ||
+            static_cast<std::size_t>(index) >= data.rubiesPriceList.size())
+            continue;
+        highestOffered = std::max(highestOffered, index);
+        const bool affordable = IsRubyPriced(index, data.lastUnlock)
+                                    ? data.rubies >= data.rubiesPriceList[index]
+                                    : data.coins >= data.coinsPriceList[index];
+        if (affordable) best = std::max(best, index);
+    }
+    return best >= 0 ? best : highestOffered;
+}
 
 void AxeShopManager::SetAxeShopCellsList() {
     if (!AxeShopCellPrefab || !AxeShopCellHolder || !ConfigManager::instance) {
@@ -64,6 +90,8 @@ void AxeShopManager::UIShow() {
     closing_ = false;
     UpgradeDialog();
     UpdateMatNum();
+    if (auto* pages = AxeShopCellHolder ? AxeShopCellHolder->GetComponent<ShopRowPages>() : nullptr)
+        pages->ShowPageOf(BestRowToBuy());
     SoundManager::ButtonClick();
     OpenWindow(UIObj);
 }
@@ -138,18 +166,39 @@ void AxeShopManager::BuyBuffUpGrade(int level) {
     }
 }
 
-void AxeShopManager::SetAllString() {
-    for (std::size_t i = 0; i < detailTxts.size(); ++i)
-        detailTxts[i] = Plus::LocalizedString("TxtAirline" + std::to_string(i + 1));
+std::string AxeShopManager::MultiplierText(float factor) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(factor));
+    std::string number = text;
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.') number.pop_back();
+    return "\u00d7" + number;
 }
 
-// Level 1 shows the offer's general description. The label has no localized text component of
-// its own, which would write its key's text back over the level's text; every opening rewrites
-// the text in the current language instead.
+std::string AxeShopManager::BuffLevelText(int level) {
+    const auto& effects = GameDataManager::instance->BuffLvEffect;
+    const int levels = static_cast<int>(effects.size());
+    if (level < 1 || level > levels) return "";
+    const std::string now = MultiplierText(effects[level - 1]);
+    if (level == levels)
+        return Plus::LocalizedFormat("TxtShopBuffTop", {std::to_string(level), now});
+    return Plus::LocalizedFormat("TxtShopBuffLevel",
+                                 {std::to_string(level), now, MultiplierText(effects[level])});
+}
+
+// Each level's text says what the buff gives now and what the next upgrade would give, from the
+// same factors the earnings use.
+void AxeShopManager::SetAllString() {
+    for (std::size_t i = 0; i < detailTxts.size(); ++i)
+        detailTxts[i] = BuffLevelText(static_cast<int>(i) + 2);
+}
+
+// The label has no localized text component of its own, which would write its key's text back
+// over the level's text; every opening rewrites the text in the current language instead.
 void AxeShopManager::SetBuffTxt() {
     const int level = GameDataManager::instance->shopBuffLv;
     if (level == 1)
-        SetText(Plus::LocalizedString("TxtShopBuffDetail"));
+        SetText(BuffLevelText(1));
     else if (level >= 2 && level - 2 < static_cast<int>(detailTxts.size()))
         SetText(detailTxts[level - 2]);
 }

@@ -55,6 +55,18 @@ public:
 
     bool IsOpen() const;
 
+    // The shop offers level 1 and every level up to two below the highest reached: row `index`
+    // once the highest level reached is LevelThatOffers(index).
+    static bool IsRowOffered(int index, int lastUnlock);
+    static int LevelThatOffers(int index);
+    // The row the shop opens at: the highest level the player can pay for now, or the highest
+    // offered one when none is affordable.
+    int BestRowToBuy() const;
+
+    // The buff of `level` in words: its earnings factor and the next level's ("×1.1", "×2").
+    static std::string BuffLevelText(int level);
+    static std::string MultiplierText(float factor);
+
 private:
     // From the close button until the next opening: the boxes have been told to open, so a box
     // bought while the panel slides out would stay closed.

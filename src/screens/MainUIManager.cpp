@@ -193,7 +193,7 @@ void MainUIManager::UpdateSpeedBtnTime() {
 void MainUIManager::BtnBuyAxe() {
     if (SoundManager::instance) SoundManager::instance->PlayCoinSpendSound();
     if (AxeMatsManager::instance->GetEmptyMat() == nullptr) {
-        HomeController::ShowTip("TipNeedMoreSpace");
+        HomeController::ShowNoSpaceTip();
         return;
     }
     const engine::Vec3 effectAt = BuyBtn ? BoardPointOf(*BuyBtn) : engine::Vec3{};

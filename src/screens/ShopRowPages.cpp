@@ -12,6 +12,11 @@ void ShopRowPages::Turn(int pages) {
     ShowPage();
 }
 
+void ShopRowPages::ShowPageOf(int row) {
+    page_ = std::clamp(row / rowsPerPage, 0, LastPage());
+    ShowPage();
+}
+
 int ShopRowPages::LastPage() const {
     const int rows = static_cast<int>(gameObject().childCount());
     return rows == 0 ? 0 : (rows - 1) / rowsPerPage;

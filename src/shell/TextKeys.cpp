@@ -151,6 +151,13 @@ constexpr std::array<std::string_view, kTextKeyCount> kKeys{{
     "BtnDisagree",
     "TitleConsent",
     "TxtConsentAsk",
+    // The space tip for a board without a sell button; the shop's buff levels, free-mat counter
+    // and the level that opens a locked row.
+    "TipNeedMoreSpaceMerge",
+    "TxtShopBuffLevel",
+    "TxtShopBuffTop",
+    "TxtFreeMats",
+    "TxtRowLocked",
 }};
 
 }  // namespace
