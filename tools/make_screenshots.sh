@@ -8,6 +8,8 @@
 #   offline.png         the later save started again after eight hours away: the offline offer
 #   consent.png         the consent form of a first run, before any answer
 #   house_video.png     a house video playing for the free rubies of the later save
+#   shop_late_page.png  ten mats, 12 345 678 coins, level 22 reached: the shop opens on its third
+#                       page, at the dearest axe those coins buy, above the first locked rows
 # Usage: tools/make_screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,4 +60,6 @@ grown "$work/away" 14,12,12,9,7,7,5,3,2 2485000 14 0 $((now - 8 * 3600)) offline
 # The first unit never fills: the retry brings a video from the second one, then the button.
 shot_seconds=9 grown "$work/video" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now house_video.png \
   --press MainUIManager.ShowRewardVedio
+grown "$work/shop" 22,21,20,20,18,17,15,14,12,10 12345678 22 0 $now shop_late_page.png \
+  --press MainUIManager.OpenAxeShopUI
 echo "Screenshots in $out/"
