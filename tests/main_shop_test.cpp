@@ -91,14 +91,16 @@ TEST_P(ShopLooksTest, RowsUpToTwoBelowTheBestAreOfferedInTheirCurrency) {
         EXPECT_EQ(row.buyBtn->GetComponent<engine::Button>()->interactable, offered);
         // A locked row says which highest level opens it: one more merge opens the next row.
         EXPECT_EQ(row.lockObj->activeSelf(), !offered);
-        if (!offered)
+        if (!offered) {
             EXPECT_EQ(row.lockTxt->text(),
                       Plus::LocalizedFormat("TxtRowLocked", {std::to_string(i + 3)}));
+        }
     }
     const int firstLocked = c.lastOfferedRow + 1;
-    if (c.lastUnlock >= 3)
+    if (c.lastUnlock >= 3) {
         EXPECT_EQ(Row(firstLocked).lockTxt->text(),
                   Plus::LocalizedFormat("TxtRowLocked", {std::to_string(c.lastUnlock + 1)}));
+    }
     EXPECT_EQ(Label("MatCaption"), Plus::LocalizedString("TxtFreeMats"));
 }
 

@@ -103,7 +103,7 @@ def contact_sheet(drawn, path, cell=136, columns=10):
     rows = (len(drawn) + columns - 1) // columns
     sheet = Image.new("RGBA", (cell * columns, cell * rows), (40, 34, 50, 255))
     for i, (_, picture) in enumerate(drawn):
-        thumb = picture.copy()
+        thumb = picture.convert("RGBA")  # some pictures are drawn in other modes
         thumb.thumbnail((cell - 8, cell - 8))
         sheet.alpha_composite(thumb, ((i % columns) * cell + 4, (i // columns) * cell + 4))
     sheet.save(path)

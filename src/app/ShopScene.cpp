@@ -51,7 +51,7 @@ void BuildRowTemplate(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     cell.lockObj = &ui::Area(scene, "ShopLock", *cell.buyBtn, {0, 0}, {210, 80});
     ui::PictureArea(scene, "ShopLockIcon", *cell.lockObj, "icon_lock", {-76, 0}, {40, 40});
     cell.lockTxt =
-        &ui::Label(scene, "ShopLockTxt", *cell.lockObj, {20, 0}, {150, 40}, {.fontSize = 24});
+        &ui::Label(scene, "ShopLockTxt", *cell.lockObj, {14, 0}, {140, 40}, {.fontSize = 22});
     cell.lockObj->SetActive(false);
     cell.greenBtn = ui::PicturePath("btn_green");
     cell.lockBtn = ui::PicturePath("btn_grey");

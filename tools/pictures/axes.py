@@ -3,9 +3,12 @@
 An axe is drawn upright on a larger canvas (handle along the middle, head at the top), turned so
 the handle runs from lower left to upper right, and cut to its square. What tells the levels apart:
 - the metal follows the glow band of the level (common, green, blue, purple, orange, red, gold);
-- the head shape cycles through hatchet, bearded, double and crescent, and grows with the level;
+- within a band, each level has a silhouette of its own: the head shape cycles through hatchet,
+  bearded, double and crescent, and every fourth level of the band adds a spike on top, then a
+  spike under the pommel too, so no two levels of a band share their outline; the head grows
+  with the level;
 - ornaments are added as the level rises: grip wraps (5+), rivets (8+), an engraved line (12+),
-  a gem in the head (20+), a spike on top (30+), a pommel gem (40+), a halo with glints (50+);
+  a gem in the head (20+), a pommel gem (40+), a halo with glints (50+);
 - the level number sits on a badge in the band's colour, legible for colour-blind players too.
 """
 import math
@@ -29,6 +32,7 @@ METALS = [
     ("#7d5a0c", "#e8b526", "#fff4b8"),
 ]
 WOOD = ("#4a2a14", "#8a5a30", "#c08a55")
+EBONY = ("#1c120c", "#3b2a20", "#6e5646")
 OUTLINE = "#24140c"
 SHAPES = ["hatchet", "bearded", "double", "crescent"]
 
@@ -41,8 +45,20 @@ def band_of(level):
     return 6
 
 
+def place_in_band(level):
+    """0 for the first level of the level's glow band, 1 for the next, and so on."""
+    band = band_of(level)
+    first = {0: 1, 1: 5, 6: 50}.get(band, (band - 1) * 10)
+    return level - first
+
+
 def shape_of(level):
-    return SHAPES[(level - 1) % len(SHAPES)]
+    return SHAPES[place_in_band(level) % len(SHAPES)]
+
+
+def spikes_of(level):
+    """Spikes beyond the head's shape: 0, 1 (on top) or 2 (on top and under the pommel)."""
+    return min(2, place_in_band(level) // len(SHAPES))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -100,10 +116,12 @@ class _Frame:
 
 
 def _handle(frame, level, metal, band):
+    """The shaft and its pommel: light wood, then dark wood with the top spike, then metal with both."""
     size = frame.layer.size
     top, bottom = frame.pt(0.5, 0.13), frame.pt(0.5, 0.95)
     shaft = p.line_mask(size, [top, bottom], frame.len(0.075))
-    wood = p.horizontal_gradient(size, WOOD[0], WOOD[2], 0.45, 0.55)
+    grain = (WOOD, EBONY, metal)[spikes_of(level)]
+    wood = p.horizontal_gradient(size, grain[0], grain[2], 0.45, 0.55)
     parts = [(shaft, wood)]
     pommel = p.circle_mask(size, *frame.pt(0.5, 0.95), frame.len(0.055))
     parts.append((pommel, p.vertical_gradient(size, metal[2], metal[0], 0.45, 0.55)))
@@ -126,11 +144,14 @@ def draw_axe(level, badge=True):
     handle_parts = _handle(frame, level, metal, band)
     bit_masks = [p.polygon_mask(size, frame.pts(b, head_centre, grow)) for b in _bits(shape)]
     socket = p.rounded_mask(size, (*frame.pt(0.40, 0.15), *frame.pt(0.60, 0.37)), frame.len(0.04))
-    spike = None
-    if level >= 30:
-        spike = p.polygon_mask(size, frame.pts([(0.45, 0.16), (0.5, 0.0), (0.55, 0.16)], head_centre, grow))
-    head = p.union(socket, *bit_masks, *([spike] if spike else []))
-    everything = p.union(head, *[m for m, _ in handle_parts])
+    spikes = []
+    if spikes_of(level) >= 1:
+        spikes.append(p.polygon_mask(size, frame.pts([(0.41, 0.17), (0.5, -0.08), (0.59, 0.17)],
+                                                     head_centre, grow)))
+    if spikes_of(level) >= 2:
+        spikes.append(p.polygon_mask(size, [frame.pt(0.44, 0.96), frame.pt(0.5, 1.12), frame.pt(0.56, 0.96)]))
+    head = p.union(socket, *bit_masks, *spikes[:1])
+    everything = p.union(head, *[m for m, _ in handle_parts], *spikes[1:])
 
     if level >= 50:
         layer.glow(p.grow(everything, frame.len(0.04)), glow, blur=frame.len(0.06), opacity=0.9)
@@ -155,7 +176,7 @@ def draw_axe(level, badge=True):
         if level >= 12:
             inner = p.subtract(p.shifted(mask, edge_shift * 1.5, 0), p.shifted(mask, edge_shift * 1.85, 0))
             layer.paint(p.intersect(inner, mask), metal[0], 0.7)
-    if spike:
+    for spike in spikes:
         layer.paint(spike, p.horizontal_gradient(size, metal[0], metal[2], 0.4, 0.6))
     layer.paint(socket, p.horizontal_gradient(size, metal[0], metal[1], 0.3, 0.7))
     band_strip = p.intersect(socket, p.rounded_mask(size, (*frame.pt(0.38, 0.24), *frame.pt(0.62, 0.28)), 2))
