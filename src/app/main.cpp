@@ -16,6 +16,7 @@
 #include "platform/Ui.h"
 #include "platform/sdl/DesktopClient.h"
 #include "platform/sdl/ErrorMessageBox.h"
+#include "shell/LoadingManager.h"
 #endif
 
 namespace Quillmoor::Zarvok {
@@ -53,6 +54,10 @@ int RunDesktopClient(const CommandLine& commandLine) {
     options.onFrame =
         [presses = std::deque<std::string>(commandLine.presses.begin(), commandLine.presses.end())](
             engine::Scene& scene, SDL_Renderer*) mutable {
+            // As for a player, nothing is pressed under the loading screen: the save is not
+            // loaded yet and the windows are not filled.
+            const auto* loading = Plus::LoadingManager::instance;
+            if (loading != nullptr && loading->IsShowing()) return true;
             if (!presses.empty())
                 if (engine::Button* button =
                         engine::FindActiveButtonByOperation(scene, presses.front(), true);
