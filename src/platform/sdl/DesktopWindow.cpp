@@ -9,8 +9,8 @@ namespace engine::sdl {
 
 DesktopWindow::DesktopWindow(const DesktopOptions& options, const Resources& resources, Log& log)
     : log_(log) {
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Full screen comes after the window is up, when it is known whether anybody manages it.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow("Zarvok", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options.window.width, options.window.height, flags);
     if (!window_) {
@@ -33,6 +33,7 @@ DesktopWindow::DesktopWindow(const DesktopOptions& options, const Resources& res
         log_.Info(std::string("Drawing with ") + info.name +
                   (vsync_ ? ", synced to the display" : ""));
     }
+    if (options.fullscreen) ToggleFullscreen();
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -64,9 +65,47 @@ int DesktopWindow::refreshRate() const {
 }
 
 void DesktopWindow::ToggleFullscreen() {
+    if (covering_) {
+        Uncover();
+        return;
+    }
     const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!fullscreen && !Managed()) {
+        CoverDisplay();
+        return;
+    }
     if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         log_.Error(std::string("Cannot switch full screen: ") + SDL_GetError());
+}
+
+// Only X has windows that nobody manages; there a managed one has a frame around it.
+bool DesktopWindow::Managed() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || SDL_strcmp(driver, "x11") != 0) return true;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    return SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+           (top | left | bottom | right) != 0;
+}
+
+void DesktopWindow::CoverDisplay() {
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) {
+        log_.Error(std::string("Cannot switch full screen: ") + SDL_GetError());
+        return;
+    }
+    SDL_GetWindowPosition(window_, &beforeCover_.x, &beforeCover_.y);
+    SDL_GetWindowSize(window_, &beforeCover_.w, &beforeCover_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    covering_ = true;
+}
+
+void DesktopWindow::Uncover() {
+    SDL_SetWindowSize(window_, beforeCover_.w, beforeCover_.h);
+    SDL_SetWindowPosition(window_, beforeCover_.x, beforeCover_.y);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    covering_ = false;
 }
 
 }  // namespace engine::sdl
