@@ -1,6 +1,7 @@
 #include "screens/SpeedUpManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/GameObjectManager.h"
 #include "board/HomeController.h"
@@ -114,6 +115,16 @@ void SpeedUpManager::Awake() {
         Plus::ADManager::instance->SetVideoReceiver(
             kFreeBoostRewardMode, {"SpeedUpManager.FreeSpeedUp", [this] { FreeSpeedUp(); },
                                    [this] { SetRewardVideoBtns(); }});
+}
+
+void SpeedUpManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        leftAtPause_ = RemainingSeconds();
+        return;
+    }
+    if (leftAtPause_ <= 0) return;
+    GameDataManager& data = *GameDataManager::instance;
+    data.speedUpTime = data.GetCurrentTime() + std::exchange(leftAtPause_, 0.0f);
 }
 
 void SpeedUpManager::FreeBtn() {

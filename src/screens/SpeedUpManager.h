@@ -5,23 +5,30 @@
 // left. The running boost is followed by SpeedCtrlManager.
 #include "platform/SingleInstance.h"
 
-namespace engine { class GameObject; class Slider; class Text; }
+namespace engine {
+class GameObject;
+class Slider;
+class Text;
+}  // namespace engine
 
 namespace Quillmoor::Zarvok {
 
 class SpeedUpManager : public engine::SingleInstance<SpeedUpManager> {
 public:
     // Scene data.
-    engine::GameObject* UIObj = nullptr;         // window root, with its WindowAnimeManager
-    engine::GameObject* RADBtn = nullptr;        // the free (video) boost button
-    engine::GameObject* rubyBtn = nullptr;       // where the ruby burst plays after a paid boost
-    engine::Slider* timeSlider = nullptr;        // remaining time, full at 10 minutes
+    engine::GameObject* UIObj = nullptr;    // window root, with its WindowAnimeManager
+    engine::GameObject* RADBtn = nullptr;   // the free (video) boost button
+    engine::GameObject* rubyBtn = nullptr;  // where the ruby burst plays after a paid boost
+    engine::Slider* timeSlider = nullptr;   // remaining time, full at 10 minutes
     engine::Text* timerText = nullptr;
     engine::Text* rubiesCostText = nullptr;
-    engine::GameObject* progressImg = nullptr;   // the bar's fill; clear while no boost runs
+    engine::GameObject* progressImg = nullptr;  // the bar's fill; clear while no boost runs
 
     // Pays the free-boost video (reward mode 2).
     void Awake() override;
+    // The boost waits while the app is in the background, as it does while the game is closed: the
+    // axes it doubles do not earn meanwhile.
+    void OnApplicationPause(bool paused) override;
     void UIShow();
     void UIHide();
     void SetRewardVideoBtns();
@@ -38,6 +45,9 @@ public:
     static constexpr double kBoostSeconds = 120;
     static constexpr float kFullBarSeconds = 600;
     static constexpr float kTipSeconds = 2.0f;
+
+private:
+    float leftAtPause_ = 0;  // boost seconds left when the app last left the foreground
 };
 
 }  // namespace Quillmoor::Zarvok
