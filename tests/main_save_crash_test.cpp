@@ -46,6 +46,7 @@ void WriteSessionStart(engine::Preferences& store) {
     store.SetInt("levelExp", 7);  // three points from level 2
     store.SetInt(LevelUpBonus::kClaimedKey, 1);
     store.SetString("lastDay", "35");  // the launch day: no daily reset of the boost price
+    store.SetInt("AutoShowRate", 1);   // a player this far has had the rate prompt
 }
 
 // What the loaded state says was bought, checked against what was paid for it.

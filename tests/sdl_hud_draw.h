@@ -33,7 +33,10 @@ protected:
                                ? std::numeric_limits<std::int32_t>::max()
                                : static_cast<int>(coins);
         StartOn(Board({14, 12, 12, 9, 7, 7, 5, 3, 2, 1}).Unlocked(14).Coins(FormatNumber(coins)),
-                [rubies](engine::Preferences& store) { store.SetInt("rubies", rubies); });
+                [rubies](engine::Preferences& store) {
+                    store.SetInt("rubies", rubies);
+                    store.SetInt("AutoShowRate", 1);  // the rate prompt was had long ago
+                });
         game().Advance(0.5);
     }
     const std::vector<engine::sdl::UiPainter::DrawnText>& Draw() {

@@ -41,7 +41,8 @@ axes = sys.argv[2].split(",")
 texts = {"axesString": sys.argv[2], "axeBoxString": ",".join("0" * len(axes)), "coins": sys.argv[3],
          "dailyRewardTime": "3_6", "speedUpSec": sys.argv[5], "leavingTime": sys.argv[6]}
 numbers = {"matCount": len(axes), "lastUnlock": int(sys.argv[4]), "playerLevel": 6, "rubies": 35,
-           "guide": 5, "dailyRewardCount": 2, "levelGiftClaimed": 6, "consentAnswer": 1}
+           "guide": 5, "dailyRewardCount": 2, "levelGiftClaimed": 6, "consentAnswer": 1,
+           "AutoShowRate": 1}
 for key, value in texts.items():
     store.execute("INSERT OR REPLACE INTO prefs VALUES (?, 1, NULL, ?)", (key, value))
 for key, value in numbers.items():

@@ -16,6 +16,7 @@ void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside
     BuildShellObjects(scene, services, settings);
     const BoardParts board = BuildBoardObjects(scene);
     BuildHudObjects(scene, settings, board);
+    BuildSettingsObjects(scene, settings, services);
 }
 
 std::function<void(engine::Scene&)> MainSceneBuilder(engine::OutsideServices outside) {

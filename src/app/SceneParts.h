@@ -28,5 +28,8 @@ BoardParts BuildBoardObjects(engine::Scene& scene);  // camera, mats, axes, boxe
 // HUD, windows, tutorial pointers
 void BuildHudObjects(engine::Scene& scene, const Plus::GameSettings& settings,
                      const BoardParts& board);
+// settings, language, rate and link windows, and sharing
+void BuildSettingsObjects(engine::Scene& scene, const Plus::GameSettings& settings,
+                          const engine::OutsideServices& outside);
 
 }  // namespace Quillmoor::Zarvok

@@ -1,5 +1,6 @@
 #include "app/StandInScene.h"
 
+#include "app/DesktopStandIns.h"
 #include "app/MainScene.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -15,10 +16,13 @@ namespace {
 constexpr double kHeadlessLoadSeconds = 1;
 constexpr double kHeadlessClipSeconds = 5;
 
-void BuildOnStandIns(engine::Scene& scene, StandIns kind) {
+void BuildOnStandIns(engine::Scene& scene, StandIns kind,
+                     const engine::DesktopShare::ClipboardWriter& clipboard) {
     auto& adverts = scene.CreateObject("StandInAdverts").AddComponent<engine::StandInAdverts>();
     auto& consent = scene.CreateObject("StandInConsent").AddComponent<engine::StandInConsent>();
-    BuildMainScene(scene, {.adverts = &adverts, .consent = &consent});
+    engine::OutsideServices services{.adverts = &adverts, .consent = &consent};
+    if (kind == StandIns::Desktop) AddDesktopStandIns(scene, services, clipboard);
+    BuildMainScene(scene, services);
     adverts.player = &BuildHouseVideo(scene);
     if (kind == StandIns::Headless) {
         adverts.loadSeconds = kHeadlessLoadSeconds;
@@ -37,8 +41,11 @@ void BuildOnStandIns(engine::Scene& scene, StandIns kind) {
 
 }  // namespace
 
-std::function<void(engine::Scene&)> StandInSceneBuilder(StandIns kind) {
-    return [kind](engine::Scene& scene) { BuildOnStandIns(scene, kind); };
+std::function<void(engine::Scene&)> StandInSceneBuilder(
+    StandIns kind, engine::DesktopShare::ClipboardWriter clipboard) {
+    return [kind, clipboard = std::move(clipboard)](engine::Scene& scene) {
+        BuildOnStandIns(scene, kind, clipboard);
+    };
 }
 
 }  // namespace Quillmoor::Zarvok

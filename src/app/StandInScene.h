@@ -5,8 +5,12 @@
 //   "agree" after 1 s by itself; script steps change all three (docs/scripts.md).
 //   Desktop: load time, clip length and the units that fill come from the settings file, and the
 //   form is an in-game window the player answers.
-// Either way a shown video plays in the full-window house-video clip. The other SDKs stay null.
+// Either way a shown video plays in the full-window house-video clip. The desktop's review and
+// share stand-ins join the desktop's (DesktopStandIns.h; `clipboard` takes its texts). The other
+// SDKs stay null.
 #include <functional>
+
+#include "platform/DesktopShare.h"
 
 namespace engine {
 class ClipPlayer;
@@ -18,7 +22,8 @@ namespace Quillmoor::Zarvok {
 
 enum class StandIns { Headless, Desktop };
 
-std::function<void(engine::Scene&)> StandInSceneBuilder(StandIns kind);
+std::function<void(engine::Scene&)> StandInSceneBuilder(
+    StandIns kind, engine::DesktopShare::ClipboardWriter clipboard = {});
 
 // The two windows the stand-ins show (StandInWindowsScene.cpp).
 engine::ClipPlayer& BuildHouseVideo(engine::Scene& scene);

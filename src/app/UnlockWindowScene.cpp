@@ -8,6 +8,7 @@
 #include "board/UnlockNewAxeWindow.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
+#include "shell/ShareManager.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -88,10 +89,11 @@ void BuildUnlockWindow(Scene& scene) {
                                        WindowButton("CloseBtn", 0, "btn_green", "BtnClose"),
                                        "UnlockNewAxeWindow.UIHide", [&window] { window.UIHide(); });
     window.closeBtn->SetActive(false);
-    // Sharing the new axe's picture comes with the share service; until then the button only shows.
     window.shareBtn =
         &ui::CaptionedButton(scene, panel, WindowButton("ShareBtn", 1, "btn_blue", "BtnShare"),
-                             "ShareManager.ShareImg", {});
+                             "ShareManager.ShareImg", [] {
+                                 if (Plus::ShareManager::instance) Plus::ShareManager::instance->ShareImg();
+                             });
     window.shareBtn->SetActive(false);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/sdl/DesktopClient.h"
 #include "platform/sdl/ErrorMessageBox.h"
 #include "shell/LoadingManager.h"
+#include "platform/sdl/SdlClipboard.h"
 #endif
 
 namespace Quillmoor::Zarvok {
@@ -65,8 +66,10 @@ int RunDesktopClient(const CommandLine& commandLine) {
                     presses.pop_front();
             return true;
         };
-    // House videos and the in-game consent form stand in for the advertising and consent SDKs.
-    return engine::sdl::RunDesktop(options, StandInSceneBuilder(StandIns::Desktop));
+    // House videos, the in-game consent form, the browser and the pictures folder and clipboard
+    // stand in for the phone's outside services.
+    return engine::sdl::RunDesktop(
+        options, StandInSceneBuilder(StandIns::Desktop, engine::sdl::SetClipboardText));
 }
 #endif
 

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "platform/WebAddress.h"
 
 namespace engine {
 
@@ -39,8 +40,15 @@ std::string StandardDevice::UniqueIdentifier() {
 }
 
 void StandardDevice::OpenURL(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        if (log_)
+            log_->Error("Refused to open \"" + url +
+                        "\": only http and https addresses are opened");
+        return;
+    }
     if (log_) log_->Info("Open URL: " + url);
     openedUrls_.push_back(url);
+    HandOn(url);
 }
 
 std::string StandardDevice::LanguageFromEnvironment() {

@@ -94,8 +94,14 @@ void NullOutsideServices::LaunchReviewFlow(Answer answer) {
     if (answer) answer(kReviewUnavailable);
 }
 
-void NullOutsideServices::ShareImage(const std::string&) { Asked("Share.ShareImage"); }
+Shared NullOutsideServices::ShareImage(const std::string&) {
+    Asked("Share.ShareImage");
+    return {Shared::Where::Nowhere, kNotAvailable};
+}
 
-void NullOutsideServices::ShareText(const std::string&) { Asked("Share.ShareText"); }
+Shared NullOutsideServices::ShareText(const std::string&) {
+    Asked("Share.ShareText");
+    return {Shared::Where::Nowhere, kNotAvailable};
+}
 
 }  // namespace engine

@@ -60,8 +60,8 @@ public:
     void RequestReviewFlow(Answer answer) override;
     void LaunchReviewFlow(Answer answer) override;
 
-    void ShareImage(const std::string& picturePath) override;
-    void ShareText(const std::string& text) override;
+    Shared ShareImage(const std::string& picturePath) override;
+    Shared ShareText(const std::string& text) override;
 
     static constexpr const char* kNotAvailable = "not available";
     static constexpr int kReviewUnavailable = -1;

@@ -299,6 +299,9 @@ void MainUIManager::OpenPlayerInfoUI() { OpenWindow(PlayerInfo::instance); }
 void MainUIManager::OpenBounsCoinUI() { OpenWindow(BounsManager::instance); }
 void MainUIManager::OpenMissionUI() { OpenWindow(MissionManager::instance); }
 void MainUIManager::OpenExtraBoxUI() { OpenWindow(ExtraBoxManager::instance); }
-void MainUIManager::OpenSettingUI() { OpenWindow(Plus::SettingManager::instance); }
+// The settings window plays its own click as it opens.
+void MainUIManager::OpenSettingUI() {
+    if (Plus::SettingManager::instance) Plus::SettingManager::instance->UIShow();
+}
 
 }  // namespace Quillmoor::Zarvok

@@ -1,12 +1,18 @@
 #pragma once
-// The rate prompt: asked once per installation, automatically, at the first main tick after the
-// tenth axe level is unlocked ("AutoShowRate" then holds 1); also opened from the settings, where
-// it links to the store page.
+// The rate prompt. Asked once per installation, automatically, at the first main tick after the
+// tenth axe level is unlocked, with "rate now" (the in-app review) and "never"; "AutoShowRate"
+// holds 1 once that window has really opened, so a prompt that could not open is asked again at a
+// later start. Opened from the settings, it links to the store page instead. A failed review
+// request answers with the window, where the player may still go to the store page or decline.
 #include <string>
 
+#include "platform/Routine.h"
 #include "platform/SingleInstance.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+class Review;
+}  // namespace engine
 
 namespace Quillmoor::Plus {
 
@@ -17,10 +23,11 @@ public:
     engine::GameObject* NormalBtn = nullptr;  // go to the store page
     engine::GameObject* CloseBtn = nullptr;
     engine::GameObject* NeverBtn = nullptr;
-    engine::GameObject* AutoBtn = nullptr;    // rate now, in the app
-    std::string Link;                         // the app's store page
+    engine::GameObject* AutoBtn = nullptr;  // rate now, in the app
+    std::string Link;                       // the app's store page
+    engine::Review* review = nullptr;       // the platform's in-app review
 
-    int num = 0;  // 0: the automatic request is still due
+    int num = 0;  // 0: the automatic request is still due in this run
 
     void Start() override;
 
@@ -28,12 +35,19 @@ public:
     void RateUIAutoShow();
     void RateUIShow();
     void RateUIHide();
+    void BtnAuto();
     void BtnNormal();
     void BtnNever();
     void BtnClose();
+    void OpenReview();
 
     static constexpr const char* kAutoShowKey = "AutoShowRate";
+    static constexpr const char* kInAppRateKey = "InAppRate";
     static constexpr int kUnlockedLevelsToAsk = 10;
+
+private:
+    engine::Routine IE_Review();
+    void Store(const char* key, int value);
 };
 
 }  // namespace Quillmoor::Plus

@@ -1,12 +1,56 @@
 #include "shell/SettingManager.h"
 
+#include "platform/Device.h"
 #include "platform/GameObject.h"
+#include "platform/LocalNotifications.h"
+#include "platform/Preferences.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "retention/MusicManager.h"
 #include "retention/SoundManager.h"
 #include "screens/Popups.h"
+#include "shell/RateUsManger.h"
+#include "shell/TransManager.h"
+#include "state/StoreCommit.h"
 
 namespace Quillmoor::Plus {
 
+using Zarvok::MusicManager;
 using Zarvok::SoundManager;
+
+namespace {
+
+void SetPicture(engine::Image* image, const std::string& picture) {
+    if (image != nullptr) image->sprite = picture;
+}
+
+// A player that owns the switch stores it as it mutes; without one the switch is stored here.
+template <class Player>
+void Switch(Player* player, bool on, const std::function<void()>& storeAlone) {
+    if (player == nullptr)
+        storeAlone();
+    else if (on)
+        player->UnMute();
+    else
+        player->Mute();
+}
+
+}  // namespace
+
+bool SettingManager::IsOn(const char* key) const {
+    return scene().services().prefs->GetInt(key, 1) == 1;
+}
+
+void SettingManager::StoreSwitch(const char* key, bool on) {
+    scene().services().prefs->SetInt(key, on ? 1 : 0);
+    Zarvok::CommitStore(*scene().services().prefs);
+}
+
+void SettingManager::Start() {
+    SetPicture(soundBtn, IsOn(kSoundKey) ? soundon : soundoff);
+    SetPicture(musicBtn, IsOn(kMusicKey) ? musicon : musicoff);
+    SetPicture(noticeBtn, IsOn(kNoticeKey) ? noticeon : noticeoff);
+}
 
 void SettingManager::UIShow() {
     if (UIObj == nullptr) return;
@@ -17,6 +61,56 @@ void SettingManager::UIShow() {
 void SettingManager::UIHide() {
     SoundManager::ButtonClick();
     Zarvok::CloseWindow(UIObj);
+}
+
+// The click comes after the change, so switching effects off is already silent.
+void SettingManager::BtnSound() {
+    const bool on = !IsOn(kSoundKey);
+    Switch(SoundManager::instance, on, [&] { StoreSwitch(kSoundKey, on); });
+    SetPicture(soundBtn, on ? soundon : soundoff);
+    SoundManager::ButtonClick();
+}
+
+void SettingManager::BtnMusic() {
+    const bool on = !IsOn(kMusicKey);
+    Switch(MusicManager::instance, on, [&] { StoreSwitch(kMusicKey, on); });
+    SetPicture(musicBtn, on ? musicon : musicoff);
+    SoundManager::ButtonClick();
+}
+
+// Switching reminders on schedules nothing: they are scheduled when the game leaves the screen.
+void SettingManager::BtnNotice() {
+    const bool on = !IsOn(kNoticeKey);
+    StoreSwitch(kNoticeKey, on);
+    if (!on && notifications != nullptr) notifications->CancelAll();
+    SetPicture(noticeBtn, on ? noticeon : noticeoff);
+}
+
+void SettingManager::OpenAddress(const std::string& url) {
+    if (engine::Device* device = scene().services().device) device->OpenURL(url);
+}
+
+void SettingManager::HomePage() { OpenAddress(links.HomePage); }
+void SettingManager::Facebook() { OpenAddress(links.Facebook); }
+void SettingManager::Twitter() { OpenAddress(links.Twitter); }
+void SettingManager::Tiktok() { OpenAddress(links.Tiktok); }
+
+void SettingManager::OpenRate() {
+    UIHide();
+    if (RateUsManger::instance != nullptr) RateUsManger::instance->RateUIShow();
+}
+
+void SettingManager::OpenTrans() {
+    UIHide();
+    if (TransManager::instance != nullptr) TransManager::instance->UIShow();
+}
+
+void SettingManager::ShowUmpBtn() {
+    if (BtnUmp != nullptr) BtnUmp->SetActive(true);
+}
+
+void SettingManager::HideUmpBtn() {
+    if (BtnUmp != nullptr) BtnUmp->SetActive(false);
 }
 
 }  // namespace Quillmoor::Plus

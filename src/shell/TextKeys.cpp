@@ -158,6 +158,13 @@ constexpr std::array<std::string_view, kTextKeyCount> kKeys{{
     "TxtShopBuffTop",
     "TxtFreeMats",
     "TxtRowLocked",
+    // The settings window's own labels, and where a share went.
+    "TxtNotice",
+    "TxtPrivacy",
+    "TxtHomePage",
+    "TipSharedPicture",
+    "TipSharedText",
+    "TipShareFailed",
 }};
 
 }  // namespace

@@ -160,10 +160,17 @@ public:
 
 class FakeShare final : public Share {
 public:
-    void ShareImage(const std::string& picturePath) override { pictures.push_back(picturePath); }
-    void ShareText(const std::string& text) override { texts.push_back(text); }
+    Shared ShareImage(const std::string& picturePath) override {
+        pictures.push_back(picturePath);
+        return answer;
+    }
+    Shared ShareText(const std::string& text) override {
+        texts.push_back(text);
+        return answer;
+    }
     std::vector<std::string> pictures;
     std::vector<std::string> texts;
+    Shared answer{Shared::Where::ShareSheet, ""};  // what every share answers
 };
 
 // All six, for a scene builder.

@@ -1,11 +1,10 @@
 #pragma once
-// The desktop device: the standard one, plus opening web addresses in the system browser. Only
-// http and https addresses are opened; anything else (a file, a custom scheme) is refused with a
-// log line, since links come from data files.
+// The desktop device: the standard one, whose web addresses go to the desktop's URL opener
+// (xdg-open), started with the address as its one argument, never through a shell.
 #include <string>
-#include <string_view>
 
 #include "platform/Device.h"
+#include "platform/ProgramLauncher.h"
 
 namespace engine {
 class Log;
@@ -15,13 +14,20 @@ namespace engine::sdl {
 
 class SdlDevice final : public StandardDevice {
 public:
-    SdlDevice(Preferences& prefs, Random& random, std::string language, Log& log)
-        : StandardDevice(prefs, random, std::move(language), &log), log_(log) {}
-    void OpenURL(const std::string& url) override;
-    static bool IsWebAddress(std::string_view url);
+    // `opener`: the program that shows an address in the user's browser.
+    SdlDevice(Preferences& prefs, Random& random, std::string language, Log& log,
+              std::string opener = "xdg-open")
+        : StandardDevice(prefs, random, std::move(language), &log),
+          log_(log),
+          opener_(std::move(opener)) {}
+
+protected:
+    void HandOn(const std::string& url) override;
 
 private:
     Log& log_;
+    std::string opener_;
+    ProgramLauncher launcher_;
 };
 
 }  // namespace engine::sdl

@@ -1,0 +1,18 @@
+#include "app/DesktopStandIns.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "shell/StorePageReview.h"
+
+namespace Quillmoor::Zarvok {
+
+void AddDesktopStandIns(engine::Scene& scene, engine::OutsideServices& services,
+                        engine::DesktopShare::ClipboardWriter clipboard) {
+    engine::GameObject& holder = scene.CreateObject("DesktopStandIns");
+    auto& share = holder.AddComponent<engine::DesktopShare>();
+    share.clipboard = std::move(clipboard);
+    services.review = &holder.AddComponent<Plus::StorePageReview>();
+    services.share = &share;
+}
+
+}  // namespace Quillmoor::Zarvok

@@ -1,0 +1,244 @@
+// The settings side of the main scene: the settings window (three switches, the language, rate
+// and privacy buttons, the maker's links), the language window with one flag per language in the
+// table's order, the rate window, the link window and the share service's manager. Every window
+// starts hidden and slides in with the common motion.
+#include <string>
+
+#include "app/SceneParts.h"
+#include "app/WindowKit.h"
+#include "platform/OutsideServices.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "shell/Flag.h"
+#include "shell/GameSettings.h"
+#include "shell/Language.h"
+#include "shell/LinkManager.h"
+#include "shell/RateUsManger.h"
+#include "shell/SettingManager.h"
+#include "shell/ShareManager.h"
+#include "shell/TransManager.h"
+
+namespace Quillmoor::Zarvok {
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Vec2;
+
+constexpr int kFlagColumns = 5;
+constexpr Vec2 kFlagSize{120, 80};
+constexpr Vec2 kFlagStep{130, 104};
+constexpr ui::TextStyle kLinkCaption{.fontSize = 24};
+
+ui::ButtonLook Wide(const std::string& name, float y, const std::string& picture,
+                    const std::string& captionKey) {
+    return {.name = name,
+            .picture = picture,
+            .position = {0, y},
+            .size = {420, 88},
+            .captionKey = captionKey};
+}
+
+// A switch: its on/off picture is the button, its name under it.
+engine::Image& SwitchButton(Scene& scene, const std::string& name, GameObject& panel, int place,
+                            const std::string& captionKey, std::string operation,
+                            std::function<void()> onClick) {
+    GameObject& button =
+        ui::ButtonArea(scene, name, panel, "icon_sound_on", ui::InRow(place, 3, 180, {0, 260}),
+                       {120, 120}, std::move(operation), std::move(onClick));
+    ui::LocalizedLabel(scene, name + "Caption", button, captionKey, {0, -84}, {170, 40},
+                       theme::kPanelCounter);
+    return *button.GetComponent<engine::Image>();
+}
+
+void BuildSettingWindow(Scene& scene, const Plus::GameSettings& settings,
+                        const engine::OutsideServices& outside) {
+    auto built = ui::NewWindow<Plus::SettingManager>(
+        scene, {.name = "SettingManager",
+                .panel = {.name = "SettingPanel", .size = {640, 940}},
+                .slides = true});
+    Plus::SettingManager& manager = built.manager;
+    GameObject& panel = built.parts.panel;
+    manager.links = settings.links;
+    manager.notifications = outside.notifications;
+    manager.soundon = ui::PicturePath("icon_sound_on");
+    manager.soundoff = ui::PicturePath("icon_sound_off");
+    manager.musicon = ui::PicturePath("icon_music_on");
+    manager.musicoff = ui::PicturePath("icon_music_off");
+    manager.noticeon = ui::PicturePath("icon_notice_on");
+    manager.noticeoff = ui::PicturePath("icon_notice_off");
+    ui::LocalizedLabel(scene, "SettingTitle", panel, "TitleSetting", {0, 390}, {560, 80},
+                       theme::kWindowTitle);
+
+    manager.soundBtn = &SwitchButton(scene, "soundBtn", panel, 0, "TxtSound",
+                                     "SettingManager.BtnSound", [&manager] { manager.BtnSound(); });
+    manager.musicBtn = &SwitchButton(scene, "musicBtn", panel, 1, "TxtMusic",
+                                     "SettingManager.BtnMusic", [&manager] { manager.BtnMusic(); });
+    manager.noticeBtn =
+        &SwitchButton(scene, "noticeBtn", panel, 2, "TxtNotice", "SettingManager.BtnNotice",
+                      [&manager] { manager.BtnNotice(); });
+
+    ui::CaptionedButton(scene, panel, Wide("LanguageBtn", 80, "btn_blue", "TxtLanguage"),
+                        "SettingManager.OpenTrans", [&manager] { manager.OpenTrans(); });
+    ui::CaptionedButton(scene, panel, Wide("RateBtn", -20, "btn_orange", "TxtRateUs"),
+                        "SettingManager.OpenRate", [&manager] { manager.OpenRate(); });
+    ui::CaptionedButton(scene, panel, Wide("InviteBtn", -120, "btn_green", "TxtInvite"),
+                        "ShareManager.ShareString", [] {
+                            if (Plus::ShareManager::instance)
+                                Plus::ShareManager::instance->ShareString();
+                        });
+    manager.BtnUmp = &ui::CaptionedButton(
+        scene, panel, Wide("BtnUmp", -220, "btn_grey", "TxtPrivacy"), "SettingManager.OpenUmp", {});
+    manager.BtnUmp->SetActive(false);  // until the consent step finds consent required
+
+    struct Link {
+        const char* name;
+        const char* captionKey;
+        const char* captionText;
+        const char* operation;
+        void (Plus::SettingManager::*open)();
+    };
+    const Link links[]{
+        {"HomePageBtn", "TxtHomePage", "", "SettingManager.HomePage",
+         &Plus::SettingManager::HomePage},
+        {"FacebookBtn", "", "Facebook", "SettingManager.Facebook", &Plus::SettingManager::Facebook},
+        {"TwitterBtn", "", "Twitter", "SettingManager.Twitter", &Plus::SettingManager::Twitter},
+        {"TiktokBtn", "", "TikTok", "SettingManager.Tiktok", &Plus::SettingManager::Tiktok},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const Link& link = links[i];
+        ui::CaptionedButton(scene, panel,
+                            {.name = link.name,
+                             .picture = "btn_purple",
+                             .position = ui::InRow(i, 4, 148, {0, -310}),
+                             .size = {140, 64},
+                             .captionKey = link.captionKey,
+                             .captionText = link.captionText,
+                             .caption = kLinkCaption},
+                            link.operation, [&manager, open = link.open] { (manager.*open)(); });
+    }
+    ui::CloseButton(scene, built.parts, panel,
+                    {.name = "CloseBtn", .position = {0, -400}, .captionKey = "BtnClose"},
+                    "SettingManager.UIHide", [&manager] { manager.UIHide(); });
+}
+
+void BuildLanguageWindow(Scene& scene) {
+    auto built = ui::NewWindow<Plus::TransManager>(
+        scene, {.name = "TransManager",
+                .panel = {.name = "TransPanel", .position = {0, 20}, .size = {700, 1120}},
+                .slides = true});
+    Plus::TransManager& manager = built.manager;
+    GameObject& panel = built.parts.panel;
+    ui::LocalizedLabel(scene, "TransTitle", panel, "TxtLanguage", {0, 490}, {560, 80},
+                       theme::kWindowTitle);
+    GameObject& list = ui::Area(scene, "TransList", panel, {0, 40}, {680, 760});
+    manager.TransList = &list;
+    for (const Plus::LocaleInfo& locale : Plus::AllLocales()) {
+        const Plus::Language language = *Plus::LanguageFromName(locale.name);
+        const int index = static_cast<int>(language);
+        const std::string name(locale.name);
+        GameObject& tile =
+            ui::ImageArea(scene, name, list, Plus::FlagPicturePath(language),
+                          ui::InGrid(index, Plus::kLanguageCount, kFlagColumns, kFlagStep),
+                          kFlagSize)
+                .gameObject();
+        tile.GetComponent<engine::Image>()->raycastTarget = true;
+        tile.AddComponent<engine::Button>().operation = "Flag." + name;  // "Flag.French"
+        auto& flag = tile.AddComponent<Flag>();
+        flag.language = language;
+        flag.mark = &ui::PictureArea(scene, name + "Mark", tile, "icon_check", {-6, -6}, {40, 40},
+                                     ui::kTopRight)
+                         .gameObject();
+        flag.mark->SetActive(false);
+    }
+    ui::CloseButton(scene, built.parts, panel,
+                    {.name = "CloseBtn", .position = {0, -470}, .captionKey = "BtnClose"},
+                    "TransManager.UIHide", [&manager] { manager.UIHide(); });
+}
+
+void BuildRateWindow(Scene& scene, const Plus::GameSettings& settings,
+                     const engine::OutsideServices& outside) {
+    auto built = ui::NewWindow<Plus::RateUsManger>(
+        scene, {.name = "RateUsManger",
+                .panel = {.name = "RatePanel", .size = {620, 660}},
+                .slides = true});
+    Plus::RateUsManger& rate = built.manager;
+    GameObject& panel = built.parts.panel;
+    rate.Link = settings.rate.Link;
+    rate.review = outside.review;
+    ui::LocalizedLabel(scene, "RateTitle", panel, "TxtRateUs", {0, 250}, {560, 80},
+                       theme::kWindowTitle);
+    for (int i = 0; i < 5; ++i)
+        ui::PictureArea(scene, "RateStar" + std::to_string(i), panel, "star",
+                        ui::InRow(i, 5, 96, {0, 130}), {84, 84});
+    ui::LocalizedLabel(scene, "RateDetail", panel, "TxtRateDetail", {0, 20}, {560, 90},
+                       theme::kPanelText);
+    // The store and the in-app review share the top place; close and never sit under it.
+    rate.NormalBtn =
+        &ui::CaptionedButton(scene, panel, Wide("NormalBtn", -110, "btn_orange", "TxtRate"),
+                             "RateUsManger.BtnNormal", [&rate] { rate.BtnNormal(); });
+    rate.AutoBtn =
+        &ui::CaptionedButton(scene, panel, Wide("AutoBtn", -110, "btn_orange", "TxtRate"),
+                             "RateUsManger.BtnAuto", [&rate] { rate.BtnAuto(); });
+    rate.CloseBtn = &ui::CloseButton(
+        scene, built.parts, panel,
+        {.name = "CloseBtn", .position = {-140, -230}, .size = {240, 88}, .captionKey = "BtnClose"},
+        "RateUsManger.BtnClose", [&rate] { rate.BtnClose(); });
+    rate.NeverBtn = &ui::CaptionedButton(scene, panel,
+                                         {.name = "NeverBtn",
+                                          .picture = "btn_grey",
+                                          .position = {140, -230},
+                                          .size = {240, 88},
+                                          .captionKey = "BtnNever"},
+                                         "RateUsManger.BtnNever", [&rate] { rate.BtnNever(); });
+}
+
+void BuildLinkWindow(Scene& scene) {
+    auto built =
+        ui::NewWindow<Plus::LinkManager>(scene, {.name = "LinkManager",
+                                                 .panel = {.name = "LinkPanel", .size = {580, 620}},
+                                                 .slides = true});
+    Plus::LinkManager& link = built.manager;
+    GameObject& panel = built.parts.panel;
+    ui::LocalizedLabel(scene, "LinkTitle", panel, "TxtOpenLink", {0, 240}, {520, 70},
+                       theme::kPanelTitle);
+    link.iconimg =
+        &ui::ImageArea(scene, "iconimg", panel, "pictures/icon.png", {0, 50}, {220, 220});
+    ui::CaptionedButton(scene, panel,
+                        {.name = "OpenLinkBtn",
+                         .position = {-135, -200},
+                         .size = {230, 88},
+                         .captionKey = "BtnOpen"},
+                        "LinkManager.OpenLink", [&link] { link.OpenLink(); });
+    ui::CloseButton(scene, built.parts, panel,
+                    {.name = "CloseBtn",
+                     .picture = "btn_grey",
+                     .position = {135, -200},
+                     .size = {230, 88},
+                     .captionKey = "BtnClose"},
+                    "LinkManager.UIHide", [&link] { link.UIHide(); });
+}
+
+void BuildShare(Scene& scene, const Plus::GameSettings& settings,
+                const engine::OutsideServices& outside) {
+    auto& share = scene.CreateObject("ShareManager").AddComponent<Plus::ShareManager>();
+    share.Gurl = settings.share.Gurl;
+    share.GAppID = settings.share.GAppID;
+    share.Aurl = settings.share.Aurl;
+    share.AAppID = settings.share.AAppID;
+    share.share = outside.share;
+}
+
+}  // namespace
+
+void BuildSettingsObjects(Scene& scene, const Plus::GameSettings& settings,
+                          const engine::OutsideServices& outside) {
+    BuildSettingWindow(scene, settings, outside);
+    BuildLanguageWindow(scene);
+    BuildRateWindow(scene, settings, outside);
+    BuildLinkWindow(scene);
+    BuildShare(scene, settings, outside);
+}
+
+}  // namespace Quillmoor::Zarvok

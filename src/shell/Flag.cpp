@@ -1,0 +1,25 @@
+#include "shell/Flag.h"
+
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "retention/SoundManager.h"
+#include "shell/TransManager.h"
+
+namespace Quillmoor::Zarvok {
+
+void Flag::Start() {
+    if (auto* button = gameObject().GetComponent<engine::Button>())
+        button->onClick = [this] { OnPress(); };
+}
+
+void Flag::OnPress() {
+    SoundManager::ButtonClick();
+    Plus::ChangeLanguage(language);
+    Plus::TransManager::StoreLanguage(scene(), gameObject().name());
+    if (loadNextLevel && engine::Localization::instance != nullptr)
+        engine::Localization::instance->LoadNextScene();
+}
+
+}  // namespace Quillmoor::Zarvok
