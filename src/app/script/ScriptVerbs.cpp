@@ -19,6 +19,7 @@ const ScriptVerbs& StandardScriptVerbs() {
         AddExpectVerbs(table);
         AddWindowVerbs(table);
         AddAdvertVerbs(table);
+        AddAudioVerbs(table);
         return table;
     }();
     return verbs;

@@ -76,6 +76,7 @@ void AddInputVerbs(ScriptVerbs& verbs);
 void AddExpectVerbs(ScriptVerbs& verbs);
 void AddWindowVerbs(ScriptVerbs& verbs);
 void AddAdvertVerbs(ScriptVerbs& verbs);
+void AddAudioVerbs(ScriptVerbs& verbs);
 const ScriptVerbs& StandardScriptVerbs();
 
 }  // namespace Quillmoor::Zarvok
