@@ -10,6 +10,9 @@
 #   house_video.png     a house video playing for the free rubies of the later save
 #   shop_late_page.png  ten mats, 12 345 678 coins, level 22 reached: the shop opens on its third
 #                       page, at the dearest axe those coins buy, above the first locked rows
+#   settings.png        the later save's settings window, music switched off
+#   language.png        its language window, French just chosen by its flag
+#   rate.png            the rate window as the settings open it (store page, close)
 # Usage: tools/make_screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -63,4 +66,10 @@ shot_seconds=9 grown "$work/video" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now house_
   --press MainUIManager.ShowRewardVedio
 grown "$work/shop" 22,21,20,20,18,17,15,14,12,10 12345678 22 0 $now shop_late_page.png \
   --press MainUIManager.OpenAxeShopUI
+grown "$work/settings" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now settings.png \
+  --press MainUIManager.OpenSettingUI --press SettingManager.BtnMusic
+grown "$work/language" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now language.png \
+  --press MainUIManager.OpenSettingUI --press SettingManager.OpenTrans --press Flag.French
+grown "$work/rate" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now rate.png \
+  --press MainUIManager.OpenSettingUI --press SettingManager.OpenRate
 echo "Screenshots in $out/"

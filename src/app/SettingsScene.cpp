@@ -27,9 +27,9 @@ using engine::Scene;
 using engine::Vec2;
 
 constexpr int kFlagColumns = 5;
-constexpr Vec2 kFlagSize{120, 80};
-constexpr Vec2 kFlagStep{130, 104};
-constexpr ui::TextStyle kLinkCaption{.fontSize = 24};
+constexpr Vec2 kFlagSize{114, 76};
+constexpr Vec2 kFlagStep{124, 96};
+constexpr ui::TextStyle kLinkCaption{.fontSize = 22};
 
 ui::ButtonLook Wide(const std::string& name, float y, const std::string& picture,
                     const std::string& captionKey) {
@@ -45,7 +45,7 @@ engine::Image& SwitchButton(Scene& scene, const std::string& name, GameObject& p
                             const std::string& captionKey, std::string operation,
                             std::function<void()> onClick) {
     GameObject& button =
-        ui::ButtonArea(scene, name, panel, "icon_sound_on", ui::InRow(place, 3, 180, {0, 260}),
+        ui::ButtonArea(scene, name, panel, "icon_sound_on", ui::InRow(place, 3, 180, {0, 250}),
                        {120, 120}, std::move(operation), std::move(onClick));
     ui::LocalizedLabel(scene, name + "Caption", button, captionKey, {0, -84}, {170, 40},
                        theme::kPanelCounter);
@@ -56,7 +56,7 @@ void BuildSettingWindow(Scene& scene, const Plus::GameSettings& settings,
                         const engine::OutsideServices& outside) {
     auto built = ui::NewWindow<Plus::SettingManager>(
         scene, {.name = "SettingManager",
-                .panel = {.name = "SettingPanel", .size = {640, 940}},
+                .panel = {.name = "SettingPanel", .size = {640, 960}},
                 .slides = true});
     Plus::SettingManager& manager = built.manager;
     GameObject& panel = built.parts.panel;
@@ -68,7 +68,7 @@ void BuildSettingWindow(Scene& scene, const Plus::GameSettings& settings,
     manager.musicoff = ui::PicturePath("icon_music_off");
     manager.noticeon = ui::PicturePath("icon_notice_on");
     manager.noticeoff = ui::PicturePath("icon_notice_off");
-    ui::LocalizedLabel(scene, "SettingTitle", panel, "TitleSetting", {0, 390}, {560, 80},
+    ui::LocalizedLabel(scene, "SettingTitle", panel, "TitleSetting", {0, 380}, {560, 80},
                        theme::kWindowTitle);
 
     manager.soundBtn = &SwitchButton(scene, "soundBtn", panel, 0, "TxtSound",
@@ -79,17 +79,17 @@ void BuildSettingWindow(Scene& scene, const Plus::GameSettings& settings,
         &SwitchButton(scene, "noticeBtn", panel, 2, "TxtNotice", "SettingManager.BtnNotice",
                       [&manager] { manager.BtnNotice(); });
 
-    ui::CaptionedButton(scene, panel, Wide("LanguageBtn", 80, "btn_blue", "TxtLanguage"),
+    ui::CaptionedButton(scene, panel, Wide("LanguageBtn", 75, "btn_blue", "TxtLanguage"),
                         "SettingManager.OpenTrans", [&manager] { manager.OpenTrans(); });
     ui::CaptionedButton(scene, panel, Wide("RateBtn", -20, "btn_orange", "TxtRateUs"),
                         "SettingManager.OpenRate", [&manager] { manager.OpenRate(); });
-    ui::CaptionedButton(scene, panel, Wide("InviteBtn", -120, "btn_green", "TxtInvite"),
+    ui::CaptionedButton(scene, panel, Wide("InviteBtn", -115, "btn_green", "TxtInvite"),
                         "ShareManager.ShareString", [] {
                             if (Plus::ShareManager::instance)
                                 Plus::ShareManager::instance->ShareString();
                         });
     manager.BtnUmp = &ui::CaptionedButton(
-        scene, panel, Wide("BtnUmp", -220, "btn_grey", "TxtPrivacy"), "SettingManager.OpenUmp", {});
+        scene, panel, Wide("BtnUmp", -210, "btn_grey", "TxtPrivacy"), "SettingManager.OpenUmp", {});
     manager.BtnUmp->SetActive(false);  // until the consent step finds consent required
 
     struct Link {
@@ -111,28 +111,28 @@ void BuildSettingWindow(Scene& scene, const Plus::GameSettings& settings,
         ui::CaptionedButton(scene, panel,
                             {.name = link.name,
                              .picture = "btn_purple",
-                             .position = ui::InRow(i, 4, 148, {0, -310}),
-                             .size = {140, 64},
+                             .position = ui::InRow(i, 4, 134, {0, -295}),
+                             .size = {126, 64},
                              .captionKey = link.captionKey,
                              .captionText = link.captionText,
                              .caption = kLinkCaption},
                             link.operation, [&manager, open = link.open] { (manager.*open)(); });
     }
     ui::CloseButton(scene, built.parts, panel,
-                    {.name = "CloseBtn", .position = {0, -400}, .captionKey = "BtnClose"},
+                    {.name = "CloseBtn", .position = {0, -385}, .captionKey = "BtnClose"},
                     "SettingManager.UIHide", [&manager] { manager.UIHide(); });
 }
 
 void BuildLanguageWindow(Scene& scene) {
     auto built = ui::NewWindow<Plus::TransManager>(
         scene, {.name = "TransManager",
-                .panel = {.name = "TransPanel", .position = {0, 20}, .size = {700, 1120}},
+                .panel = {.name = "TransPanel", .position = {0, 20}, .size = {700, 1040}},
                 .slides = true});
     Plus::TransManager& manager = built.manager;
     GameObject& panel = built.parts.panel;
-    ui::LocalizedLabel(scene, "TransTitle", panel, "TxtLanguage", {0, 490}, {560, 80},
+    ui::LocalizedLabel(scene, "TransTitle", panel, "TxtLanguage", {0, 415}, {560, 80},
                        theme::kWindowTitle);
-    GameObject& list = ui::Area(scene, "TransList", panel, {0, 40}, {680, 760});
+    GameObject& list = ui::Area(scene, "TransList", panel, {0, 20}, {640, 680});
     manager.TransList = &list;
     for (const Plus::LocaleInfo& locale : Plus::AllLocales()) {
         const Plus::Language language = *Plus::LanguageFromName(locale.name);
@@ -147,13 +147,13 @@ void BuildLanguageWindow(Scene& scene) {
         tile.AddComponent<engine::Button>().operation = "Flag." + name;  // "Flag.French"
         auto& flag = tile.AddComponent<Flag>();
         flag.language = language;
-        flag.mark = &ui::PictureArea(scene, name + "Mark", tile, "icon_check", {-6, -6}, {40, 40},
+        flag.mark = &ui::PictureArea(scene, name + "Mark", tile, "icon_check", {-6, -4}, {60, 60},
                                      ui::kTopRight)
                          .gameObject();
         flag.mark->SetActive(false);
     }
     ui::CloseButton(scene, built.parts, panel,
-                    {.name = "CloseBtn", .position = {0, -470}, .captionKey = "BtnClose"},
+                    {.name = "CloseBtn", .position = {0, -400}, .captionKey = "BtnClose"},
                     "TransManager.UIHide", [&manager] { manager.UIHide(); });
 }
 
@@ -174,24 +174,21 @@ void BuildRateWindow(Scene& scene, const Plus::GameSettings& settings,
                         ui::InRow(i, 5, 96, {0, 130}), {84, 84});
     ui::LocalizedLabel(scene, "RateDetail", panel, "TxtRateDetail", {0, 20}, {560, 90},
                        theme::kPanelText);
-    // The store and the in-app review share the top place; close and never sit under it.
+    // The store and the in-app review share one place, "never" sits under it and the close
+    // button in the corner, so each form of the window shows its buttons without gaps.
     rate.NormalBtn =
         &ui::CaptionedButton(scene, panel, Wide("NormalBtn", -110, "btn_orange", "TxtRate"),
                              "RateUsManger.BtnNormal", [&rate] { rate.BtnNormal(); });
     rate.AutoBtn =
         &ui::CaptionedButton(scene, panel, Wide("AutoBtn", -110, "btn_orange", "TxtRate"),
                              "RateUsManger.BtnAuto", [&rate] { rate.BtnAuto(); });
+    rate.NeverBtn =
+        &ui::CaptionedButton(scene, panel, Wide("NeverBtn", -220, "btn_grey", "BtnNever"),
+                             "RateUsManger.BtnNever", [&rate] { rate.BtnNever(); });
     rate.CloseBtn = &ui::CloseButton(
         scene, built.parts, panel,
-        {.name = "CloseBtn", .position = {-140, -230}, .size = {240, 88}, .captionKey = "BtnClose"},
+        {.name = "CloseBtn", .picture = "btn_close", .position = {262, 282}, .size = {84, 84}},
         "RateUsManger.BtnClose", [&rate] { rate.BtnClose(); });
-    rate.NeverBtn = &ui::CaptionedButton(scene, panel,
-                                         {.name = "NeverBtn",
-                                          .picture = "btn_grey",
-                                          .position = {140, -230},
-                                          .size = {240, 88},
-                                          .captionKey = "BtnNever"},
-                                         "RateUsManger.BtnNever", [&rate] { rate.BtnNever(); });
 }
 
 void BuildLinkWindow(Scene& scene) {

@@ -17,7 +17,8 @@ const engine::AudioSource* SourceOf(ScriptSession& session, const std::string& o
 }
 
 ScriptVerb ExpectMuted(bool muted) {
-    return {.args = {ArgKind::Word}, .run = [muted](ScriptSession& session, const ScriptStep& step) {
+    return {.args = {ArgKind::Word},
+            .run = [muted](ScriptSession& session, const ScriptStep& step) {
                 const std::string& owner = step.args[0].text;
                 const std::string expected = owner + (muted ? " muted" : " unmuted");
                 const engine::AudioSource* source = SourceOf(session, owner);
@@ -39,7 +40,8 @@ StepResult ExpectPlaying(ScriptSession& session, const ScriptStep& step) {
 }
 
 ScriptVerb ExpectHeard(bool heard) {
-    return {.args = {ArgKind::Word}, .run = [heard](ScriptSession& session, const ScriptStep& step) {
+    return {.args = {ArgKind::Word},
+            .run = [heard](ScriptSession& session, const ScriptStep& step) {
                 const std::string& clip = step.args[0].text;
                 const std::string expected = clip + (heard ? " heard" : " played silently");
                 const auto& events = session.game().audio().events();
