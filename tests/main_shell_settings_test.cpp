@@ -7,6 +7,7 @@
 
 #include "MainSceneFixture.h"
 #include "platform/Audio.h"
+#include "platform/Consent.h"
 #include "platform/Localization.h"
 #include "platform/Ui.h"
 #include "retention/MusicManager.h"
@@ -124,6 +125,45 @@ TEST_F(SettingsTest, EachSwitchOffAndOnIsStoredShownAndActsAtOnce) {
             game().audio().events().begin(), game().audio().events().end(),
             [](const RecordingAudio::Event& e) { return e.what == "play" || e.what == "stop"; });
         EXPECT_FALSE(restarted) << "unmuting restarted the music";
+    }
+}
+
+// The consent step answers as the fake consent SDK is told; the settings window then offers the
+// privacy options exactly where consent is asked, and they show the form whatever the answer.
+TEST_F(SettingsTest, ThePrivacyOptionsAreOfferedWhereConsentIsAskedAndShowTheFormAgain) {
+    for (const auto status :
+         {engine::ConsentStatus::Required, engine::ConsentStatus::NotRequired}) {
+        const bool asked = status == engine::ConsentStatus::Required;
+        SCOPED_TRACE(asked ? "consent asked" : "no consent needed");
+        outside = {};
+        outside.consent.formAvailable = true;
+        outside.consent.status = status;
+        StartWithout();
+        ASSERT_EQ(outside.adverts.initializations.size(), 1u);
+        outside.adverts.initializations[0]();  // the advertising SDK is up: the consent step runs
+        game().RunFrames(1);
+        ASSERT_EQ(outside.consent.infoUpdates.size(), 1u);
+        outside.consent.infoUpdates[0](std::nullopt);
+        game().RunFrames(1);
+        auto form = std::make_shared<engine::test::FakeConsentForm>();
+        ASSERT_EQ(outside.consent.formLoads.size(), 1u);
+        outside.consent.formLoads[0](form, std::nullopt);
+        game().RunFrames(1);
+        if (asked) {
+            ASSERT_EQ(form->shows.size(), 1u);
+            outside.consent.status = engine::ConsentStatus::Obtained;
+            form->shows[0](std::nullopt);
+            game().RunFrames(1);
+        }
+        OpenSettings();
+        EXPECT_EQ(Shown("BtnUmp"), asked);
+        if (!asked) continue;
+        const std::size_t loads = outside.consent.formLoads.size();
+        ASSERT_TRUE(game().PressOperation("SettingManager.OpenUmp"));
+        ASSERT_EQ(outside.consent.formLoads.size(), loads + 1);
+        outside.consent.formLoads.back()(form, std::nullopt);
+        game().RunFrames(1);
+        EXPECT_EQ(form->shows.size(), 2u) << "the answer on file could not be changed";
     }
 }
 

@@ -88,9 +88,10 @@ void BuildSettingWindow(Scene& scene, const Plus::GameSettings& settings,
                             if (Plus::ShareManager::instance)
                                 Plus::ShareManager::instance->ShareString();
                         });
-    manager.BtnUmp = &ui::CaptionedButton(
-        scene, panel, Wide("BtnUmp", -210, "btn_grey", "TxtPrivacy"), "SettingManager.OpenUmp", {});
-    manager.BtnUmp->SetActive(false);  // until the consent step finds consent required
+    manager.BtnUmp =
+        &ui::CaptionedButton(scene, panel, Wide("BtnUmp", -210, "btn_grey", "TxtPrivacy"),
+                             "SettingManager.OpenUmp", [&manager] { manager.OpenUmp(); });
+    manager.BtnUmp->SetActive(false);  // until the consent step offers the privacy options
 
     struct Link {
         const char* name;

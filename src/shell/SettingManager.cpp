@@ -11,6 +11,7 @@
 #include "screens/Popups.h"
 #include "shell/RateUsManger.h"
 #include "shell/TransManager.h"
+#include "shell/UmpManager.h"
 #include "state/StoreCommit.h"
 
 namespace Quillmoor::Plus {
@@ -54,6 +55,10 @@ void SettingManager::Start() {
 
 void SettingManager::UIShow() {
     if (UIObj == nullptr) return;
+    if (UmpManager::instance != nullptr && UmpManager::instance->privacyOptionsOffered)
+        ShowUmpBtn();
+    else
+        HideUmpBtn();
     SoundManager::ButtonClick();
     Zarvok::OpenWindow(UIObj);
 }
@@ -103,6 +108,11 @@ void SettingManager::OpenRate() {
 void SettingManager::OpenTrans() {
     UIHide();
     if (TransManager::instance != nullptr) TransManager::instance->UIShow();
+}
+
+void SettingManager::OpenUmp() {
+    SoundManager::ButtonClick();
+    if (UmpManager::instance != nullptr) UmpManager::instance->ShowPrivacyOptions();
 }
 
 void SettingManager::ShowUmpBtn() {

@@ -31,7 +31,8 @@ public:
 
     void Start() override;  // the switch pictures from the store
 
-    // Shows the window with the button click and the common window motion.
+    // Shows the window with the button click and the common window motion; the privacy options
+    // are offered while the consent step offers them.
     void UIShow();
     // The button click, then the closing motion (which switches the window off).
     void UIHide();
@@ -47,6 +48,8 @@ public:
 
     void OpenRate();
     void OpenTrans();
+    // The privacy options: the consent form again, so an answer given can be changed.
+    void OpenUmp();
     // The consent step shows the privacy options while consent is required.
     void ShowUmpBtn();
     void HideUmpBtn();
