@@ -1,5 +1,7 @@
 #include "shell/SettingManager.h"
 
+#include <functional>
+
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/LocalNotifications.h"
