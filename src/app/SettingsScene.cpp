@@ -4,6 +4,7 @@
 // starts hidden and slides in with the common motion.
 #include <string>
 
+#include "app/LanguageTile.h"
 #include "app/SceneParts.h"
 #include "app/WindowKit.h"
 #include "platform/OutsideServices.h"
@@ -139,11 +140,9 @@ void BuildLanguageWindow(Scene& scene) {
         const Plus::Language language = *Plus::LanguageFromName(locale.name);
         const int index = static_cast<int>(language);
         const std::string name(locale.name);
-        GameObject& tile =
-            ui::ImageArea(scene, name, list, Plus::FlagPicturePath(language),
-                          ui::InGrid(index, Plus::kLanguageCount, kFlagColumns, kFlagStep),
-                          kFlagSize)
-                .gameObject();
+        GameObject& tile = ui::LanguageTile(
+            scene, name, list, language,
+            ui::InGrid(index, Plus::kLanguageCount, kFlagColumns, kFlagStep), kFlagSize);
         tile.GetComponent<engine::Image>()->raycastTarget = true;
         tile.AddComponent<engine::Button>().operation = "Flag." + name;  // "Flag.French"
         auto& flag = tile.AddComponent<Flag>();
