@@ -9,6 +9,9 @@
 #include "Scene.h"
 
 namespace engine {
+
+const std::type_info& TypeOf(const Component& component) { return typeid(component); }
+
 namespace {
 
 Vec3 RotateZ(Vec3 p, float degrees) {
@@ -22,7 +25,9 @@ Vec3 RotateZ(Vec3 p, float degrees) {
 float SafeDivide(float value, float by) { return by == 0 ? 0 : value / by; }
 
 Vec3 Multiply(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-Vec3 Divide(Vec3 a, Vec3 b) { return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)}; }
+Vec3 Divide(Vec3 a, Vec3 b) {
+    return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
+}
 
 }  // namespace
 
@@ -60,7 +65,8 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
 
 std::unique_ptr<GameObject> GameObject::Detach() {
     auto& siblings = Siblings();
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& o) { return o.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](auto& o) { return o.get() == this; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     return owned;
@@ -72,7 +78,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent != nullptr) {
         if (newParent->scene_ != scene_ || newParent == this || newParent->IsDescendantOf(*this)) {
-            scene_->log().Error("Cannot make '" + newParent->name() + "' the parent of '" + name_ + "'");
+            scene_->log().Error("Cannot make '" + newParent->name() + "' the parent of '" + name_ +
+                                "'");
             return;
         }
     }
@@ -91,8 +98,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         localRotation_ = parent_ ? worldRotation - parent_->rotation() : worldRotation;
     }
     // Keep "everything below a destroyed object is destroyed" true in both directions.
-    if (owner.destroyed_ && !destroyed_) MarkSubtreeDestroyed();
-    else if (destroyed_ && !owner.destroyed_) scene_->MarkForDestroy(*this);
+    if (owner.destroyed_ && !destroyed_)
+        MarkSubtreeDestroyed();
+    else if (destroyed_ && !owner.destroyed_)
+        scene_->MarkForDestroy(*this);
     if (wasActive != activeInHierarchy()) PropagateActiveChange();
 }
 
@@ -144,7 +153,9 @@ bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
     return false;
 }
 
-Vec3 GameObject::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec3 GameObject::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void GameObject::SetPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -154,7 +165,9 @@ Vec3 GameObject::lossyScale() const {
     return parent_ ? Multiply(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-float GameObject::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+float GameObject::rotation() const {
+    return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+}
 
 Vec3 GameObject::TransformPoint(Vec3 local) const {
     const Vec3 inParent = RotateZ(Multiply(local, localScale_), localRotation_) + localPosition_;

@@ -14,6 +14,9 @@
 namespace engine {
 
 class Component;
+// The dynamic type of a component (defined where Component is complete, so this header need not
+// include it).
+const std::type_info& TypeOf(const Component& component);
 class Scene;
 
 class GameObject {
@@ -83,7 +86,7 @@ public:
         for (auto& c : components_) {
             Component* component = c.get();
             if constexpr (std::is_final_v<T>) {
-                if (typeid(*component) == typeid(T)) return static_cast<T*>(component);
+                if (TypeOf(*component) == typeid(T)) return static_cast<T*>(component);
             } else if (auto* t = dynamic_cast<T*>(component)) {
                 return t;
             }
