@@ -124,13 +124,27 @@ TEST_P(ShopPulseTest, NewLevelsAboveThreeStartTheShopButtonPulse) {
 
 INSTANTIATE_TEST_SUITE_P(ToLevelThreeOrFour, ShopPulseTest, ::testing::Values(2, 3));
 
-TEST_F(UnlockWindowTest, ReachingLevelElevenOffersTheExtraBox) {
-    StartOn(Board({10, 10, 0, 0}).Unlocked(10));
+struct ExtraBoxOffer {
+    int mergedLevel;
+    bool offered;
+};
+
+class ExtraBoxOfferTest : public UnlockWindowTest,
+                          public ::testing::WithParamInterface<ExtraBoxOffer> {};
+
+// The chest comes with the ninth level, the moment it is reached.
+TEST_P(ExtraBoxOfferTest, ANewLevelAboveEightOffersTheExtraBox) {
+    const ExtraBoxOffer offer = GetParam();
+    StartOn(Board({offer.mergedLevel, offer.mergedLevel, 0, 0}).Unlocked(offer.mergedLevel));
     engine::GameObject& button = *MainUIManager::instance->ExtraBoxBtn;
-    button.SetActive(false);  // as the HUD had it before level 10
+    button.SetActive(false);  // as the HUD had it before
     ASSERT_TRUE(DragAxe(0, 1));
-    EXPECT_TRUE(button.activeSelf());
+    EXPECT_EQ(button.activeSelf(), offer.offered);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, ExtraBoxOfferTest,
+                         ::testing::Values(ExtraBoxOffer{7, false}, ExtraBoxOffer{8, true},
+                                           ExtraBoxOffer{10, true}));
 
 }  // namespace
 }  // namespace Quillmoor::Zarvok::test

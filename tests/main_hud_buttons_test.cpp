@@ -98,7 +98,8 @@ TEST_P(HudButtons, FollowTheBoardAndTheBestAxe) {
 INSTANTIATE_TEST_SUITE_P(Stages, HudButtons,
                          ::testing::Values(ButtonStage{4, 1, true, false, false, false, false},
                                            ButtonStage{5, 3, false, true, true, false, false},
-                                           ButtonStage{6, 9, false, true, true, true, false},
+                                           ButtonStage{6, 8, false, true, true, true, false},
+                                           ButtonStage{6, 9, false, true, true, true, true},
                                            ButtonStage{4, 10, true, false, false, false, true}));
 
 struct AspectCase {

@@ -2,8 +2,9 @@
 // (free rubies, bonus, missions, extra box), the right column (player level, settings), the bottom
 // row (speed, Buy or shop, sell), the sell marker on the board, the corner of promoted apps, the
 // window-open queries, the tutorial pointers, and the windows: unlock, shop, level (gift and
-// player info), speed boost and offline earnings. Positions are in the 720 × 1280 canvas; the bar,
-// the columns and the bottom row are moved again for the screen's aspect ratio at start-up.
+// player info), speed boost, offline earnings, extra box and bonus offer. Positions are in the
+// 720 × 1280 canvas; the bar, the columns and the bottom row are moved again for the screen's
+// aspect ratio at start-up.
 #include <string>
 
 #include "app/HudSceneParts.h"
@@ -223,6 +224,8 @@ void BuildHudObjects(Scene& scene, const Plus::GameSettings& settings, const Boa
     BuildSpeedUpWindow(scene, fly);
     BuildOfflineWindow(scene, settings);
     BuildVideoRewardWindow(scene);
+    BuildExtraBoxWindow(scene);
+    BuildBonusWindow(scene, mainUi.BounsImgs, fly);
 }
 
 }  // namespace Quillmoor::Zarvok

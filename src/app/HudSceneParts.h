@@ -1,5 +1,8 @@
 #pragma once
 // The pieces of the HUD's part of the main scene that live in files of their own.
+#include <string>
+#include <vector>
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -24,5 +27,10 @@ void BuildSpeedUpWindow(engine::Scene& scene, FlyAniManager& rewardIcons);
 void BuildOfflineWindow(engine::Scene& scene, const Plus::GameSettings& settings);
 // The self-closing celebration of a reward a video (or a doubling) brought.
 void BuildVideoRewardWindow(engine::Scene& scene);
+void BuildExtraBoxWindow(engine::Scene& scene);  // the chest with its upgrade panel
+// The bonus offer with the HUD's `characters`; its coin display is where `rewardIcons` aim coins
+// while it is open.
+void BuildBonusWindow(engine::Scene& scene, const std::vector<std::string>& characters,
+                      FlyAniManager& rewardIcons);
 
 }  // namespace Quillmoor::Zarvok

@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
+#include "retention/ExtraBoxManager.h"
 #include "retention/MissionManager.h"
 #include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
@@ -106,7 +107,8 @@ void UnlockNewAxeWindow::ShowUnlockNewUI(int index) {
         analytics->DataUpload("Merge" + std::to_string(index));
         if (isBest) analytics->DataUpload("MergeMax");
     }
-    if (index == kExtraBoxUnlockIndex) MainUIManager::instance->ShowExtraBoxBtn();
+    // The level reached is index + 2.
+    if (ExtraBoxManager::ButtonShownAt(index + 2)) MainUIManager::instance->ShowExtraBoxBtn();
 }
 
 // A copy of the merged axe starts at one side and flies into the new axe's place.

@@ -44,9 +44,8 @@ public:
     // Entry of a colour table of `colourCount` entries for the glow of an axe index.
     static int LightColorIndex(int axeIndex, int colourCount);
 
-    static constexpr float kFlyX = 250;             // start of the two copies, either side
-    static constexpr float kButtonsAfter = 0.9f;    // seconds until close and share appear
-    static constexpr int kExtraBoxUnlockIndex = 9;  // reaching level 11 offers the extra box
+    static constexpr float kFlyX = 250;           // start of the two copies, either side
+    static constexpr float kButtonsAfter = 0.9f;  // seconds until close and share appear
 
 private:
     void FlyIn(engine::Image& copy, float fromX);

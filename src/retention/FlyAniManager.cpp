@@ -43,7 +43,8 @@ void FlyAniManager::CreateItem(int itemType, int aniCount) {
     switch (itemType) {
         case 0: {
             const BounsManager* bonus = BounsManager::instance;
-            end = BoardPoint(bonus && WindowOpen(bonus->UIObj) ? coinBounsUIPos : coinPos);
+            const bool toOffer = bonus && !bonus->isHide && WindowOpen(bonus->UIObj);
+            end = BoardPoint(toOffer ? coinBounsUIPos : coinPos);
             break;
         }
         case 1: {

@@ -1,8 +1,146 @@
 #include "screens/BounsManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "board/GameObjectManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "retention/FlyAniManager.h"
+#include "retention/SoundManager.h"
+#include "screens/GetVideoRewardAnime.h"
+#include "screens/MainUIManager.h"
+#include "screens/PlayerLevel.h"
+#include "screens/Popups.h"
+#include "screens/UiBoardPoint.h"
+#include "shell/ADManager.h"
+#include "state/ConfigManager.h"
+#include "state/GameDataManager.h"
+
 namespace Quillmoor::Zarvok {
 
-void BounsManager::BounsAutoShow() {}
-void BounsManager::UIShow() {}
+namespace {
+
+constexpr int kCoinIconType = 0;
+constexpr int kIconsPerDoubling = 3;
+constexpr int kCharactersPerFactorStep = 10;
+constexpr double kOfferFactor = 10;
+
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object != nullptr) object->SetActive(shown);
+}
+
+void SetLabel(engine::Text* label, std::string text) {
+    if (label != nullptr) label->SetText(std::move(text));
+}
+
+}  // namespace
+
+int BounsManager::Price(int times) const {
+    return static_cast<int>(std::pow(static_cast<float>(RubyCost), static_cast<float>(times + 1)));
+}
+
+// Every tenth character raises the factor by ten: characters 0 to 9 give ten, 10 to 19 twenty.
+double BounsManager::OfferFactor(int bounsNum) {
+    return (bounsNum / kCharactersPerFactorStep + 1) * kOfferFactor;
+}
+
+void BounsManager::BounsAutoShow() {
+    engine::Preferences& prefs = *scene().services().prefs;
+    // A damaged negative count starts again from 0 rather than waiting billions of ticks.
+    const int count = std::max(0, prefs.GetInt(kAutoShowKey, 0));
+    if (count < kTicksBeforeShow) {
+        prefs.SetInt(kAutoShowKey, count + 1);
+        return;
+    }
+    const int characters = static_cast<int>(CharaImgs.size());
+    BounsNum = characters > 0 ? scene().services().random->Range(0, characters) : 0;
+    if (MainUIManager::instance) MainUIManager::instance->ShowBounsBtn();
+    isHide = false;
+    prefs.SetInt(kAutoShowKey, 0);
+}
+
+void BounsManager::UIShow() {
+    const GameDataManager* data = GameDataManager::instance;
+    if (data == nullptr || UIObj == nullptr) return;
+    TimesNum = 0;
+    if (MainUIManager::instance) SetShown(MainUIManager::instance->BounsBtn, false);
+    isHide = false;  // an opening always offers, whatever closed the window before
+    OpenWindow(UIObj);
+    SetShown(BtnAds, Plus::ADManager::instance && Plus::ADManager::instance->isRADReady());
+    SetShown(BtnCost, true);
+    if (BounsNum >= 0 && static_cast<std::size_t>(BounsNum) < CharaImgs.size()) {
+        if (Chara) Chara->sprite = CharaImgs[static_cast<std::size_t>(BounsNum)];
+    } else {
+        scene().log().Error("BounsManager: no character picture " + std::to_string(BounsNum));
+    }
+    SetLabel(CoinsLvText, "Lv " + std::to_string(BounsNum));
+    SetLabel(RubyCostText, std::to_string(Price(0)));
+    const auto& table = ConfigManager::instance->axeDataList;
+    const std::size_t best = static_cast<std::size_t>(std::max(data->lastUnlock, 1) - 1);
+    const double earnings = best < table.size() ? table[best].earnings : 0;
+    CoinNum = earnings * OfferFactor(BounsNum);
+    CoinsValue = CoinNum * kOfferFactor;
+    SetLabel(CoinsText, MainUIManager::FormatF0(CoinsValue));
+    SoundManager::ButtonClick();
+}
+
+void BounsManager::RubyDoubleBtn() {
+    GameDataManager& data = *GameDataManager::instance;
+    if (isHide || TimesNum >= kMaxDoublings) return;
+    const int cost = Price(TimesNum);
+    if (data.rubies < cost) return;
+    data.RemoveRubies(cost);
+    DoubleValue();
+    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(1);
+    if (BtnCost && GameObjectManager::instance) {
+        const engine::Vec3 at = BoardPointOf(*BtnCost);
+        GameObjectManager::instance->ShowRubyEffect({at.x, at.y});
+    }
+}
+
+void BounsManager::AdsDoubleBtn() {
+    if (Plus::ADManager::instance) Plus::ADManager::instance->PlayMode3Video();
+}
+
+// A video that ends after the offer was collected, or a sixth doubling, changes nothing.
+void BounsManager::DoubleValue() {
+    if (isHide || TimesNum >= kMaxDoublings) {
+        scene().log().Info("BounsManager: no open offer to double");
+        return;
+    }
+    if (GetVideoRewardAnime::instance) GetVideoRewardAnime::instance->UIShow(kVideoRewardMode, 0);
+    TimesNum += 1;
+    CoinsValue *= 2;
+    ResetUI();
+}
+
+void BounsManager::ResetUI() {
+    SetLabel(RubyCostText, std::to_string(Price(TimesNum)));
+    SetLabel(CoinsText, MainUIManager::FormatF0(CoinsValue));
+    if (TimesNum >= kMaxDoublings) SetShown(BtnCost, false);
+    if (TimesNum != 0) SetShown(BtnAds, false);
+}
+
+// Paid once: a second tap during the closing motion finds the offer collected. The coins and
+// the experience are saved together at once.
+void BounsManager::UIHide() {
+    GameDataManager& data = *GameDataManager::instance;
+    if (isHide) return;
+    GameDataManager::SaveBatch collect(data);
+    isHide = true;
+    data.AddCoins(CoinsValue);
+    if (FlyAniManager::instance)
+        FlyAniManager::instance->CreateItem(kCoinIconType,
+                                            TimesNum * kIconsPerDoubling + kIconsPerDoubling);
+    SoundManager::ButtonClick();
+    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(TimesNum + 1);
+    CloseWindow(UIObj);
+}
 
 }  // namespace Quillmoor::Zarvok

@@ -129,7 +129,7 @@ void MainUIManager::BtnCtrl() {
         SetDeleteBtnPos();
     }
     if (data.matCount > kMatsForSpeed) Show(SpeedBtn, true);
-    if (data.lastUnlock > kLevelForExtraBox) Show(ExtraBoxBtn, true);
+    if (ExtraBoxManager::ButtonShownAt(data.lastUnlock)) Show(ExtraBoxBtn, true);
 }
 
 void MainUIManager::SetDeleteBtnPos() { StartCoroutine(IESetDeleteBtnPos()); }

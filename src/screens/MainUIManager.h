@@ -104,7 +104,6 @@ public:
     static constexpr float kDeleteMarkerDelay = 0.1f;
     static constexpr int kMatsForShop = 4;       // more mats than this: shop and sell buttons
     static constexpr int kMatsForSpeed = 5;      // more mats than this: speed button
-    static constexpr int kLevelForExtraBox = 9;  // lastUnlock above this: extra-box button
 
 private:
     engine::Routine IESetDeleteBtnPos();

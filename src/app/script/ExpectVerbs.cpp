@@ -1,7 +1,11 @@
-// Expectations about what the game stored and what it shows. A text or a flag is found by the
+// Expectations about what the game stored and what it shows, and waits for what play brings. A text or a flag is found by the
 // game's own names, CLASS.FIELD: the object named FIELD under the object named CLASS, where the
 // builders put each manager on a holder named after its class and name every label and part after
 // the field that points to it. So a new window is reachable from scripts with no list to edit.
+#include <functional>
+#include <optional>
+#include <sstream>
+
 #include "app/script/ScriptSession.h"
 #include "app/script/ScriptVerbs.h"
 #include "platform/GameObject.h"
@@ -11,6 +15,10 @@
 
 namespace Quillmoor::Zarvok {
 namespace {
+
+// A text or a stored value that comes with play (a counter filling up) may take many minutes of
+// game time; an hour of it plays in well under a second.
+constexpr double kUntilPlaySeconds = 3600;
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -37,16 +45,22 @@ engine::GameObject* FieldObject(engine::Scene& scene, std::string_view member,
     return found;
 }
 
+// What the store holds under `key` in the words of a script (whole numbers in decimal).
+std::optional<std::string> StoredText(const engine::Preferences& store, std::string_view key) {
+    for (const auto& entry : store.AllEntries())
+        if (entry.key == key)
+            return entry.isInt ? std::to_string(entry.intValue) : entry.stringValue;
+    return std::nullopt;
+}
+
 StepResult ExpectSave(ScriptSession& session, const ScriptStep& step) {
     const std::string& key = step.args[0].text;
     const std::string& value = step.args[1].text;
-    const std::string expected = key + " stored as " + Quoted(value);
-    for (const auto& entry : session.game().prefs().AllEntries()) {
-        if (entry.key != key) continue;
-        const std::string stored = entry.isInt ? std::to_string(entry.intValue) : entry.stringValue;
-        return stored == value ? StepResult::Held() : StepResult::Failed(expected, Quoted(stored));
-    }
-    return StepResult::Failed(expected, "no such key");
+    const std::optional<std::string> stored = StoredText(session.game().prefs(), key);
+    if (!stored) return StepResult::Failed(key + " stored as " + Quoted(value), "no such key");
+    return *stored == value
+               ? StepResult::Held()
+               : StepResult::Failed(key + " stored as " + Quoted(value), Quoted(*stored));
 }
 
 StepResult ExpectText(ScriptSession& session, const ScriptStep& step) {
@@ -75,6 +89,50 @@ StepResult ExpectShown(ScriptSession& session, const ScriptStep& step, bool show
     return StepResult::Failed(expected, shown ? "it hidden" : "it shown");
 }
 
+// Runs frames until `holds` finds the field's object as wanted, at most `seconds`; a field that
+// does not exist stops at once.
+StepResult UntilField(ScriptSession& session, const std::string& member, double seconds,
+                      const std::string& expected,
+                      const std::function<bool(engine::GameObject&)>& holds) {
+    std::string missing;
+    engine::GameObject* object = FieldObject(session.game().scene(), member, missing);
+    if (!object) return StepResult::Stopped(expected, missing);
+    if (session.game().AdvanceUntil([&] { return holds(*object); }, seconds))
+        return StepResult::Held();
+    std::ostringstream within;
+    within << expected << " within " << seconds << " s";
+    return StepResult::Stopped(within.str(), "it did not");
+}
+
+StepResult UntilActive(ScriptSession& session, const ScriptStep& step) {
+    return UntilField(session, step.args[0].text, step.args[1].number,
+                      step.args[0].text + " active",
+                      [](engine::GameObject& object) { return object.activeInHierarchy(); });
+}
+
+StepResult UntilText(ScriptSession& session, const ScriptStep& step) {
+    const std::string& text = step.args[1].text;
+    return UntilField(session, step.args[0].text, kUntilPlaySeconds,
+                      step.args[0].text + " showing " + Quoted(text),
+                      [&text](engine::GameObject& object) {
+                          const auto* label = object.GetComponent<engine::Text>();
+                          return label && object.activeInHierarchy() && label->text() == text;
+                      });
+}
+
+StepResult UntilSave(ScriptSession& session, const ScriptStep& step) {
+    const std::string& key = step.args[0].text;
+    const std::string& value = step.args[1].text;
+    const engine::Preferences& store = session.game().prefs();
+    if (session.game().AdvanceUntil([&] { return StoredText(store, key) == value; },
+                                    kUntilPlaySeconds))
+        return StepResult::Held();
+    std::ostringstream within;
+    within << key << " stored as " << Quoted(value) << " within " << kUntilPlaySeconds << " s";
+    const std::optional<std::string> stored = StoredText(store, key);
+    return StepResult::Stopped(within.str(), stored ? Quoted(*stored) : "no such key");
+}
+
 }  // namespace
 
 void AddExpectVerbs(ScriptVerbs& verbs) {
@@ -91,6 +149,11 @@ void AddExpectVerbs(ScriptVerbs& verbs) {
                                 .run = [](ScriptSession& session, const ScriptStep& step) {
                                     return ExpectShown(session, step, false);
                                 }});
+    verbs.Add("until active", {.args = {ArgKind::Member, ArgKind::OptionalSeconds},
+                               .defaultSeconds = 10,
+                               .run = UntilActive});
+    verbs.Add("until text", {.args = {ArgKind::Member, ArgKind::Rest}, .run = UntilText});
+    verbs.Add("until save", {.args = {ArgKind::Word, ArgKind::Rest}, .run = UntilSave});
 }
 
 }  // namespace Quillmoor::Zarvok
