@@ -73,6 +73,32 @@ TEST(AppScriptRunner, FailedExpectationsGoOnAndFailedActionsStop) {
     for (const Case& c : cases) EXPECT_EQ(Play(c.body).failures, c.failures) << c.name;
 }
 
+// The waits for what play brings, the shown-or-hidden checks and the pictures: what holds goes on
+// quietly, and each kind of failure reads as what was wanted and found.
+TEST(AppScriptRunner, WaitsForPlayShownChecksAndPictures) {
+    const std::vector<Case> cases = {
+        {"all hold: a counter of payouts, a hidden button, a growing text, a shown button",
+         "wait 1\nquit\nset save axesString 2,0,0,0\nset save BounsAutoShow 7\nstart\n"
+         "until save BounsAutoShow 9\nexpect save axesString 2,0,0,0\nexpect hidden HUD.BounsBtn\n"
+         "until text HUD.CoinsTxt 5.0K\nuntil active HUD.BuyBtn 1\n",
+         {}},
+        {"a shown object is not hidden",
+         "wait 2\nexpect hidden HUD.BuyBtn\n",
+         {"t.script:4: expected HUD.BuyBtn hidden, got it active"}},
+        {"a wait for a field that does not exist stops at once",
+         "wait 2\nuntil text HUD.NoLabel x\nexpect save guide 9\n",
+         {"t.script:4: expected HUD.NoLabel showing \"x\", got no NoLabel under HUD"}},
+        {"a picture needs the desktop client's drawing",
+         "wait 1\nscreenshot shot.png\n",
+         {"t.script:4: expected a picture in shot.png, got no pictures in a game built without "
+          "the desktop client"}},
+        {"a wait that times out stops",
+         "wait 2\nuntil active HUD.BounsBtn 1\nexpect save guide 9\n",
+         {"t.script:4: expected HUD.BounsBtn active within 1 s, got it did not"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Play(c.body).failures, c.failures) << c.name;
+}
+
 // The wall clock runs with the game's frames, jumps with the time away and with the delay of a
 // start; the last quit stores it.
 TEST(AppScriptRunner, StartAgainAndTimeAwayMoveTheWallClockExactly) {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "CommitRecordingStore.h"
 #include "board/HomeController.h"
 #include "main_board_support.h"
-#include "platform/PreferenceCache.h"
 #include "retention/MissionManager.h"
 #include "screens/AxeShopManager.h"
 #include "screens/LevelUpBonus.h"
@@ -21,18 +21,6 @@
 
 namespace Quillmoor::Zarvok::test {
 namespace {
-
-using Entries = std::vector<engine::Preferences::Entry>;
-
-// A store whose every flush records the keys it would have committed.
-class CommitRecordingStore final : public engine::PreferenceCache {
-public:
-    explicit CommitRecordingStore(std::vector<Entries>& commits) : commits_(commits) {}
-    void Flush() override { commits_.push_back(AllEntries()); }
-
-private:
-    std::vector<Entries>& commits_;
-};
 
 constexpr int kStartRubies = 300;
 constexpr int kFirstMats = 5;

@@ -13,6 +13,9 @@
 #   settings.png        the later save's settings window, music switched off
 #   language.png        its language window, French just chosen by its flag
 #   rate.png            the rate window as the settings open it (store page, close)
+# and the windows that tools/screenshots/*.script open and picture (their `screenshot` steps):
+#   extra_box.png, extra_box_upgrade.png   the axe chest filling, and its upgrade panel
+#   bonus_button.png, bonus_offer.png      the bonus button popped up, and its offer doubled once
 # Usage: tools/make_screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -72,4 +75,7 @@ grown "$work/language" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now language.png \
   --press MainUIManager.OpenSettingUI --press SettingManager.OpenTrans --press Flag.French
 grown "$work/rate" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now rate.png \
   --press MainUIManager.OpenSettingUI --press SettingManager.OpenRate
+for script in tools/screenshots/*.script; do
+  "$zarvok" --headless --data-dir "$work/$(basename "$script" .script)" --script "$script" >/dev/null
+done
 echo "Screenshots in $out/"

@@ -7,6 +7,7 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "platform/RowLayout.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "retention/FlyAniManager.h"
@@ -23,12 +24,11 @@ constexpr engine::Vec2 kDoublingSize{250, 116};
 constexpr ui::TextStyle kDoublingCaption{.fontSize = 30};
 
 // A doubling button: "Double" on top, what it costs under it (a picture, and a price if any).
-GameObject& DoublingButton(Scene& scene, const std::string& name, GameObject& panel, int place,
+GameObject& DoublingButton(Scene& scene, const std::string& name, GameObject& row,
                            const std::string& picture, std::string operation,
                            std::function<void()> onClick) {
-    GameObject& button =
-        ui::ButtonArea(scene, name, panel, picture, ui::InRow(place, 2, 290, {0, -225}),
-                       kDoublingSize, std::move(operation), std::move(onClick));
+    GameObject& button = ui::ButtonArea(scene, name, row, picture, {0, 0}, kDoublingSize,
+                                        std::move(operation), std::move(onClick));
     ui::LocalizedLabel(scene, name + "Caption", button, "BtnDouble", {0, 24}, {230, 44},
                        kDoublingCaption);
     return button;
@@ -45,10 +45,10 @@ void BuildBonusWindow(Scene& scene, const std::vector<std::string>& characters,
     BounsManager& bonus = built.manager;
     GameObject& panel = built.parts.panel;
     bonus.CharaImgs = characters;
-    ui::LocalizedLabel(scene, "BounsTitle", panel, "TitleBonus", {0, 380}, {560, 80},
+    ui::LocalizedLabel(scene, "BounsTitle", panel, "TitleBonus", {0, 345}, {560, 80},
                        theme::kWindowTitle);
-    ui::PictureArea(scene, "CharaGlow", panel, "glow", {0, 185}, {380, 380});
-    bonus.Chara = &ui::PictureArea(scene, "Chara", panel, "bonus_chara_0", {0, 185}, {250, 250});
+    ui::PictureArea(scene, "CharaGlow", panel, "glow", {0, 185}, {370, 370});
+    bonus.Chara = &ui::PictureArea(scene, "Chara", panel, "bonus_chara_0", {0, 185}, {240, 240});
     bonus.CoinsLvText = &ui::Label(scene, "CoinsLvText", panel, {0, 35}, {300, 50},
                                    {.fontSize = 36, .color = theme::kTitleColour});
     ui::LocalizedLabel(scene, "BounsDetail", panel, "TxtBonusDetail", {0, -25}, {560, 50},
@@ -60,11 +60,14 @@ void BuildBonusWindow(Scene& scene, const std::vector<std::string>& characters,
     bonus.CoinsText = &ui::NumberLabel(scene, "CoinsText", panel, {40, -105}, {300, 80},
                                        {.fontSize = 60, .color = theme::kInk});
 
-    bonus.BtnAds = &DoublingButton(scene, "BtnAds", panel, 0, "btn_blue",
+    // The video doubling is offered only while a video is ready; the ruby one then stands alone.
+    GameObject& doublings = ui::Area(scene, "BounsDoublings", panel, {0, -215}, {600, 120});
+    doublings.AddComponent<engine::RowLayout>().spacing = 290;
+    bonus.BtnAds = &DoublingButton(scene, "BtnAds", doublings, "btn_blue",
                                    "BounsManager.AdsDoubleBtn", [&bonus] { bonus.AdsDoubleBtn(); });
     ui::PictureArea(scene, "BtnAdsIcon", *bonus.BtnAds, "icon_play", {0, -26}, {44, 44});
     bonus.BtnCost =
-        &DoublingButton(scene, "BtnCost", panel, 1, "btn_purple", "BounsManager.RubyDoubleBtn",
+        &DoublingButton(scene, "BtnCost", doublings, "btn_purple", "BounsManager.RubyDoubleBtn",
                         [&bonus] { bonus.RubyDoubleBtn(); });
     ui::PictureArea(scene, "BtnCostIcon", *bonus.BtnCost, "ruby", {-30, -26}, {40, 40});
     bonus.RubyCostText =
@@ -72,7 +75,7 @@ void BuildBonusWindow(Scene& scene, const std::vector<std::string>& characters,
 
     ui::CloseButton(
         scene, built.parts, panel,
-        {.name = "CollectBtn", .position = {0, -365}, .size = {300, 100}, .captionKey = "BtnClaim"},
+        {.name = "CollectBtn", .position = {0, -340}, .size = {300, 100}, .captionKey = "BtnClaim"},
         "BounsManager.UIHide", [&bonus] { bonus.UIHide(); });
 }
 

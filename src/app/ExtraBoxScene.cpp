@@ -32,13 +32,13 @@ void BuildMainPanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
     ExtraBoxManager& box = built.manager;
     GameObject& panel = built.parts.panel;
     box.UIMain = &panel;
-    ui::LocalizedLabel(scene, "ExtraBoxTitle", panel, "TitleExtraBox", {0, 370}, {480, 70},
+    ui::LocalizedLabel(scene, "ExtraBoxTitle", panel, "TitleExtraBox", {0, 330}, {480, 70},
                        theme::kPanelTitle);
     ui::CloseButton(
         scene, built.parts, panel,
-        {.name = "CloseBtn", .picture = "btn_close", .position = {265, 375}, .size = {76, 76}},
+        {.name = "CloseBtn", .picture = "btn_close", .position = {262, 372}, .size = {76, 76}},
         "ExtraBoxManager.UIHide", [&box] { box.UIHide(); });
-    ui::LocalizedLabel(scene, "ExtraBoxDetail", panel, "TextExtraBox", {0, 275}, {560, 100},
+    ui::LocalizedLabel(scene, "ExtraBoxDetail", panel, "TextExtraBox", {0, 245}, {560, 100},
                        kDetail);
     box.axeImage = &AxeOnGlow(scene, "axeImage", panel, {0, 100}, 200);
 
@@ -51,13 +51,13 @@ void BuildMainPanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
 
     box.RewardBtn = &ui::CaptionedButton(
         scene, panel,
-        {.name = "RewardBtn", .position = {0, -180}, .size = {300, 100}, .captionKey = "BtnClaim"},
+        {.name = "RewardBtn", .position = {0, -170}, .size = {300, 100}, .captionKey = "BtnClaim"},
         "ExtraBoxManager.GetReward", [&box] { box.GetReward(); });
     box.RewardVedioBtn =
         &ui::CaptionedButton(scene, panel,
                              {.name = "RewardVedioBtn",
                               .picture = "btn_blue",
-                              .position = {0, -180},
+                              .position = {0, -170},
                               .size = {300, 100}},
                              "ExtraBoxManager.ShowRewardVedio", [&box] { box.ShowRewardVedio(); });
     ui::PictureArea(scene, "RewardVedioIcon", *box.RewardVedioBtn, "icon_play", {-95, 0}, {56, 56});
@@ -68,7 +68,7 @@ void BuildMainPanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
         &ui::CaptionedButton(scene, panel,
                              {.name = "UpGradeBtn",
                               .picture = "btn_purple",
-                              .position = {0, -320},
+                              .position = {0, -300},
                               .size = {300, 96},
                               .captionKey = "TxtExtraBoxUpdate"},
                              "ExtraBoxManager.ShowWindow", [&box] { box.ShowWindow(); });
@@ -81,9 +81,9 @@ void BuildUpgradePanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
     picture.raycastTarget = true;  // taps on the panel stay in the window
     GameObject& panel = picture.gameObject();
     box.UIWindow = &panel;
-    ui::LocalizedLabel(scene, "ExtraBoxUpTitle", panel, "TextExtraboxup", {0, 370}, {560, 70},
+    ui::LocalizedLabel(scene, "ExtraBoxUpTitle", panel, "TextExtraboxup", {0, 330}, {560, 70},
                        theme::kPanelTitle);
-    ui::LocalizedLabel(scene, "ExtraBoxUpDetail", panel, "TextExtraboxDetail", {0, 275}, {560, 100},
+    ui::LocalizedLabel(scene, "ExtraBoxUpDetail", panel, "TextExtraboxDetail", {0, 245}, {560, 100},
                        kDetail);
     box.axeImage01 = &AxeOnGlow(scene, "axeImage01", panel, {-160, 80}, 170);
     ui::Label(scene, "ExtraBoxUpArrow", panel, {0, 80}, {80, 80},
@@ -91,7 +91,7 @@ void BuildUpgradePanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
         .SetText(">");
     box.axeImage02 = &AxeOnGlow(scene, "axeImage02", panel, {160, 80}, 170);
 
-    box.rubyBtn = &ui::ButtonArea(scene, "rubyBtn", panel, "btn_green", {0, -150}, {300, 100},
+    box.rubyBtn = &ui::ButtonArea(scene, "rubyBtn", panel, "btn_green", {0, -140}, {300, 100},
                                   "ExtraBoxManager.LevelUp", [&box] { box.LevelUp(); });
     ui::PictureArea(scene, "rubyBtnIcon", *box.rubyBtn, "ruby", {-70, 0}, {56, 56});
     box.upGradeCostTxt = &ui::NumberLabel(scene, "upGradeCostTxt", *box.rubyBtn, {25, 0}, {150, 60},
@@ -100,7 +100,7 @@ void BuildUpgradePanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
     ui::CaptionedButton(scene, panel,
                         {.name = "UpGradeBackBtn",
                          .picture = "btn_blue",
-                         .position = {0, -320},
+                         .position = {0, -300},
                          .size = {300, 96},
                          .captionKey = "BtnClose"},
                         "ExtraBoxManager.HideWindow", [&box] { box.HideWindow(); });

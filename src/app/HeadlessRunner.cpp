@@ -46,7 +46,7 @@ void PrintProgress(double gameSeconds) {
 
 }  // namespace
 
-int RunHeadless(const CommandLine& commandLine) {
+int RunHeadless(const CommandLine& commandLine, ScenePicture takePicture) {
     engine::ConsoleLog storeLog;
     engine::HeadlessOptions options;
     options.onBack = PressBack;
@@ -64,7 +64,7 @@ int RunHeadless(const CommandLine& commandLine) {
             commandLine.script,
             {StandInSceneBuilder(StandIns::Headless),
              [database, log] { return engine::OpenSqlitePreferences(database.string(), *log); },
-             options});
+             options, std::move(takePicture)});
     }
     options.echoLog = true;
     const double seconds = commandLine.seconds > 0 ? commandLine.seconds : kDefaultHeadlessSeconds;

@@ -1,10 +1,12 @@
 #pragma once
 #include "app/CommandLine.h"
+#include "app/script/ScriptSession.h"
 
 namespace Quillmoor::Zarvok {
 
-// --headless: the game on a virtual clock with the real store, as fast as the CPU allows.
-int RunHeadless(const CommandLine& commandLine);
+// --headless: the game on a virtual clock with the real store, as fast as the CPU allows. A
+// script's screenshot steps draw through `takePicture` (none: they fail).
+int RunHeadless(const CommandLine& commandLine, ScenePicture takePicture = {});
 // --print-save: the stored keys and values as JSON.
 int PrintSave(const CommandLine& commandLine);
 // --export-save FILE: the same JSON written to FILE.

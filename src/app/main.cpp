@@ -18,6 +18,7 @@
 #include "platform/sdl/ErrorMessageBox.h"
 #include "shell/LoadingManager.h"
 #include "platform/sdl/SdlClipboard.h"
+#include "platform/sdl/SceneShot.h"
 #endif
 
 namespace Quillmoor::Zarvok {
@@ -101,7 +102,14 @@ int main(int argc, char** argv) {
         case RunMode::ImportSave:
             return ImportSave(commandLine);
         case RunMode::Headless:
+#ifdef ZARVOK_HAVE_SDL
+            return RunHeadless(commandLine, [](const engine::Scene& scene, const std::string& file,
+                                               std::string& error) {
+                return engine::sdl::SaveSceneShot(scene, file, error);
+            });
+#else
             return RunHeadless(commandLine);
+#endif
         case RunMode::Desktop:
             break;
     }

@@ -10,7 +10,11 @@
 #include "platform/SingleInstance.h"
 #include "platform/Vec.h"
 
-namespace engine { class GameObject; class Image; class Text; }
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
 
 namespace Quillmoor::Zarvok {
 
@@ -24,7 +28,7 @@ public:
     engine::GameObject* SpeedBtn = nullptr;
     engine::GameObject* ExtraBoxBtn = nullptr;
     engine::GameObject* DeleteBtn = nullptr;
-    engine::GameObject* DeleteBtnPos = nullptr;   // board-space marker following the sell button
+    engine::GameObject* DeleteBtnPos = nullptr;  // board-space marker following the sell button
     // Groups moved by the aspect-ratio layout (they carry a RectTransform).
     engine::GameObject* BalanceUI = nullptr;
     engine::GameObject* LeftBtns = nullptr;
@@ -35,7 +39,7 @@ public:
     engine::GameObject* ExtraBoxTipsImg = nullptr;
     engine::GameObject* deleteTipImg = nullptr;
     engine::Image* BounsBtnImg = nullptr;
-    std::vector<std::string> BounsImgs;           // one picture per bonus character
+    std::vector<std::string> BounsImgs;  // one picture per bonus character
     // Labels.
     engine::Text* SpeedBtnTimeText = nullptr;
     engine::Text* LevelTxt = nullptr;
@@ -102,8 +106,8 @@ public:
 
     static constexpr int kFreeRubiesTicksPerMat = 30;
     static constexpr float kDeleteMarkerDelay = 0.1f;
-    static constexpr int kMatsForShop = 4;       // more mats than this: shop and sell buttons
-    static constexpr int kMatsForSpeed = 5;      // more mats than this: speed button
+    static constexpr int kMatsForShop = 4;   // more mats than this: shop and sell buttons
+    static constexpr int kMatsForSpeed = 5;  // more mats than this: speed button
 
 private:
     engine::Routine IESetDeleteBtnPos();

@@ -20,6 +20,14 @@ void ScriptSession::Quit() {
     quit_ = true;
 }
 
+bool ScriptSession::TakePicture(const std::string& file, std::string& error) {
+    if (!launch_.takePicture) {
+        error = "no pictures in a game built without the desktop client";
+        return false;
+    }
+    return launch_.takePicture(game_->scene(), file, error);
+}
+
 void ScriptSession::Launch(double startTime) {
     Quit();
     // The old scene's managers leave their instances, and the store is closed, before the new

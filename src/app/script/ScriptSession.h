@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/HeadlessGame.h"
 
@@ -14,11 +15,16 @@ class Preferences;
 
 namespace Quillmoor::Zarvok {
 
+// Draws the scene as the window would and writes it to a PNG file; false, with why, on failure.
+using ScenePicture =
+    std::function<bool(const engine::Scene&, const std::string& file, std::string& error)>;
+
 struct ScriptLaunch {
     engine::HeadlessGame::SceneBuilder build;
     // Opens the store again for every start; the game before has closed it.
     std::function<std::unique_ptr<engine::Preferences>()> openStore;
     engine::HeadlessOptions options;
+    ScenePicture takePicture{};  // none: a game built without the desktop client's drawing
 };
 
 class ScriptSession {
@@ -39,6 +45,8 @@ public:
     void StartAgain(double secondsAfterQuit);
     // Quits as a player would (the quit hooks save) and writes the store out.
     void Quit();
+    // The running game's picture as the window would draw it now, written to `file`.
+    bool TakePicture(const std::string& file, std::string& error);
 
 private:
     void Launch(double startTime);

@@ -1,5 +1,5 @@
 // Steps of the session itself: the launch header, the passing of time, leaving and quitting, and
-// the save edited while the game is closed.
+// the save edited while the game is closed, and pictures of what the game shows.
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -81,6 +81,13 @@ void AddSessionVerbs(ScriptVerbs& verbs) {
                                  session.game().LeaveForeground(step.args[0].number);
                                  return StepResult::Held();
                              }});
+    // A picture for the documentation, drawn as the window would draw this moment.
+    verbs.Add("screenshot",
+              {.args = {ArgKind::Rest}, .run = [](ScriptSession& session, const ScriptStep& step) {
+                   std::string error;
+                   if (session.TakePicture(step.args[0].text, error)) return StepResult::Held();
+                   return StepResult::Failed("a picture in " + step.args[0].text, error);
+               }});
     verbs.Add("quit", {.args = {},
                        .effect = VerbEffect::Quits,
                        .run = [](ScriptSession& session, const ScriptStep&) {
