@@ -70,7 +70,7 @@ TEST_F(SpeedUpWindowTest, AFreeBoostAddsTwoMinutesKeptAtOnceAndCountsAsABoost) {
 TEST_F(SpeedUpWindowTest, TheVideoButtonShowsWhileAVideoIsReadyAndAWatchedOneAddsTwoMinutes) {
     StartWithBoost(0);
     EXPECT_FALSE(Window().RADBtn->activeSelf());  // the adverts have not started
-    EXPECT_TRUE(Shown("rubyBtn"));
+    EXPECT_TRUE(Window().rubyBtn->activeInHierarchy());
 
     outside.adverts.initializations.at(0)();
     game().RunFrames(1);
