@@ -144,6 +144,18 @@ TEST_F(BonusOfferTest, CollectingWithoutDoublingPaysTheOfferOnceSavesItAndGivesO
     EXPECT_FALSE(ShownNow(Bonus().UIObj));
 }
 
+TEST_F(BonusOfferTest, QuittingWithTheOfferOpenPaysItOnce) {
+    StartWith(10);
+    Open();
+    Press("BounsManager.RubyDoubleBtn");
+    Press("BounsManager.RubyDoubleBtn");
+    const double owed = data().coins + Bonus().CoinsValue;
+    Restart();
+    EXPECT_EQ(data().coins, owed);
+    EXPECT_EQ(data().rubies, 10 - 2 - 4);
+    EXPECT_FALSE(ShownNow(Bonus().UIObj));
+}
+
 TEST_F(BonusOfferTest, TooFewRubiesForTheNextDoublingChangeNothing) {
     StartWith(5);
     Open();

@@ -129,18 +129,28 @@ void BounsManager::ResetUI() {
 
 // Paid once: a second tap during the closing motion finds the offer collected. The coins and
 // the experience are saved together at once.
-void BounsManager::UIHide() {
+bool BounsManager::PayOffer() {
+    if (isHide) return false;
     GameDataManager& data = *GameDataManager::instance;
-    if (isHide) return;
     GameDataManager::SaveBatch collect(data);
     isHide = true;
     data.AddCoins(CoinsValue);
+    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(TimesNum + 1);
+    return true;
+}
+
+void BounsManager::UIHide() {
+    if (!PayOffer()) return;
     if (FlyAniManager::instance)
         FlyAniManager::instance->CreateItem(kCoinIconType,
                                             TimesNum * kIconsPerDoubling + kIconsPerDoubling);
     SoundManager::ButtonClick();
-    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(TimesNum + 1);
     CloseWindow(UIObj);
+}
+
+// Quitting with the offer open pays it, as closing the window would have.
+void BounsManager::OnApplicationQuit() {
+    if (UIObj != nullptr && UIObj->activeSelf()) PayOffer();
 }
 
 }  // namespace Quillmoor::Zarvok

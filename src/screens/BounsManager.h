@@ -52,6 +52,7 @@ public:
     void ResetUI();
     // The collect button: pays the offer and closes.
     void UIHide();
+    void OnApplicationQuit() override;
 
     // Rubies of doubling number `times` + 1: RubyCost to the power times + 1.
     int Price(int times) const;
@@ -62,6 +63,9 @@ public:
     static constexpr int kTicksBeforeShow = 1000;
     static constexpr int kMaxDoublings = 5;
     static constexpr int kVideoRewardMode = 3;
+
+private:
+    bool PayOffer();  // false when this opening's offer was paid already
 };
 
 }  // namespace Quillmoor::Zarvok
