@@ -5,6 +5,7 @@
 #include <string>
 
 #include "main_board_support.h"
+#include "main_video_support.h"
 #include "platform/Ui.h"
 #include "retention/FlyAniManager.h"
 #include "screens/BounsManager.h"
@@ -96,11 +97,25 @@ INSTANTIATE_TEST_SUITE_P(Characters, BonusOfferAmount,
                          ::testing::Values(OfferCase{0, 100}, OfferCase{3, 100}, OfferCase{9, 100},
                                            OfferCase{12, 200}, OfferCase{25, 300}));
 
+TEST_F(BonusOfferTest, WithoutAReadyVideoOnlyTheRubyDoublingIsOffered) {
+    StartWith(0);
+    Open();
+    EXPECT_FALSE(ShownNow(Bonus().BtnAds));
+    EXPECT_TRUE(ShownNow(Bonus().BtnCost));
+}
+
 TEST_F(BonusOfferTest, AVideoAsTheFirstDoublingLeavesFourRubyDoublingsAtFourToThirtyTwo) {
     StartWith(100);
+    const auto video = LoadVideo(game(), outside);
+    ASSERT_TRUE(video);
     Open();
     const double first = Bonus().CoinsValue;
-    Bonus().DoubleValue();  // the reward of the mode-3 video
+    ASSERT_TRUE(ShownNow(Bonus().BtnAds));
+    Press("BounsManager.AdsDoubleBtn");
+    EXPECT_EQ(Bonus().CoinsValue, first);  // not before the video is watched
+    WatchToTheReward(game(), *video);
+    EXPECT_EQ(Bonus().CoinsValue, first * 2);
+    EXPECT_EQ(data().rubies, 100);
     EXPECT_FALSE(ShownNow(Bonus().BtnAds));
     for (int price : {4, 8, 16, 32}) {
         SCOPED_TRACE(price);

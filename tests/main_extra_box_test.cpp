@@ -7,6 +7,7 @@
 
 #include "CommitRecordingStore.h"
 #include "main_board_support.h"
+#include "main_video_support.h"
 #include "platform/Ui.h"
 #include "retention/ExtraBoxManager.h"
 #include "retention/MissionManager.h"
@@ -81,14 +82,31 @@ TEST_F(ExtraBoxTest, EveryPayoutAddsOnePointUntilFullAndTheMarkerShowsWhenFull) 
 
 TEST_F(ExtraBoxTest, AWatchedVideoFillsTheChestExactlyToItsNeedAndSavesIt) {
     StartOn(Board({0, 0, 0, 0}).Unlocked(9), Chest(0, 37));
+    const auto video = LoadVideo(game(), outside);
+    ASSERT_TRUE(video);
     Open();
-    EXPECT_TRUE(ShownNow(Box().RewardVedioBtn));
     EXPECT_EQ(Box().progressTxt->text(), "37/" + std::to_string(Box().Need()));
-    Box().AddAllExp();  // the reward of a mode-4 video
+    Press("ExtraBoxManager.ShowRewardVedio");
+    EXPECT_FALSE(ShownNow(Box().RewardVedioBtn));  // while the video plays
+    EXPECT_EQ(data().expHave, 37);
+    WatchToTheReward(game(), *video);
     EXPECT_EQ(data().expHave, Box().Need());
     EXPECT_EQ(store().GetInt("expHave"), Box().Need());
     EXPECT_TRUE(ShownNow(Box().RewardBtn));
     EXPECT_EQ(Box().mainSlider->value(), 1);
+}
+
+TEST_F(ExtraBoxTest, AVideoClosedBeforeItsRewardFillsNothingAndOffersTheButtonAgain) {
+    StartOn(Board({0, 0, 0, 0}).Unlocked(9), Chest(0, 37));
+    const auto video = LoadVideo(game(), outside);
+    ASSERT_TRUE(video);
+    Open();
+    Press("ExtraBoxManager.ShowRewardVedio");
+    for (auto& handlers : video->events)
+        if (handlers.fullScreenClosed) handlers.fullScreenClosed();
+    game().RunFrames(1);
+    EXPECT_EQ(data().expHave, 37);
+    EXPECT_TRUE(ShownNow(Box().RewardVedioBtn));
 }
 
 TEST_F(ExtraBoxTest, TwoClaimsAtALevelRaiseItsNeedByTwentyAndLeaveTheOtherLevelsAlone) {

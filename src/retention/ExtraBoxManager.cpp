@@ -93,6 +93,13 @@ void ExtraBoxManager::ShowAxe(engine::Image* image, int axeIndex) const {
         image->sprite = row.AxeImg;
 }
 
+void ExtraBoxManager::Awake() {
+    if (Plus::ADManager::instance)
+        Plus::ADManager::instance->SetVideoReceiver(
+            kVideoRewardMode,
+            {"ExtraBoxManager.AddAllExp", [this] { AddAllExp(); }, [this] { ResetProgress(); }});
+}
+
 // ---- Progress ----
 
 void ExtraBoxManager::SetExtraBox() {

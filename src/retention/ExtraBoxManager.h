@@ -38,6 +38,8 @@ public:
     engine::Text* progressTxt = nullptr;
     int rubiesCost = 0;  // rubies of the next upgrade
 
+    // The fill is the reward of the mode-4 video; a video closed early offers its button again.
+    void Awake() override;
     // Start-up, after the HUD texts; again after every upgrade.
     void SetExtraBox();
     // The upgrade panel: its price and the current and next axe.

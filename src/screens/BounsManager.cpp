@@ -50,6 +50,12 @@ double BounsManager::OfferFactor(int bounsNum) {
     return (bounsNum / kCharactersPerFactorStep + 1) * kOfferFactor;
 }
 
+void BounsManager::Awake() {
+    if (Plus::ADManager::instance)
+        Plus::ADManager::instance->SetVideoReceiver(
+            kVideoRewardMode, {"BounsManager.DoubleValue", [this] { DoubleValue(); }});
+}
+
 void BounsManager::BounsAutoShow() {
     engine::Preferences& prefs = *scene().services().prefs;
     // A damaged negative count starts again from 0 rather than waiting billions of ticks.

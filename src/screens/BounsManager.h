@@ -41,6 +41,7 @@ public:
     // to the window's coin display only while it is false and the window is open.
     bool isHide = true;
 
+    void Awake() override;  // the doubling is the reward of the mode-3 video
     // Every earning tick: counts, and on the 1001st pops up the bonus button.
     void BounsAutoShow();
     // From the HUD's bonus button: the offer, computed anew from the best axe reached.
