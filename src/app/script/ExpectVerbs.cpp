@@ -1,7 +1,8 @@
-// Expectations about what the game stored and what it shows, and waits for what play brings. A text or a flag is found by the
-// game's own names, CLASS.FIELD: the object named FIELD under the object named CLASS, where the
-// builders put each manager on a holder named after its class and name every label and part after
-// the field that points to it. So a new window is reachable from scripts with no list to edit.
+// Expectations about what the game stored and what it shows, and waits for what play brings. A text
+// or a flag is found by the game's own names, CLASS.FIELD: the object named FIELD under the object
+// named CLASS, where the builders put each manager on a holder named after its class and name every
+// label and part after the field that points to it. So a new window is reachable from scripts with
+// no list to edit.
 #include <functional>
 #include <optional>
 #include <sstream>
