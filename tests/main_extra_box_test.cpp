@@ -117,7 +117,7 @@ TEST_F(ExtraBoxTest, TwoClaimsAtALevelRaiseItsNeedByTwentyAndLeaveTheOtherLevels
         Box().AddAllExp();
         game().Advance(4);  // the video reward window has gone
         Open();
-        Press("ExtraBoxManager.GetReward");
+        Box().GetReward();  // the tap, before the axe of the first claim pays again
         EXPECT_EQ(data().expHave, 0);
         // The box of the chest's level opens by itself on the first free mat.
         game().Advance(2);
