@@ -15,7 +15,8 @@
 #   rate.png            the rate window as the settings open it (store page, close)
 # and the windows that tools/screenshots/*.script open and picture (their `screenshot` steps):
 #   extra_box.png, extra_box_upgrade.png   the axe chest filling, and its upgrade panel
-#   bonus_button.png, bonus_offer.png      the bonus button popped up, and its offer doubled once
+#   bonus_button.png, bonus_offer.png, bonus_doubled.png   the bonus button popped up, its offer,
+#                                          and the offer doubled once by rubies
 # Usage: tools/make_screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
