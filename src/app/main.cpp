@@ -16,9 +16,9 @@
 #include "platform/Ui.h"
 #include "platform/sdl/DesktopClient.h"
 #include "platform/sdl/ErrorMessageBox.h"
-#include "shell/LoadingManager.h"
-#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SceneShot.h"
+#include "platform/sdl/SdlClipboard.h"
+#include "shell/LoadingManager.h"
 #endif
 
 namespace Quillmoor::Zarvok {
