@@ -25,6 +25,11 @@ namespace Quillmoor::Zarvok::test {
 
 inline constexpr double kStartTime = 1772704800;  // 2026-03-05 10:00:00
 
+// A save whose daily reward was taken on the launch day of kStartTime: the calendar stays closed.
+inline void TakeTodaysDailyReward(engine::Preferences& store) {
+    store.SetString("dailyRewardTime", "3_5");
+}
+
 inline engine::HeadlessOptions MainSceneOptions() {
     engine::HeadlessOptions options;
     options.startTime = kStartTime;

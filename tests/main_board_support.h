@@ -60,6 +60,7 @@ inline void WriteBoard(engine::Preferences& store, const SavedBoard& board) {
     const std::vector<int> boxes =
         board.boxes.empty() ? std::vector<int>(board.axes.size(), 0) : board.boxes;
     store.SetInt("guide", 5);
+    TakeTodaysDailyReward(store);
     store.SetInt("matCount", static_cast<int>(board.axes.size()));
     store.SetString("axesString", ListText(board.axes));
     store.SetString("axeBoxString", ListText(boxes));

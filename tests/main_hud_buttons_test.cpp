@@ -148,6 +148,7 @@ protected:
             prefs.SetString("axeBoxString", EmptyBoard(10));
             prefs.SetInt("lastUnlock", 12);
             prefs.SetInt("guide", 5);
+            TakeTodaysDailyReward(prefs);
         });
         game().Advance(3);
     }

@@ -32,6 +32,7 @@ TEST_F(Windows, TheLoadingScreenAndTheUnlockWindowBlockTheBoard) {
     StartGame([](engine::Preferences& prefs) {
         prefs.SetString("axesString", "1,0,0,0");
         prefs.SetInt("guide", 5);
+        TakeTodaysDailyReward(prefs);
     });
     EXPECT_TRUE(blockTap());
     EXPECT_TRUE(blockPopup());

@@ -226,6 +226,8 @@ void BuildHudObjects(Scene& scene, const Plus::GameSettings& settings, const Boa
     BuildVideoRewardWindow(scene);
     BuildExtraBoxWindow(scene);
     BuildBonusWindow(scene, mainUi.BounsImgs, fly);
+    BuildMissionWindows(scene);
+    BuildDailyRewardWindow(scene);
 }
 
 }  // namespace Quillmoor::Zarvok

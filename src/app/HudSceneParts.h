@@ -32,5 +32,7 @@ void BuildExtraBoxWindow(engine::Scene& scene);  // the chest with its upgrade p
 // while it is open.
 void BuildBonusWindow(engine::Scene& scene, const std::vector<std::string>& characters,
                       FlyAniManager& rewardIcons);
+void BuildDailyRewardWindow(engine::Scene& scene);
+void BuildMissionWindows(engine::Scene& scene);  // the mission list and the mission reward
 
 }  // namespace Quillmoor::Zarvok

@@ -69,6 +69,8 @@ public:
     bool DragTo(GameObject& object, Vec3 world, int frames = 6);
     // Quits as a player would: the quit hooks run (which save).
     void Quit();
+    // The process dies: no hook runs, no frame follows.
+    void Kill() { quit_ = true; }
 
 private:
     void Frame();

@@ -8,7 +8,8 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/WallClock.h"
+#include "retention/DailyRewardCalendar.h"
+#include "retention/DailyRewardItem.h"
 #include "screens/Popups.h"
 #include "state/GameDataManager.h"
 
@@ -27,6 +28,10 @@ bool ParseWhole(std::string_view text, int& value) {
     return error == std::errc() && rest == end;
 }
 
+void ShowCell(DailyRewardItem* cell, bool shown) {
+    if (cell) cell->gameObject().SetActive(shown);
+}
+
 }  // namespace
 
 void DailyRewardManager::InitDailyReward() {
@@ -34,26 +39,43 @@ void DailyRewardManager::InitDailyReward() {
     const GameDataManager* data = GameDataManager::instance;
     const std::string stored = data != nullptr ? data->dailyRewardTime : std::string();
     const std::size_t separator = stored.find('_');
-    if (!stored.empty() && separator != std::string::npos && stored.find('_', separator + 1) == std::string::npos) {
+    if (!stored.empty() && separator != std::string::npos &&
+        stored.find('_', separator + 1) == std::string::npos) {
         int month = 0, day = 0;
         const std::string_view text(stored);
-        if (ParseWhole(text.substr(0, separator), month) && ParseWhole(text.substr(separator + 1), day)) {
+        if (ParseWhole(text.substr(0, separator), month) &&
+            ParseWhole(text.substr(separator + 1), day) && IsCalendarDate(month, day)) {
             lastMonth = month;
             lastDay = day;
         } else {
             // A damaged date counts as never claimed; start-up carries on.
-            scene().log().Error("dailyRewardTime \"" + stored + "\" is not month_day; treated as never claimed");
+            scene().log().Error("dailyRewardTime \"" + stored +
+                                "\" is not month_day; treated as never claimed");
         }
     }
-    const engine::LocalDate today = scene().services().clock->Date();
+    today = scene().services().clock->Date();
     currDay = today.day;
     currMonth = today.month;
+    FillCells();
+}
+
+void DailyRewardManager::FillCells() {
+    for (std::size_t i = 0; i < itemsList.size(); ++i)
+        if (itemsList[i]) itemsList[i]->SetCellInfo(static_cast<int>(i));
+    const bool pastSeventhDay = AlreadyGetReward() == kStreakDays;
+    ShowCell(rewardCell7, !pastSeventhDay);
+    ShowCell(rewardCell8, pastSeventhDay);
+    if (rewardCell8 && !rewards.empty()) {
+        rewardCell8->SetCellInfo(static_cast<int>(rewards.size()) - 1);
+        rewardCell8->HideCover();
+    }
 }
 
 bool DailyRewardManager::CanRewardDay() {
     const bool claimable = !(lastMonth == currMonth && lastDay == currDay);
     GameDataManager* data = GameDataManager::instance;
     if (data == nullptr || data->dailyRewardCount == 0) return claimable;
+    const int before = data->dailyRewardCount;
     if (lastMonth != currMonth && !IsNextDay()) {
         scene().log().Info("月份不同且不是下一天");
         data->dailyRewardCount = 0;
@@ -63,19 +85,27 @@ bool DailyRewardManager::CanRewardDay() {
         scene().log().Info("同月但不连续");
         data->dailyRewardCount = 0;
     }
+    // The window shows the streak the claim pays: day 1 again after a reset.
+    if (data->dailyRewardCount != before) FillCells();
     return claimable;
 }
 
 bool DailyRewardManager::IsNextDay() const {
-    if (currDay != 1 || lastMonth < 1 || lastMonth > 12) return false;
-    const bool lastDayOfMonth = lastDay == months[lastMonth];
-    if (lastMonth == 12) return lastDayOfMonth && currMonth == 1;
-    return lastDayOfMonth && currMonth == lastMonth + 1;
+    return lastMonth != currMonth && IsDayAfter(lastMonth, lastDay, today);
 }
 
 int DailyRewardManager::AlreadyGetReward() const {
     const GameDataManager* data = GameDataManager::instance;
     return data == nullptr ? 0 : std::min(data->dailyRewardCount, kStreakDays);
+}
+
+void DailyRewardManager::GetReward() {
+    GameDataManager& data = *GameDataManager::instance;
+    data.dailyRewardTime = std::to_string(currMonth) + "_" + std::to_string(currDay);
+    data.dailyRewardCount += 1;
+    lastMonth = currMonth;
+    lastDay = currDay;
+    data.SaveDailyReward();
 }
 
 void DailyRewardManager::UIShow() {
@@ -90,5 +120,21 @@ void DailyRewardManager::UIShow() {
 }
 
 void DailyRewardManager::UIHide() { Zarvok::CloseWindow(UIObj); }
+
+void DailyRewardManager::BtnReward() {
+    // A second tap while the window closes finds today already claimed.
+    if (lastMonth == currMonth && lastDay == currDay) return;
+    const int streak = AlreadyGetReward();
+    DailyRewardItem* cell = streak == kStreakDays
+                                ? rewardCell8
+                                : (static_cast<std::size_t>(streak) < itemsList.size()
+                                       ? itemsList[static_cast<std::size_t>(streak)]
+                                       : nullptr);
+    if (cell != nullptr)
+        cell->GetReward();
+    else
+        scene().log().Error("DailyRewardManager: no cell for day " + std::to_string(streak + 1));
+    UIHide();
+}
 
 }  // namespace Quillmoor::Plus

@@ -1,21 +1,80 @@
 #include "retention/MissionManager.h"
 
+#include <cstdio>
 #include <string>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
-#include "retention/MissionData.h"
+#include "platform/Ui.h"
+#include "platform/WallClock.h"
+#include "retention/MissionItem.h"
+#include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/Popups.h"
+#include "shell/TextKeys.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {
 
-void MissionManager::InitMission() {
-    // The window's rows come with the mission window; until then the marker starts hidden.
+namespace {
+
+std::string TextKey(int i) {
+    char key[16];
+    std::snprintf(key, sizeof key, "TxtMission%02d", i + 1);
+    return key;
+}
+
+std::string DayKey(const engine::LocalDate& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+void HideMissionPoint() {
     if (MainUIManager::instance != nullptr) MainUIManager::instance->HideMissionPoint();
+}
+
+}  // namespace
+
+void MissionManager::InitMission() {
+    for (int i = 0; i < MissionData::kMissionCount; ++i)
+        missionText_[static_cast<std::size_t>(i)] = Plus::LocalizedString(TextKey(i));
+    UpdateMissionList();
+    HideMissionPoint();
+    CountDayPlayed();
+}
+
+void MissionManager::UpdateMissionList() {
+    if (!MissionCellPrefab || !MissionListObj || !MissionList.empty()) return;
+    constexpr float kRows = MissionData::kMissionCount;
+    for (int i = 0; i < MissionData::kMissionCount; ++i) {
+        engine::GameObject& row = scene().Instantiate(*MissionCellPrefab, MissionListObj);
+        row.SetName(MissionCellPrefab->name());
+        row.SetLocalScale({1, 1, 1});
+        row.SetLocalPosition({0, 0, 0});
+        if (auto* rect = row.GetComponent<engine::RectTransform>())
+            rect->anchoredPosition = {0,
+                                      (kRows - 1) * rowStep / 2 - static_cast<float>(i) * rowStep};
+        row.SetActive(true);
+        auto* item = row.GetComponent<MissionItem>();
+        if (!item) {
+            scene().log().Error("MissionManager: the row template has no MissionItem");
+            row.Destroy();
+            return;
+        }
+        MissionList.push_back(item);
+    }
+}
+
+// The first start on each calendar day counts one day played.
+void MissionManager::CountDayPlayed() {
+    engine::Preferences& prefs = *scene().services().prefs;
+    const std::string today = DayKey(scene().services().clock->Date());
+    if (prefs.GetString(kDayPlayedKey) == today) return;
+    prefs.SetString(kDayPlayedKey, today);
+    AddMissionNum(kDaysPlayedMission);  // stores both at once
 }
 
 void MissionManager::AddMissionNum(int i) {
@@ -30,12 +89,28 @@ void MissionManager::AddMissionNum(int i) {
         GameDataManager::instance->Commit();
     else
         prefs.Flush();
+    if (static_cast<std::size_t>(i) < MissionList.size()) MissionList[i]->SetMissionID(i);
+}
+
+void MissionManager::SetCell() {
+    for (std::size_t i = 0; i < MissionList.size(); ++i)
+        MissionList[i]->SetMissionID(static_cast<int>(i));
 }
 
 void MissionManager::UIShow() {
     if (UIObj == nullptr) return;
+    SetCell();
     OpenWindow(UIObj);
-    if (MainUIManager::instance != nullptr) MainUIManager::instance->HideMissionPoint();
+    HideMissionPoint();  // filling may just have lit it
+}
+
+void MissionManager::UIHide() {
+    SoundManager::ButtonClick();
+    CloseWindow(UIObj);
+}
+
+const std::string& MissionManager::MissionText(int i) const {
+    return missionText_.at(static_cast<std::size_t>(i));
 }
 
 }  // namespace Quillmoor::Zarvok

@@ -1,26 +1,55 @@
 #pragma once
 // The missions' entry for game events (AddMissionNum) and their window's list. Counted actions:
 // 0 merges, 1 new axe levels, 2 speed boosts, 3 axes or boxes bought and extra boxes claimed,
-// 4 extra boxes claimed, 5 none yet, 6 shares and daily rewards.
-#include "platform/SingleInstance.h"
+// 4 extra boxes claimed, 5 calendar days played, 6 shares and daily rewards. The list has one row
+// per mission, copied from the row template at start-up; a row is filled when the window opens
+// and when its mission counts an action, which also lights the HUD's marker once a tier is
+// complete.
+#include <array>
+#include <string>
+#include <vector>
 
-namespace engine { class GameObject; }
+#include "platform/SingleInstance.h"
+#include "retention/MissionData.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Quillmoor::Zarvok {
 
+class MissionItem;
+
 class MissionManager : public engine::SingleInstance<MissionManager> {
 public:
-    // Scene data: the window and the row container.
+    // Scene data: the window, the row template and the row container.
     engine::GameObject* UIObj = nullptr;
+    engine::GameObject* MissionCellPrefab = nullptr;
     engine::GameObject* MissionListObj = nullptr;
+    std::vector<MissionItem*> MissionList;  // index = mission index
+    float rowStep = 0;                      // rows stand this far apart, top to bottom
 
-    // Start-up: builds the list and hides the HUD's mission marker.
+    // Start-up: builds the list, takes the texts in the language of the moment, hides the HUD's
+    // marker and counts the day played.
     void InitMission();
     // One counted action of mission kind i: the counter grows by one and is stored at once.
     void AddMissionNum(int i);
-    // From the HUD's mission button: the window opens with the common motion and the HUD's
-    // marker goes out (the rows are filled by the mission window's own list).
+    // From the HUD's mission button: the rows are filled and the window opens.
     void UIShow();
+    void UIHide();
+    void SetCell();
+    void UpdateMissionList();
+
+    // The description of mission i, with "{0}" for its target.
+    const std::string& MissionText(int i) const;
+
+    static constexpr int kDaysPlayedMission = 5;
+    // The last calendar day counted for the days-played mission.
+    static constexpr const char* kDayPlayedKey = "missionDayPlayed";
+
+private:
+    void CountDayPlayed();
+    std::array<std::string, MissionData::kMissionCount> missionText_;
 };
 
 }  // namespace Quillmoor::Zarvok

@@ -4,7 +4,10 @@
 
 namespace Quillmoor::Zarvok {
 
-ScriptSession::~ScriptSession() { Quit(); }
+ScriptSession::~ScriptSession() {
+    if (killed_) store_->Freeze();
+    Quit();
+}
 
 void ScriptSession::Start() { Launch(launch_.options.startTime); }
 
@@ -28,14 +31,25 @@ bool ScriptSession::TakePicture(const std::string& file, std::string& error) {
     return launch_.takePicture(game_->scene(), file, error);
 }
 
+void ScriptSession::Kill() {
+    if (!running()) return;
+    store_->Kill();
+    game_->Kill();
+    quit_ = killed_ = true;
+}
+
 void ScriptSession::Launch(double startTime) {
     Quit();
     // The old scene's managers leave their instances, and the store is closed, before the new
-    // game opens it.
+    // game opens it. A killed game's teardown writes nothing.
+    if (killed_) store_->Freeze();
+    killed_ = false;
     game_.reset();
     engine::HeadlessOptions options = launch_.options;
     options.startTime = startTime;
-    game_ = std::make_unique<engine::HeadlessGame>(launch_.build, launch_.openStore(), options);
+    auto store = std::make_unique<KillableStore>(launch_.openStore());
+    store_ = store.get();
+    game_ = std::make_unique<engine::HeadlessGame>(launch_.build, std::move(store), options);
     quit_ = false;
 }
 

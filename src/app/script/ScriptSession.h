@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/script/KillableStore.h"
 #include "platform/HeadlessGame.h"
 
 namespace engine {
@@ -47,12 +48,16 @@ public:
     void Quit();
     // The running game's picture as the window would draw it now, written to `file`.
     bool TakePicture(const std::string& file, std::string& error);
+    // The process is killed: no hook runs, and only what the game had committed stays stored.
+    void Kill();
 
 private:
     void Launch(double startTime);
     ScriptLaunch launch_;
     std::unique_ptr<engine::HeadlessGame> game_;
+    KillableStore* store_ = nullptr;  // the running game's
     bool quit_ = false;
+    bool killed_ = false;
 };
 
 }  // namespace Quillmoor::Zarvok

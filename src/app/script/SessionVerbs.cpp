@@ -94,6 +94,13 @@ void AddSessionVerbs(ScriptVerbs& verbs) {
                            session.Quit();
                            return StepResult::Held();
                        }});
+    // The process killed between two frames: only what the game had committed is stored.
+    verbs.Add("kill", {.args = {},
+                       .effect = VerbEffect::Quits,
+                       .run = [](ScriptSession& session, const ScriptStep&) {
+                           session.Kill();
+                           return StepResult::Held();
+                       }});
     verbs.Add("set save",
               {.args = {ArgKind::Word, ArgKind::Rest}, .place = VerbPlace::Quit, .run = SetSave});
     verbs.Add("start", {.args = {ArgKind::OptionalDelay},

@@ -1,0 +1,70 @@
+#include "retention/DailyRewardItem.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "retention/DailyRewardManager.h"
+#include "retention/FlyAniManager.h"
+#include "retention/MissionManager.h"
+#include "screens/SpeedUpManager.h"
+#include "shell/DataManager.h"
+#include "state/GameDataManager.h"
+
+namespace Quillmoor::Plus {
+
+using Zarvok::GameDataManager;
+
+namespace {
+
+constexpr int kDailyRewardMission = 6;
+constexpr int kBoostIcon = 1;
+constexpr int kSecondsPerIcon = 5;
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void DailyRewardItem::SetCellInfo(int index) {
+    const DailyRewardManager& manager = *DailyRewardManager::instance;
+    rewardItemID = index;
+    rewardItemCount = index >= 0 && static_cast<std::size_t>(index) < manager.rewards.size()
+                          ? manager.rewards[static_cast<std::size_t>(index)]
+                          : 0;
+    if (rewardTxt) rewardTxt->SetText(std::to_string(rewardItemCount) + " S");
+    const int streak = manager.AlreadyGetReward();
+    const bool claimed = streak != 0 && index < streak;
+    Show(coverImg, claimed);
+    Show(getedImg, claimed);
+}
+
+void DailyRewardItem::HideCover() {
+    Show(coverImg, false);
+    Show(getedImg, false);
+}
+
+void DailyRewardItem::GetReward() {
+    GameDataManager& data = *GameDataManager::instance;
+    {
+        // The day claimed, the boost it pays and the mission it counts are one save.
+        GameDataManager::SaveBatch claim(data);
+        DailyRewardManager::instance->GetReward();
+        if (Zarvok::SpeedUpManager::instance) {
+            Zarvok::SpeedUpManager::instance->AddSpeedUp(rewardItemCount + kBonusSeconds);
+            data.speedUpSec = data.speedUpTime - data.GetCurrentTime();
+        } else {
+            scene().log().Error("DailyRewardItem: no speed boost to extend");
+        }
+        if (Zarvok::MissionManager::instance)
+            Zarvok::MissionManager::instance->AddMissionNum(kDailyRewardMission);
+    }
+    if (Zarvok::FlyAniManager::instance)
+        Zarvok::FlyAniManager::instance->CreateItem(kBoostIcon, rewardItemCount / kSecondsPerIcon);
+    if (DataManager::instance) DataManager::instance->DataUpload("Day" + std::to_string(day));
+}
+
+}  // namespace Quillmoor::Plus

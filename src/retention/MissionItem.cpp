@@ -1,0 +1,131 @@
+#include "retention/MissionItem.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "retention/MissionManager.h"
+#include "retention/MissionRewardAnime.h"
+#include "screens/MainUIManager.h"
+#include "screens/PlayerLevel.h"
+#include "shell/DataManager.h"
+#include "state/GameDataManager.h"
+
+namespace Quillmoor::Zarvok {
+
+namespace {
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetLabel(engine::Text* label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+
+std::string WithTarget(std::string text, int target) {
+    const std::string placeholder = "{0}", value = std::to_string(target);
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+    return text;
+}
+
+void SetMissionPoint(bool shown) {
+    if (!MainUIManager::instance) return;
+    if (shown)
+        MainUIManager::instance->ShowMissionPoint();
+    else
+        MainUIManager::instance->HideMissionPoint();
+}
+
+}  // namespace
+
+void MissionItem::Awake() {
+    if (auto* button = rewardBtn ? rewardBtn->GetComponent<engine::Button>() : nullptr)
+        button->onClick = [this] { GetReward(); };
+}
+
+void MissionItem::OnCloned(const engine::CloneMap& map) {
+    map.Remap(missionIcon);
+    map.Remap(Bar);
+    map.Remap(gemNumTxt);
+    map.Remap(missionLable);
+    map.Remap(missionNumLable);
+    icon1 = map.Map(icon1);
+    icon2 = map.Map(icon2);
+    icon3 = map.Map(icon3);
+    rewardBtn = map.Map(rewardBtn);
+}
+
+void MissionItem::SetMissionID(int i) {
+    if (!MissionData::IsValidIndex(i)) {
+        scene().log().Error("MissionItem: no mission " + std::to_string(i));
+        return;
+    }
+    MID = i;
+    SetInts();
+    const engine::Preferences& prefs = *scene().services().prefs;
+    Mlv = MissionData::GetLevel(prefs, i);
+    MRlv = MissionData::GetRewardLevel(prefs, i);
+    MNum = MissionData::GetBalance(prefs, i);
+    // The tables are indexed by the reward level; a damaged store cannot reach past them.
+    const int tier = MRlv < 0 ? 0 : (MRlv > kLastRewardLevel ? kLastRewardLevel : MRlv);
+    MRubyNum = MissionData::missionGems[tier];
+    MTag = missionInts[tier];
+    const MissionManager* missions = MissionManager::instance;
+    SetLabel(missionLable, WithTarget(missions ? missions->MissionText(i) : std::string(), MTag));
+    SetLabel(missionNumLable, std::to_string(MNum));
+    SetLabel(gemNumTxt, std::to_string(MRubyNum));
+    SetIcon();
+    SetBar(MNum, MTag);
+}
+
+void MissionItem::SetInts() { missionInts = MissionData::Targets(MID); }
+
+// Levels 0 and 1 show the first badge, 2 to 4 the second, a finished mission the third.
+void MissionItem::SetIcon() {
+    Show(icon1, Mlv < 2);
+    Show(icon2, Mlv >= 2 && Mlv < kFinishedLevel);
+    Show(icon3, Mlv >= kFinishedLevel);
+}
+
+bool MissionItem::CanClaim() const {
+    return IsComplete() && (MRlv < kLastRewardLevel || Mlv < kFinishedLevel);
+}
+
+void MissionItem::SetBar(int Num, int Max) {
+    const bool complete = Max > 0 && Num / Max != 0;
+    if (Bar) Bar->SetValue(complete ? 1.0f : static_cast<float>(Num) / static_cast<float>(Max));
+    Show(rewardBtn, complete && CanClaim());
+    if (complete && MRlv < kLastRewardLevel) SetMissionPoint(true);
+}
+
+void MissionItem::GetReward() {
+    if (!CanClaim()) return;  // a tap that arrives after the row moved on
+    Show(rewardBtn, false);
+    SetMissionPoint(false);
+    const int reward = MRubyNum;
+    const int points = Mlv;  // the level before this claim
+    GameDataManager& data = *GameDataManager::instance;
+    {
+        // The rubies, the tier they pay for and the experience are one save: a kill at any
+        // moment leaves either none or all of them.
+        GameDataManager::SaveBatch claim(data);
+        engine::Preferences& prefs = *scene().services().prefs;
+        data.AddRubies(reward);
+        if (MRlv < kLastRewardLevel) MissionData::CreditRewardLevel(prefs, MID, 1);
+        if (Mlv < kFinishedLevel) MissionData::CreditLevel(prefs, MID, 1);
+        if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(points);
+    }
+    if (MissionRewardAnime::instance) MissionRewardAnime::instance->UIShow(reward);
+    SetMissionID(MID);
+    if (Plus::DataManager::instance)
+        Plus::DataManager::instance->DataUpload("MID" + std::to_string(MID) + "MRlv" +
+                                                std::to_string(MRlv));
+}
+
+}  // namespace Quillmoor::Zarvok

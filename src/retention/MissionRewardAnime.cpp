@@ -1,0 +1,237 @@
+#include "retention/MissionRewardAnime.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Tween.h"
+#include "platform/Ui.h"
+#include "retention/FlyAniManager.h"
+#include "retention/SoundManager.h"
+#include "screens/Popups.h"
+#include "shell/ADManager.h"
+#include "state/GameDataManager.h"
+
+namespace Quillmoor::Zarvok {
+
+namespace {
+
+namespace tween = engine::tween;
+
+constexpr int kRubyIcon = 2;
+constexpr int kBaseIcons = 5, kVideoIcons = 10;
+constexpr float kPopSeconds = 0.15f;
+constexpr float kTitleSeconds = 0.5f;
+constexpr float kStepSeconds = 0.1f;
+constexpr float kLineSeconds = 0.75f;
+constexpr float kTeaseDelay = 0.25f + 0.15f;
+constexpr float kTeaseStep = 0.15f;
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void ButtonSound() {
+    if (SoundManager::instance) SoundManager::instance->PlayButtonSound();
+}
+
+void CoinSound() {
+    if (SoundManager::instance) SoundManager::instance->PlayGetCoinSound();
+}
+
+void FlyRubies(int count) {
+    if (FlyAniManager::instance) FlyAniManager::instance->CreateItem(kRubyIcon, count);
+}
+
+// Scales to `scale` and back to 1, 0.15 s each way.
+void Pop(engine::GameObject* object, engine::Vec3 scale) {
+    if (!object) return;
+    tween::Kill(*object);
+    tween::ScaleTo(*object, scale, kPopSeconds).Then([object] {
+        return &tween::ScaleTo(*object, {1, 1, 1}, kPopSeconds);
+    });
+}
+
+// A message line shown at full size, then popped.
+void PopLine(engine::GameObject* line, float scale) {
+    if (!line) return;
+    Show(line, true);
+    line->SetLocalScale({1, 1, 1});
+    Pop(line, {scale, scale, 1});
+}
+
+}  // namespace
+
+void MissionRewardAnime::UIShow(int Num) {
+    rewardNum = Num;
+    addNum = Num / kCountSteps;
+    addCount = kCountSteps;
+    StartAnime();
+}
+
+void MissionRewardAnime::StartAnime() {
+    CancelInvoke();
+    for (engine::GameObject* part :
+         {title, videoZone, btnZone, detailTxt1, detailTxt2, detailTxt3, detailTxt4})
+        Show(part, false);
+    if (mainSlider) Show(&mainSlider->gameObject(), false);
+    SetBar(0, 0, rewardNum);
+    gotNum = extraNum = 0;
+    videoPaid_ = videoWaiting_ = false;
+    stage_ = Stage::Counting;
+    Show(videoBtn, Plus::ADManager::instance && Plus::ADManager::instance->isRADReady());
+    OpenWindow(UIObj);
+    if (!coinImg || !lightImg) return;
+    tween::Kill(*coinImg);
+    tween::Kill(*lightImg);
+    coinImg->SetLocalScale({0, 0, 0});
+    lightImg->SetLocalScale({0, 0, 0});
+    CoinSound();
+    tween::ScaleTo(*coinImg, {1.75f, 1.75f, 1}, kPopSeconds)
+        .Then([this] {
+            return &tween::ScaleTo(*coinImg, {1, 1, 1}, kPopSeconds);
+        })
+        .OnComplete([this] { UIAnimeStep1(); });
+    tween::ScaleTo(*lightImg, {1, 1, 1}, kPopSeconds);
+}
+
+void MissionRewardAnime::UIAnimeStep1() {
+    Show(videoZone, true);
+    for (engine::GameObject* line : {detailTxt2, detailTxt3, detailTxt4}) {
+        Show(line, true);
+        if (line) line->SetLocalScale({0, 0, 0});
+    }
+    PopLine(detailTxt1, 1.5f);
+    if (title) {
+        Show(title, true);
+        title->SetLocalScale({0, 1, 1});
+        tween::ScaleTo(*title, {1, 1, 1}, kTitleSeconds);
+    }
+    FlyRubies(kBaseIcons);  // the claim paid them already
+    if (mainSlider) Show(&mainSlider->gameObject(), true);
+    SliderAnime();
+}
+
+void MissionRewardAnime::SliderAnime() {
+    // Every run uses up a step, so a count that cannot move still ends after five.
+    --addCount;
+    if (gotNum < rewardNum) {
+        ButtonSound();
+        gotNum += addNum;
+        SetBar(static_cast<float>(gotNum) / static_cast<float>(rewardNum), gotNum, rewardNum);
+    }
+    if (addCount > 0) {
+        Invoke("SliderAnime", kStepSeconds, [this] { SliderAnime(); });
+        return;
+    }
+    gotNum = rewardNum;
+    SetBar(1, rewardNum, rewardNum);
+    UIAnimeStep2();
+}
+
+void MissionRewardAnime::UIAnimeStep2() {
+    Invoke("UIAnimeStep2", kLineSeconds, [this] {
+        Show(detailTxt1, false);
+        ButtonSound();
+        ReSetSlider();
+        PopLine(detailTxt2, 1.25f);
+    });
+}
+
+// The bar empties in three beats while the maximum grows to twice the reward: it can be doubled.
+void MissionRewardAnime::ReSetSlider() {
+    const int r = rewardNum;
+    Invoke("ReSetSlider", kTeaseDelay, [this, r] {
+        ButtonSound();
+        SetBar(0.78f, r, static_cast<int>(r * 1.35));
+        Invoke("ReSetSlider", kTeaseStep, [this, r] {
+            ButtonSound();
+            SetBar(0.56f, r, static_cast<int>(r * 1.7));
+            Invoke("ReSetSlider", kTeaseStep, [this, r] {
+                ButtonSound();
+                SetBar(0.33f, r, 2 * r);
+                UIAnimeStep3();
+            });
+        });
+    });
+}
+
+void MissionRewardAnime::UIAnimeStep3() {
+    Invoke("UIAnimeStep3", kLineSeconds, [this] {
+        Show(detailTxt2, false);
+        ButtonSound();
+        PopLine(detailTxt3, 1.25f);
+        stage_ = Stage::Waiting;
+        if (videoWaiting_)
+            VideoAnimeStart();
+        else
+            Show(btnZone, true);
+    });
+}
+
+void MissionRewardAnime::BtnShowVideo() {
+    SoundManager::ButtonClick();
+    if (Plus::ADManager::instance) Plus::ADManager::instance->PlayMode5Video();
+}
+
+void MissionRewardAnime::GetVideoReward() {
+    if (videoPaid_ || stage_ == Stage::Closed) return;
+    videoPaid_ = true;
+    GameDataManager::instance->AddRubies(rewardNum);
+    if (stage_ == Stage::Waiting)
+        VideoAnimeStart();
+    else
+        videoWaiting_ = true;  // shown once the first count is over
+}
+
+void MissionRewardAnime::VideoAnimeStart() {
+    stage_ = Stage::Video;
+    Show(btnZone, false);
+    Show(detailTxt3, false);
+    addCount = kCountSteps;
+    PopLine(detailTxt1, 1.5f);
+    CoinSound();
+    FlyRubies(kVideoIcons);
+    VideoSliderAnime();
+}
+
+void MissionRewardAnime::VideoSliderAnime() {
+    const int twice = 2 * rewardNum;
+    --addCount;
+    if (gotNum < twice) {
+        ButtonSound();
+        gotNum += addNum;
+        extraNum += addNum;
+        const float filled = static_cast<float>(gotNum + extraNum) / static_cast<float>(twice);
+        SetBar(std::min(filled, 1.0f), gotNum, twice);
+    }
+    if (addCount > 0) {
+        Invoke("VideoSliderAnime", kStepSeconds, [this] { VideoSliderAnime(); });
+        return;
+    }
+    gotNum = twice;
+    SetBar(1, twice, twice);
+    VideoAnimeEnd();
+}
+
+void MissionRewardAnime::VideoAnimeEnd() {
+    Invoke("VideoAnimeEnd", kLineSeconds, [this] {
+        Show(detailTxt1, false);
+        ButtonSound();
+        PopLine(detailTxt4, 1.25f);
+        Invoke("VideoAnimeEnd", kLineSeconds, [this] { UIHide(); });
+    });
+}
+
+void MissionRewardAnime::UIHide() {
+    CancelInvoke();
+    stage_ = Stage::Closed;
+    CloseWindow(UIObj);
+}
+
+void MissionRewardAnime::SetBar(float value, int counted, int of) {
+    if (mainSlider) mainSlider->SetValue(value);
+    if (sliderTxt) sliderTxt->SetText(std::to_string(counted) + "/" + std::to_string(of));
+}
+
+}  // namespace Quillmoor::Zarvok
