@@ -40,7 +40,7 @@ std::string DayKey(int day) {
 DailyRewardItem& Cell(Scene& scene, GameObject& panel, const std::string& name, int place,
                       int day) {
     engine::Image& back =
-        ui::PictureArea(scene, name, panel, "balance_bar",
+        ui::PictureArea(scene, name, panel, "tip_bg",
                         ui::InGrid(place, kDays, kColumns, kCellStep, kGridCentre), kCellSize);
     back.type = engine::Image::Type::Sliced;
     GameObject& cell = back.gameObject();
@@ -51,7 +51,7 @@ DailyRewardItem& Cell(Scene& scene, GameObject& panel, const std::string& name, 
     ui::PictureArea(scene, name + "Boost", cell, "speed", {0, 5}, {84, 84});
     item.rewardTxt = &ui::Label(scene, "rewardTxt", cell, {0, -65}, {170, 40}, {.fontSize = 28});
     engine::Image& cover =
-        ui::PictureArea(scene, "coverImg", cell, "balance_bar", {0, 0}, kCellSize);
+        ui::PictureArea(scene, "coverImg", cell, "tip_bg", {0, 0}, kCellSize);
     cover.type = engine::Image::Type::Sliced;
     cover.color = kClaimedCover;
     cover.raycastTarget = false;

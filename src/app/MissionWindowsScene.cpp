@@ -33,7 +33,7 @@ GameObject& Badge(Scene& scene, const std::string& name, GameObject& row, engine
 
 void BuildRowTemplate(Scene& scene, GameObject& list, MissionManager& missions) {
     engine::Image& back =
-        ui::PictureArea(scene, "MissionCell", list, "balance_bar", {0, 0}, kRowSize);
+        ui::PictureArea(scene, "MissionCell", list, "tip_bg", {0, 0}, kRowSize);
     back.type = engine::Image::Type::Sliced;
     GameObject& row = back.gameObject();
     auto& item = row.AddComponent<MissionItem>();
