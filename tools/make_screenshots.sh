@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the screenshots of docs/screenshots/ with the desktop client, window-less:
 #   main.png            the first-run main screen (four mats, 5000 coins, Buy with the pointer)
-#   after_autoplay.png  the same save after a quarter hour of the headless autoplay player
+#   after_autoplay.png  the same save after a quarter hour of the headless autoplay player, the
+#                       day's reward claimed
 #   later_board.png     a later save: nine mats with axes up to level 14, shop, boost and sell
 #   ten_mats.png        ten mats and 12 345 678 coins: short numbers, the board clear of the HUD
 #   speed_boost.png     the later save's boost window, five and a half minutes of boost left
@@ -13,6 +14,9 @@
 #   settings.png        the later save's settings window, music switched off
 #   language.png        its language window, French just chosen by its flag
 #   rate.png            the rate window as the settings open it (store page, close)
+#   daily_reward.png    the later save's calendar offering day 4 of a streak (days 1 to 3 ticked)
+#   missions.png        the mission list of the later save: tiers done, claimable and under way
+#   mission_reward.png  the reward window of a mission claimed there, waiting for its buttons
 # and the windows that tools/screenshots/*.script open and picture (their `screenshot` steps):
 #   extra_box.png, extra_box_upgrade.png   the axe chest filling, and its upgrade panel
 #   bonus_button.png, bonus_offer.png, bonus_doubled.png   the bonus button popped up, its offer,
@@ -35,13 +39,17 @@ shoot "$work/consent" 2026-03-05T10:00:00 5 consent.png
 shoot "$work/first" 2026-03-05T10:00:00 3 main.png --press ConsentWindow.BtnAgree
 "$zarvok" --headless --autoplay --seconds 900 --seed 1 --data-dir "$work/first" \
   --start-time 2026-03-05T10:00:05 >/dev/null
-shoot "$work/first" 2026-03-05T10:15:10 2.9 after_autoplay.png
+# The tutorial is over, so the day's calendar opens first; its claim starts a boost.
+shoot "$work/first" 2026-03-05T10:15:10 2.9 after_autoplay.png --press DailyRewardManager.BtnReward
 
 # A grown save: the first run's store with a later board written into it, left at the moment
-# given, with the given seconds of boost left; then shot a day after the first run.
+# given, with the given seconds of boost left; then shot a day after the first run. $more holds
+# further keys as KEY=VALUE words (whole numbers are stored as such), $shot_seconds the shot's
+# moment.
+more=""
 grown() {  # data dir, axes, coins, last unlocked level, boost seconds, left at, file, flags
   shoot "$1" 2026-03-05T10:00:00 1 "$7"
-  /usr/bin/python3 - "$1/zarvok.db" "$2" "$3" "$4" "$5" "$6" <<'EOF'
+  /usr/bin/python3 - "$1/zarvok.db" "$2" "$3" "$4" "$5" "$6" $more <<'EOF'
 import sqlite3, sys
 store = sqlite3.connect(sys.argv[1])
 axes = sys.argv[2].split(",")
@@ -50,6 +58,11 @@ texts = {"axesString": sys.argv[2], "axeBoxString": ",".join("0" * len(axes)), "
 numbers = {"matCount": len(axes), "lastUnlock": int(sys.argv[4]), "playerLevel": 6, "rubies": 35,
            "guide": 5, "dailyRewardCount": 2, "levelGiftClaimed": 6, "consentAnswer": 1,
            "AutoShowRate": 1}
+           "guide": 5, "dailyRewardCount": 2, "levelGiftClaimed": 6, "consentAnswer": 1}
+for pair in sys.argv[7:]:
+    key, value = pair.split("=", 1)
+    texts.pop(key, None), numbers.pop(key, None)
+    (numbers if value.isdigit() else texts)[key] = int(value) if value.isdigit() else value
 for key, value in texts.items():
     store.execute("INSERT OR REPLACE INTO prefs VALUES (?, 1, NULL, ?)", (key, value))
 for key, value in numbers.items():
@@ -76,6 +89,15 @@ grown "$work/language" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now language.png \
   --press MainUIManager.OpenSettingUI --press SettingManager.OpenTrans --press Flag.French
 grown "$work/rate" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now rate.png \
   --press MainUIManager.OpenSettingUI --press SettingManager.OpenRate
+more="dailyRewardTime=3_5 dailyRewardCount=3"
+grown "$work/daily" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now daily_reward.png
+more="missionNum0=130 missionLv0=2 missionRLv0=2 missionNum1=13 missionLv1=1 missionRLv1=1
+  missionNum2=24 missionLv2=1 missionRLv2=1 missionNum3=512 missionLv3=5 missionRLv3=4
+  missionNum5=4 missionLv5=1 missionRLv5=1 missionNum6=2"
+grown "$work/missions" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now missions.png \
+  --press MainUIManager.OpenMissionUI
+shot_seconds=6.5 grown "$work/reward" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now mission_reward.png \
+  --press MainUIManager.OpenMissionUI --press MissionItem.GetReward
 for script in tools/screenshots/*.script; do
   "$zarvok" --headless --data-dir "$work/$(basename "$script" .script)" --script "$script" >/dev/null
 done
