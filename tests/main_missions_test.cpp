@@ -157,6 +157,29 @@ TEST_F(MissionsTest, AWatchedVideoPaysTheRewardOnceMoreAndTheWindowClosesItself)
     EXPECT_EQ(data().rubies, 10);
 }
 
+TEST_F(MissionsTest, TheVideoButtonPlaysAModeFiveVideoWhoseRewardTheWindowPays) {
+    StartWithMerges(30);
+    ASSERT_EQ(outside.adverts.initializations.size(), 1u);
+    outside.adverts.initializations[0]();
+    game().RunFrames(1);
+    auto ad = std::make_shared<engine::test::FakeRewardedAd>();
+    outside.adverts.loads.at(0).answer(ad, std::nullopt);
+    game().RunFrames(1);
+    OpenList();
+    Row(0).GetReward();
+    MissionRewardAnime& window = *MissionRewardAnime::instance;
+    game().Advance(4);
+    ASSERT_TRUE(window.videoBtn->activeInHierarchy());
+    ASSERT_TRUE(game().PressOperation("MissionRewardAnime.BtnShowVideo"));
+    ASSERT_EQ(ad->shows, 1);
+    EXPECT_FALSE(window.videoBtn->activeInHierarchy());
+    ad->earnedReward();
+    game().RunFrames(1);
+    EXPECT_EQ(store().GetInt("rubies"), 20);  // 10 at the claim, 10 for the video
+    game().Advance(3);
+    EXPECT_FALSE(window.UIObj->activeSelf());
+}
+
 TEST_F(MissionsTest, AVideoWatchedWhileTheCountRunsIsShownWhenItEnds) {
     StartWithMerges(0);
     MissionRewardAnime& window = *MissionRewardAnime::instance;

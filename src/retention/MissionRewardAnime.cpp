@@ -62,6 +62,19 @@ void PopLine(engine::GameObject* line, float scale) {
 
 }  // namespace
 
+void MissionRewardAnime::Awake() {
+    if (Plus::ADManager::instance)
+        Plus::ADManager::instance->SetVideoReceiver(
+            kVideoMode, {"MissionRewardAnime.GetVideoReward", [this] { GetVideoReward(); },
+                         [this] { OfferVideo(); }});
+}
+
+// The video button, while the reward can still be doubled and a video is ready.
+void MissionRewardAnime::OfferVideo() {
+    Show(videoBtn, stage_ != Stage::Closed && !videoPaid_ && Plus::ADManager::instance &&
+                       Plus::ADManager::instance->isRADReady());
+}
+
 void MissionRewardAnime::UIShow(int Num) {
     rewardNum = Num;
     addNum = Num / kCountSteps;
@@ -79,7 +92,7 @@ void MissionRewardAnime::StartAnime() {
     gotNum = extraNum = 0;
     videoPaid_ = videoWaiting_ = false;
     stage_ = Stage::Counting;
-    Show(videoBtn, Plus::ADManager::instance && Plus::ADManager::instance->isRADReady());
+    OfferVideo();
     OpenWindow(UIObj);
     if (!coinImg || !lightImg) return;
     tween::Kill(*coinImg);
@@ -171,12 +184,14 @@ void MissionRewardAnime::UIAnimeStep3() {
 
 void MissionRewardAnime::BtnShowVideo() {
     SoundManager::ButtonClick();
+    Show(videoBtn, false);  // offered again if the video ends without the reward
     if (Plus::ADManager::instance) Plus::ADManager::instance->PlayMode5Video();
 }
 
 void MissionRewardAnime::GetVideoReward() {
     if (videoPaid_ || stage_ == Stage::Closed) return;
     videoPaid_ = true;
+    Show(videoBtn, false);
     GameDataManager::instance->AddRubies(rewardNum);
     if (stage_ == Stage::Waiting)
         VideoAnimeStart();

@@ -37,6 +37,8 @@ public:
     int gotNum = 0;     // amount counted so far
     int extraNum = 0;   // amount counted for the video
 
+    void Awake() override;  // receives the rewards of mode-5 videos
+
     // Shows a reward of Num rubies already credited.
     void UIShow(int Num);
     void StartAnime();
@@ -61,6 +63,7 @@ private:
     void VideoSliderAnime();
     void VideoAnimeEnd();
     void SetBar(float value, int counted, int of);
+    void OfferVideo();
 
     Stage stage_ = Stage::Closed;
     bool videoPaid_ = false;     // the second amount of this reward was credited
