@@ -70,7 +70,10 @@ TEST(ShellServicesWithoutSdks, TheSceneRunsOnNullServicesThatAnswerNotAvailable)
     Plus::DataManager::instance->isReady = true;
     Plus::DataManager::instance->DataUpload("UseCoins");
     EXPECT_TRUE(game.log().Contains("Analytics.LogEvent was asked for; not available"));
-    EXPECT_TRUE(game.log().errors().empty());
+    // The one error: analytics stay closed, as on a device whose service cannot run.
+    EXPECT_EQ(game.log().errors(), std::vector<std::string>{
+                                       "Could not resolve all analytics dependencies: "
+                                       "UnavailableOther"});
 }
 
 }  // namespace

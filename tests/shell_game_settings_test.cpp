@@ -39,7 +39,8 @@ TEST(GameSettingsFile, AGoodFileIsReadWholeWithoutALogLine) {
                 "Twitter": "http://t.test/", "Tiktok": ""},
       "notifications": {"reminders": [{"delaySeconds": 60, "text": "Notice01"},
                                       {"delaySeconds": 0.5, "text": "Notice02"}]},
-      "crossPromotion": {"appList": "config/apps.tsv"}
+      "crossPromotion": {"appList": "config/apps.tsv"},
+      "analytics": {"enabled": false}
     })");
     EXPECT_TRUE(read.log.errors().empty()) << read.log.errors().front();
     EXPECT_TRUE(read.log.infos().empty());
@@ -56,6 +57,7 @@ TEST(GameSettingsFile, AGoodFileIsReadWholeWithoutALogLine) {
     EXPECT_EQ(s.notifications.reminders,
               (std::vector<Reminder>{{60, "Notice01"}, {0.5, "Notice02"}}));
     EXPECT_EQ(s.crossPromotion.appList, "config/apps.tsv");
+    EXPECT_FALSE(s.analytics.enabled);
 }
 
 struct SyntaxCase {
@@ -124,6 +126,10 @@ TEST(GameSettingsFile, AnUnusableValueNamesItsKeyAndKeepsItsDefaultWhileTheRestI
          [&](auto& s) { return s.notifications == defaults.notifications; }},
         {R"("crossPromotion": {"appList": ["a"]})", "crossPromotion.appList",
          [&](auto& s) { return s.crossPromotion.appList.empty(); }},
+        {R"("analytics": {"enabled": 0})", "analytics.enabled",
+         [&](auto& s) { return s.analytics.enabled; }},
+        {R"("analytics": {"enabled": "no"})", "analytics.enabled",
+         [&](auto& s) { return s.analytics.enabled; }},
     };
     for (const ValueCase& c : cases) {
         const Read read = ReadText("{" + c.section + R"(, "bonusOffer": {"RubyCost": 4}})");

@@ -16,6 +16,7 @@
 #include "board/AxeMatsManager.h"
 #include "platform/DataFolderLock.h"
 #include "platform/HeadlessGame.h"
+#include "platform/JsonLinesAnalytics.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "state/GameDataManager.h"
@@ -58,11 +59,13 @@ int RunHeadless(const CommandLine& commandLine, ScenePicture takePicture) {
     std::optional<engine::DataFolderLock> lock;
     if (auto exitCode = ClaimDataDirectory(dataDir, lock)) return *exitCode;
     const auto database = SaveDatabasePath(dataDir);
+    engine::JsonLinesAnalytics analytics(dataDir);  // events stay in the data folder
+    const engine::OutsideServices outside{.analytics = &analytics};
     if (!commandLine.script.empty()) {  // its report is its failures, not the game's log
         auto log = std::make_shared<engine::ConsoleLog>();
         return RunScriptFile(
             commandLine.script,
-            {StandInSceneBuilder(StandIns::Headless),
+            {StandInSceneBuilder(StandIns::Headless, {}, outside),
              [database, log] { return engine::OpenSqlitePreferences(database.string(), *log); },
              options, std::move(takePicture)});
     }
@@ -71,7 +74,7 @@ int RunHeadless(const CommandLine& commandLine, ScenePicture takePicture) {
     std::cout << "Save: " << database.string() << std::endl;
 
     engine::HeadlessGame game(
-        StandInSceneBuilder(StandIns::Headless),
+        StandInSceneBuilder(StandIns::Headless, {}, outside),
         engine::OpenSqlitePreferences(database.string(), storeLog, GameStoreOptions(dataDir)),
         options);
     const auto player = MakeAutoplay(commandLine.autoplay, game);

@@ -14,6 +14,7 @@ void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside
         Plus::LoadGameSettings(scene.services().resources, scene.log());
     BuildStateObjects(scene);
     BuildShellObjects(scene, services, settings);
+    BuildRemindersAndAnalytics(scene, settings, services);
     const BoardParts board = BuildBoardObjects(scene);
     BuildHudObjects(scene, settings, board);
     BuildSettingsObjects(scene, settings, services);

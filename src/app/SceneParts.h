@@ -24,6 +24,9 @@ void BuildStateObjects(engine::Scene& scene);  // data store and economy tables
 // texts, tips, sound, loading screen, and the managers that talk to the outside services
 void BuildShellObjects(engine::Scene& scene, const engine::OutsideServices& outside,
                        const Plus::GameSettings& settings);
+// reminders and the analytics start-up
+void BuildRemindersAndAnalytics(engine::Scene& scene, const Plus::GameSettings& settings,
+                                const engine::OutsideServices& outside);
 BoardParts BuildBoardObjects(engine::Scene& scene);  // camera, mats, axes, boxes, pools, effects
 // HUD, windows, tutorial pointers
 void BuildHudObjects(engine::Scene& scene, const Plus::GameSettings& settings,

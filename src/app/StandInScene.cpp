@@ -17,10 +17,13 @@ constexpr double kHeadlessLoadSeconds = 1;
 constexpr double kHeadlessClipSeconds = 5;
 
 void BuildOnStandIns(engine::Scene& scene, StandIns kind,
-                     const engine::DesktopShare::ClipboardWriter& clipboard) {
+                     const engine::DesktopShare::ClipboardWriter& clipboard,
+                     engine::OutsideServices others) {
     auto& adverts = scene.CreateObject("StandInAdverts").AddComponent<engine::StandInAdverts>();
     auto& consent = scene.CreateObject("StandInConsent").AddComponent<engine::StandInConsent>();
-    engine::OutsideServices services{.adverts = &adverts, .consent = &consent};
+    engine::OutsideServices services = others;
+    services.adverts = &adverts;
+    services.consent = &consent;
     if (kind == StandIns::Desktop) AddDesktopStandIns(scene, services, clipboard);
     BuildMainScene(scene, services);
     adverts.player = &BuildHouseVideo(scene);
@@ -42,9 +45,9 @@ void BuildOnStandIns(engine::Scene& scene, StandIns kind,
 }  // namespace
 
 std::function<void(engine::Scene&)> StandInSceneBuilder(
-    StandIns kind, engine::DesktopShare::ClipboardWriter clipboard) {
-    return [kind, clipboard = std::move(clipboard)](engine::Scene& scene) {
-        BuildOnStandIns(scene, kind, clipboard);
+    StandIns kind, engine::DesktopShare::ClipboardWriter clipboard, engine::OutsideServices others) {
+    return [kind, clipboard = std::move(clipboard), others](engine::Scene& scene) {
+        BuildOnStandIns(scene, kind, clipboard, others);
     };
 }
 

@@ -7,10 +7,11 @@
 //   form is an in-game window the player answers.
 // Either way a shown video plays in the full-window house-video clip. The desktop's review and
 // share stand-ins join the desktop's (DesktopStandIns.h; `clipboard` takes its texts). The other
-// SDKs stay null.
+// SDKs are those of `others` (null where it has none).
 #include <functional>
 
 #include "platform/DesktopShare.h"
+#include "platform/OutsideServices.h"
 
 namespace engine {
 class ClipPlayer;
@@ -23,7 +24,8 @@ namespace Quillmoor::Zarvok {
 enum class StandIns { Headless, Desktop };
 
 std::function<void(engine::Scene&)> StandInSceneBuilder(
-    StandIns kind, engine::DesktopShare::ClipboardWriter clipboard = {});
+    StandIns kind, engine::DesktopShare::ClipboardWriter clipboard = {},
+    engine::OutsideServices others = {});
 
 // The two windows the stand-ins show (StandInWindowsScene.cpp).
 engine::ClipPlayer& BuildHouseVideo(engine::Scene& scene);

@@ -11,6 +11,7 @@
 
 #ifdef ZARVOK_HAVE_SDL
 #include "platform/DataFolderLock.h"
+#include "platform/JsonLinesAnalytics.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
@@ -37,6 +38,7 @@ int RunDesktopClient(const CommandLine& commandLine) {
     options.fullscreen = commandLine.fullscreen;
     const std::filesystem::path dataDir = DataDirectoryFor(commandLine.dataDir);
     std::optional<engine::DataFolderLock> lock;
+    std::optional<engine::JsonLinesAnalytics> analytics;  // events stay in the data folder
     if (dataDir.empty()) {
         std::cerr
             << "zarvok: no per-user data folder (no home folder?); this game will not be saved\n";
@@ -44,6 +46,7 @@ int RunDesktopClient(const CommandLine& commandLine) {
         if (auto exitCode = ClaimDataDirectory(dataDir, lock)) return *exitCode;
         options.storePath = SaveDatabasePath(dataDir);
         options.backupsDir = GameStoreOptions(dataDir).backupsDir;
+        analytics.emplace(dataDir);
     }
     options.seed = commandLine.seed;
     options.startTime = commandLine.startTime;
@@ -69,8 +72,10 @@ int RunDesktopClient(const CommandLine& commandLine) {
         };
     // House videos, the in-game consent form, the browser and the pictures folder and clipboard
     // stand in for the phone's outside services.
+    engine::OutsideServices outside;
+    if (analytics) outside.analytics = &*analytics;
     return engine::sdl::RunDesktop(
-        options, StandInSceneBuilder(StandIns::Desktop, engine::sdl::SetClipboardText));
+        options, StandInSceneBuilder(StandIns::Desktop, engine::sdl::SetClipboardText, outside));
 }
 #endif
 

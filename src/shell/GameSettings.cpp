@@ -63,6 +63,15 @@ public:
                    std::to_string(into));
     }
 
+    void Switch(const std::string& key, bool& into) {
+        const json* value = Find(key);
+        if (value == nullptr) return;
+        if (value->is_boolean())
+            into = value->get<bool>();
+        else
+            Refuse(key, "true or false", into ? "true" : "false");
+    }
+
     void Text(const std::string& key, std::string& into) {
         const json* value = Find(key);
         if (value == nullptr) return;
@@ -205,6 +214,7 @@ void ReadAll(SettingsReader& read, GameSettings& settings) {
     read.Address("links.Tiktok", settings.links.Tiktok);
     read.Reminders("notifications.reminders", settings.notifications.reminders);
     read.Text("crossPromotion.appList", settings.crossPromotion.appList);
+    read.Switch("analytics.enabled", settings.analytics.enabled);
 }
 
 }  // namespace

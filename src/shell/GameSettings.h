@@ -88,6 +88,12 @@ struct GameSettings {
         bool operator==(const CrossPromotion&) const = default;
     } crossPromotion;
 
+    // Events are written to the player's own data folder only; false records none.
+    struct Analytics {
+        bool enabled = true;
+        bool operator==(const Analytics&) const = default;
+    } analytics;
+
     bool operator==(const GameSettings&) const = default;
 };
 

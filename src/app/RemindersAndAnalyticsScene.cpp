@@ -1,0 +1,24 @@
+// The managers that reach the player outside the game: the reminders scheduled while the game is
+// away, and the analytics start-up that opens DataManager.
+#include "app/SceneParts.h"
+#include "platform/GameObject.h"
+#include "platform/OutsideServices.h"
+#include "platform/Scene.h"
+#include "retention/Notification.h"
+#include "shell/AnalyticsManager.h"
+#include "shell/GameSettings.h"
+
+namespace Quillmoor::Zarvok {
+
+void BuildRemindersAndAnalytics(engine::Scene& scene, const Plus::GameSettings& settings,
+                                const engine::OutsideServices& outside) {
+    auto& reminders = scene.CreateObject("Notification").AddComponent<Plus::Notification>();
+    reminders.service = outside.notifications;
+    reminders.reminders = settings.notifications.reminders;
+
+    auto& analytics = scene.CreateObject("AnalyticsManager").AddComponent<Plus::AnalyticsManager>();
+    analytics.sdk = outside.analytics;
+    analytics.enabled = settings.analytics.enabled;
+}
+
+}  // namespace Quillmoor::Zarvok

@@ -1,0 +1,54 @@
+#include "platform/JsonLinesAnalytics.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/WallClock.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+JsonLinesAnalytics::JsonLinesAnalytics(fs::path folder, std::uintmax_t maxBytes)
+    : folder_(std::move(folder)), maxBytes_(maxBytes) {}
+
+void JsonLinesAnalytics::CheckAndFixDependencies(std::function<void(AnalyticsDependency)> answer) {
+    std::error_code error;
+    fs::create_directories(folder_, error);
+    // Opening for appending creates nothing new when the file exists and proves the folder can
+    // take the file when it does not.
+    const bool writable = !error && std::ofstream(file(), std::ios::app | std::ios::binary).good();
+    if (answer)
+        answer(writable ? AnalyticsDependency::Available
+                        : AnalyticsDependency::UnavailablePermission);
+}
+
+void JsonLinesAnalytics::LogEvent(std::string_view name, std::string_view parameter, double value) {
+    if (!collecting_) return;
+    RotateWhenFull();
+    const nlohmann::json line = {
+        {"time", FormatIsoLocalTime(SystemWallClock().Now())},
+        {"name", name},
+        {"parameter", parameter},
+        {"value", value},
+    };
+    // A name that is not UTF-8 is written with replacement characters rather than refused.
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::ofstream out(file(), std::ios::app | std::ios::binary);
+    out << text << '\n';
+    out.flush();
+    if (!out) throw std::runtime_error("cannot append to " + file().string());
+}
+
+void JsonLinesAnalytics::RotateWhenFull() const {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file(), error);
+    if (error || size < maxBytes_) return;
+    fs::rename(file(), folder_ / kRotatedFileName, error);
+    if (error)
+        throw std::runtime_error("cannot rotate " + file().string() + ": " + error.message());
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// Analytics that never leave the machine: each event is appended as one JSON line to
+// events.jsonl in the player's data folder. When the file has grown to `maxBytes` it is moved to
+// events.1.jsonl (replacing the one before) and a new one begins, so the folder holds at most
+// about twice that. The dependency check answers at once: available when the folder can be
+// written, else the reason it cannot. A write that fails throws, as a service's send may.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "Analytics.h"
+
+namespace engine {
+
+class JsonLinesAnalytics final : public Analytics {
+public:
+    static constexpr const char* kFileName = "events.jsonl";
+    static constexpr const char* kRotatedFileName = "events.1.jsonl";
+    static constexpr std::uintmax_t kDefaultMaxBytes = 1 << 20;
+
+    explicit JsonLinesAnalytics(std::filesystem::path folder,
+                                std::uintmax_t maxBytes = kDefaultMaxBytes);
+
+    void CheckAndFixDependencies(std::function<void(AnalyticsDependency)> answer) override;
+    void SetAnalyticsCollectionEnabled(bool enabled) override { collecting_ = enabled; }
+    void SetUserProperty(std::string_view, std::string_view) override {}  // kept nowhere
+    void SetUserId(std::string_view) override {}
+    void LogEvent(std::string_view name, std::string_view parameter, double value) override;
+
+    std::filesystem::path file() const { return folder_ / kFileName; }
+
+private:
+    void RotateWhenFull() const;
+    std::filesystem::path folder_;
+    std::uintmax_t maxBytes_;
+    bool collecting_ = false;  // until the game switches collection on
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "shell/AnalyticsManager.h"
+
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/Scene.h"
+#include "shell/DataManager.h"
+
+namespace Quillmoor::Plus {
+
+using engine::AnalyticsDependency;
+
+void AnalyticsManager::Awake() {
+    if (sdk == nullptr) return;
+    if (!enabled) {
+        scene().log().Info("Analytics are switched off in the settings; no event is recorded");
+        return;
+    }
+    sdk->CheckAndFixDependencies(engine::OnMainThread<AnalyticsDependency>(
+        scene().mainThreadQueue(), [this](AnalyticsDependency status) { OnDependencies(status); }));
+}
+
+void AnalyticsManager::OnDependencies(AnalyticsDependency status) {
+    dependencyStatus = status;
+    if (status == AnalyticsDependency::Available) {
+        InitializeAnalytics();
+        return;
+    }
+    scene().log().Error("Could not resolve all analytics dependencies: " +
+                        std::string(engine::NameOf(status)));
+}
+
+void AnalyticsManager::InitializeAnalytics() {
+    sdk->SetAnalyticsCollectionEnabled(true);
+    sdk->SetUserProperty("sign_up_method", "Google");
+    sdk->SetUserId(GetDeviceID());
+    analyticsInitialized = true;
+    if (DataManager::instance != nullptr) DataManager::instance->isReady = true;
+}
+
+std::string AnalyticsManager::GetDeviceID() const {
+    engine::Device* device = scene().services().device;
+    if (device == nullptr) return {};
+    std::string id = device->UniqueIdentifier();
+    if (id.empty()) id = device->UniqueIdentifier();
+    return id;
+}
+
+}  // namespace Quillmoor::Plus
