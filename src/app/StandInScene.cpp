@@ -45,7 +45,8 @@ void BuildOnStandIns(engine::Scene& scene, StandIns kind,
 }  // namespace
 
 std::function<void(engine::Scene&)> StandInSceneBuilder(
-    StandIns kind, engine::DesktopShare::ClipboardWriter clipboard, engine::OutsideServices others) {
+    StandIns kind, engine::DesktopShare::ClipboardWriter clipboard,
+    engine::OutsideServices others) {
     return [kind, clipboard = std::move(clipboard), others](engine::Scene& scene) {
         BuildOnStandIns(scene, kind, clipboard, others);
     };

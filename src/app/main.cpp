@@ -12,10 +12,12 @@
 #ifdef ZARVOK_HAVE_SDL
 #include "platform/DataFolderLock.h"
 #include "platform/JsonLinesAnalytics.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "platform/sdl/DesktopClient.h"
+#include "platform/sdl/DesktopReminders.h"
 #include "platform/sdl/ErrorMessageBox.h"
 #include "platform/sdl/SceneShot.h"
 #include "platform/sdl/SdlClipboard.h"
@@ -70,12 +72,22 @@ int RunDesktopClient(const CommandLine& commandLine) {
                     presses.pop_front();
             return true;
         };
+    engine::sdl::DesktopReminders reminders(engine::sdl::ReminderTimers::Find(
+        engine::sdl::ReminderTimers::UnitPrefixFor(dataDir.empty() ? "-" : dataDir)));
+    engine::OutsideServices outside{.notifications = &reminders};
+    if (analytics) outside.analytics = &*analytics;
     // House videos, the in-game consent form, the browser and the pictures folder and clipboard
     // stand in for the phone's outside services.
-    engine::OutsideServices outside;
-    if (analytics) outside.analytics = &*analytics;
-    return engine::sdl::RunDesktop(
-        options, StandInSceneBuilder(StandIns::Desktop, engine::sdl::SetClipboardText, outside));
+    const auto build =
+        StandInSceneBuilder(StandIns::Desktop, engine::sdl::SetClipboardText, outside);
+    const int exitCode =
+        engine::sdl::RunDesktop(options, [&reminders, &build](engine::Scene& scene) {
+            reminders.Attach(scene);
+            build(scene);
+        });
+    engine::ConsoleLog log;
+    reminders.HandOver(log);  // the reminders the quit scheduled outlive the game
+    return exitCode;
 }
 #endif
 
