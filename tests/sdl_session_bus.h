@@ -2,6 +2,7 @@
 // A session bus of the test's own (dbus-daemon on a socket in /tmp, activating nothing) and a
 // stand-in for the desktop's notification service on it that keeps every notification it is
 // given. Nothing of the machine's own session is touched.
+#include <fcntl.h>
 #include <gio/gio.h>
 #include <signal.h>
 #include <spawn.h>
@@ -48,6 +49,9 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
+        // Not the test's own output: a daemon outliving a crashed test must not hold it open.
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         std::string configArg = "--config-file=" + config.string();
         std::vector<std::string> args = {"dbus-daemon", configArg, "--nofork", "--print-address=1"};
         std::vector<char*> argv;

@@ -120,9 +120,10 @@ void DesktopReminders::Run() {
             changed_.wait(lock);
             continue;
         }
-        if (Clock::now() < next->due) {
-            // The list may change while this waits: it is looked at afresh after every wake.
-            changed_.wait_until(lock, next->due);
+        if (const Clock::time_point due = next->due; Clock::now() < due) {
+            // The list may change while this waits (the time is a copy for that reason): it is
+            // looked at afresh after every wake.
+            changed_.wait_until(lock, due);
             continue;
         }
         const Pending due = std::move(*next);
