@@ -17,6 +17,9 @@
 #   daily_reward.png    the later save's calendar offering day 4 of a streak (days 1 to 3 ticked)
 #   missions.png        the mission list of the later save: tiers done, claimable and under way
 #   mission_reward.png  the reward window of a mission claimed there, waiting for its buttons
+#   main_<language>.png, shop_<language>.png
+#                       the ten-mat save's main screen and shop in Arabic, Thai, Hindi, Japanese,
+#                       Russian and German
 # and the windows that tools/screenshots/*.script open and picture (their `screenshot` steps):
 #   extra_box.png, extra_box_upgrade.png   the axe chest filling, and its upgrade panel
 #   bonus_button.png, bonus_offer.png, bonus_doubled.png   the bonus button popped up, its offer,
@@ -49,6 +52,10 @@ shoot "$work/first" 2026-03-05T10:15:10 2.9 after_autoplay.png --press DailyRewa
 more=""
 grown() {  # data dir, axes, coins, last unlocked level, boost seconds, left at, file, flags
   shoot "$1" 2026-03-05T10:00:00 1 "$7"
+  write_board "$@"
+  shoot "$1" 2026-03-06T10:00:00 "${shot_seconds:-2.9}" "$7" "${@:8}"
+}
+write_board() {  # data dir, axes, coins, last unlocked level, boost seconds, left at
   /usr/bin/python3 - "$1/zarvok.db" "$2" "$3" "$4" "$5" "$6" $more <<'EOF'
 import sqlite3, sys
 store = sqlite3.connect(sys.argv[1])
@@ -58,7 +65,6 @@ texts = {"axesString": sys.argv[2], "axeBoxString": ",".join("0" * len(axes)), "
 numbers = {"matCount": len(axes), "lastUnlock": int(sys.argv[4]), "playerLevel": 6, "rubies": 35,
            "guide": 5, "dailyRewardCount": 2, "levelGiftClaimed": 6, "consentAnswer": 1,
            "AutoShowRate": 1}
-           "guide": 5, "dailyRewardCount": 2, "levelGiftClaimed": 6, "consentAnswer": 1}
 for pair in sys.argv[7:]:
     key, value = pair.split("=", 1)
     texts.pop(key, None), numbers.pop(key, None)
@@ -69,7 +75,6 @@ for key, value in numbers.items():
     store.execute("INSERT OR REPLACE INTO prefs VALUES (?, 0, ?, NULL)", (key, value))
 store.commit()
 EOF
-  shoot "$1" 2026-03-06T10:00:00 "${shot_seconds:-2.9}" "$7" "${@:8}"
 }
 # Left at the moment of the shot (2026-03-06T10:00:00), or eight hours before it.
 now=1772791200
@@ -100,5 +105,16 @@ shot_seconds=6.5 grown "$work/reward" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now mis
   --press MainUIManager.OpenMissionUI --press MissionItem.GetReward
 for script in tools/screenshots/*.script; do
   "$zarvok" --headless --data-dir "$work/$(basename "$script" .script)" --script "$script" >/dev/null
+done
+# The ten-mat save in other languages.
+more=""
+for language in Arabic Thai Hindi Japanese Russian German; do
+  name=$(echo "$language" | tr '[:upper:]' '[:lower:]')
+  shoot "$work/$name" 2026-03-05T10:00:00 1 "main_$name.png"
+  write_board "$work/$name" 14,13,12,12,9,7,7,5,3,2 12345678 14 0 $now
+  cp -r "$work/$name" "$work/${name}_shop"
+  shoot "$work/$name" 2026-03-06T10:00:00 2.9 "main_$name.png" --language "$language"
+  shoot "$work/${name}_shop" 2026-03-06T10:00:00 2.9 "shop_$name.png" --language "$language" \
+    --press MainUIManager.OpenAxeShopUI
 done
 echo "Screenshots in $out/"

@@ -130,8 +130,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         app.add_option("--seed", seed, "Seed of the random numbers, for repeatable runs"), kGame);
     auto* languageOption = flag(
         app.add_option("--language", language,
-                       "The device's language, by its English name (e.g. Arabic); the game starts "
-                       "in it unless the save holds the player's choice"),
+                       "The device's language, by its English name (e.g. Arabic); the game plays "
+                       "in it"),
         kGame);
     flag(app.add_flag("--autoplay{simple}", out.autoplay,
                       "With --headless: a player plays through buttons and drags; "

@@ -21,7 +21,7 @@ struct CommandLine {
     std::string saveFile;  // export / import: the JSON file of the save
     std::string script;    // headless: the steps to play instead of a stretch of time
     std::string record;    // desktop: the player's inputs are written here as a script
-    std::string language;  // the device's language, a member name ("Arabic"); empty = the system's
+    std::string language;  // the device's and the window's; a member name; empty = the system's
     // The desktop client's window.
     std::string window = "540x960";  // width x height in screen units, e.g. "720x1280"
     bool fullscreen = false;

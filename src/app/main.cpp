@@ -21,6 +21,7 @@
 #include "platform/sdl/ErrorMessageBox.h"
 #include "platform/sdl/SceneShot.h"
 #include "platform/sdl/SdlClipboard.h"
+#include "shell/Language.h"
 #include "shell/LoadingManager.h"
 #endif
 
@@ -59,8 +60,11 @@ int RunDesktopClient(const CommandLine& commandLine) {
     options.language = commandLine.language;
     options.onBack = [](engine::Scene& scene) { PressBack(scene); };
     options.onFrame =
-        [presses = std::deque<std::string>(commandLine.presses.begin(), commandLine.presses.end())](
-            engine::Scene& scene, SDL_Renderer*) mutable {
+        [presses = std::deque<std::string>(commandLine.presses.begin(), commandLine.presses.end()),
+         language = Plus::LanguageFromName(commandLine.language)](engine::Scene& scene,
+                                                                  SDL_Renderer*) mutable {
+            // The flag's language from the first frame on, whatever the save chose before.
+            if (language && Plus::ChangeLanguage(*language)) language.reset();
             // As for a player, nothing is pressed under the loading screen: the save is not
             // loaded yet and the windows are not filled.
             const auto* loading = Plus::LoadingManager::instance;

@@ -126,10 +126,11 @@ void BoardPainter::DrawText(const Text& text, const Camera& camera, float pixels
     look.bold = text.bold;
     look.align = text.align;
     look.script = script;
+    look.mirrors = false;  // a payout's amount stays beside its coin
     // A box far wider than any label, placed so that its aligned edge (or middle) is the object.
     const float width = pixelSize * 64;
     const Vec2 anchor = output_.SceneToArea(camera.WorldToScreen(object.position()));
-    const float left = anchor.x - LineStart(text.align, FontNeeds(script).rightToLeft, 0, width, 0);
+    const float left = anchor.x - LineStart(text.align, false, 0, width, 0);
     texts_.Draw(text.text(), look, {left, anchor.y - pixelSize, width, 2 * pixelSize}, 1,
                 text.color, false);
 }

@@ -19,7 +19,8 @@ SDL_FRect TextPainter::Draw(std::string_view text, const TextLook& look, SDL_FRe
     SDL_FRect covered{box.x + box.w, top, 0, height};
     float right = box.x;
     for (const LaidOutLine& line : laid.text.lines) {
-        float x = LineStart(look.align, laid.text.rightToLeft, box.x, box.w, line.width * scale);
+        float x = LineStart(look.align, laid.text.rightToLeft && look.mirrors, box.x, box.w,
+                            line.width * scale);
         covered.x = std::min(covered.x, x);
         right = std::max(right, x + line.width * scale);
         const float middle = top + line.height * scale / 2;

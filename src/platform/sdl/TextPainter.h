@@ -21,6 +21,8 @@ struct TextLook {
     bool bold = false;
     Text::Align align = Text::Align::Center;
     Script script = Script::Latin;
+    // Left and right swap in a right-to-left text; not for texts placed by an icon that stays.
+    bool mirrors = true;
 };
 
 class TextPainter {
