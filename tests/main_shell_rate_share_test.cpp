@@ -185,7 +185,9 @@ TEST_F(ShareTest, ATipSaysWhereTheShareWent) {
                                                    {c.answer.detail})
                       : "";
         EXPECT_EQ(TipsOf().isShowing, *c.tipKey != 0);
-        if (*c.tipKey) EXPECT_EQ(Tip(), expected);
+        if (*c.tipKey) {
+            EXPECT_EQ(Tip(), expected);
+        }
     }
 }
 

@@ -102,7 +102,9 @@ TEST_F(SettingsTest, EachSwitchOffAndOnIsStoredShownAndActsAtOnce) {
         EXPECT_EQ(MusicManager::instance->IsMuted, key == "Music");
         EXPECT_EQ(outside.notifications.pending.empty(), key == "Notice");
         EXPECT_EQ(outside.notifications.cancels, cancels + (key == "Notice" ? 1 : 0));
-        if (key != "Notice") EXPECT_EQ(LastHeard(click), key != "Sound");  // the click comes after
+        if (key != "Notice") {
+            EXPECT_EQ(LastHeard(click), key != "Sound");  // the click comes after
+        }
         // The music plays on silently: the same track, never restarted.
         EXPECT_TRUE(MusicManager::instance->audioSource->isPlaying());
         EXPECT_EQ(MusicManager::instance->audioSource->clip, track);
@@ -120,7 +122,9 @@ TEST_F(SettingsTest, EachSwitchOffAndOnIsStoredShownAndActsAtOnce) {
                                                       : SettingManager::instance->noticeon);
         EXPECT_FALSE(SoundManager::instance->IsMuted);
         EXPECT_FALSE(MusicManager::instance->IsMuted);
-        if (key != "Notice") EXPECT_TRUE(LastHeard(click));
+        if (key != "Notice") {
+            EXPECT_TRUE(LastHeard(click));
+        }
         const bool restarted = std::any_of(
             game().audio().events().begin(), game().audio().events().end(),
             [](const RecordingAudio::Event& e) { return e.what == "play" || e.what == "stop"; });
