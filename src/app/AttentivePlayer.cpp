@@ -10,8 +10,10 @@
 #include "platform/GameObject.h"
 #include "platform/HeadlessGame.h"
 #include "platform/Ui.h"
+#include "retention/ExtraBoxManager.h"
 #include "screens/AxeShopCells.h"
 #include "screens/AxeShopManager.h"
+#include "screens/MainUIManager.h"
 #include "screens/Popups.h"
 #include "screens/ShopRowPages.h"
 #include "screens/UIManager.h"
@@ -54,7 +56,9 @@ int RewardRank(const engine::Button& button, const Popup& window) {
     const auto has = [&operation](const char* word) {
         return operation.find(word) != std::string::npos;
     };
-    if (has("Rub") || has("Share")) return 0;
+    // A tester's answer to the rate prompt is "never"; rating or sharing leaves the game.
+    if (has("RateUs")) return has("Never") ? 3 : 0;
+    if (has("Rub") || has("Share") || has("LevelUp")) return 0;
     // The ruby boost, once every upgrade is bought (WantsBoost opened the window for it).
     if (has("BuySpeed")) return UpgradesDone() ? 2 : 0;
     if (has("Buy")) return 0;
@@ -79,6 +83,7 @@ std::string AttentivePlayer::Act() {
     if (UIManager::instance->blockTap()) return TakeBestReward() ? "claim" : "";
     if (MergeLowestPair(game_)) return "merge";
     if (game_.PressOperation("MainUIManager.ShowRewardVedio")) return "video";
+    if (ClaimFromHud()) return "claim";
     if (WantsBoost() && game_.PressOperation("MainUIManager.OpenSpeedUpUI")) return "boost";
     if (OpenShopOrBuy()) return "buy";
     if (SellForRoom()) return "sell";
@@ -148,6 +153,21 @@ bool AttentivePlayer::TakeBestReward() {
 }
 
 // Rubies go first to the earnings upgrade: it raises every payout of the board.
+// The HUD's offers that wait for a tap: a bonus offer, a finished mission tier, a full chest.
+bool AttentivePlayer::ClaimFromHud() {
+    const MainUIManager* hud = MainUIManager::instance;
+    if (!hud) return false;
+    const auto shown = [](const engine::GameObject* object) {
+        return object && object->activeInHierarchy();
+    };
+    if (shown(hud->BounsBtn) && game_.PressOperation("MainUIManager.OpenBounsCoinUI")) return true;
+    if (shown(hud->MissionTipsImg) && game_.PressOperation("MainUIManager.OpenMissionUI"))
+        return true;
+    return ExtraBoxManager::instance && ExtraBoxManager::instance->IsFull() &&
+           AxeMatsManager::instance->GetEmptyMat() &&
+           game_.PressOperation("MainUIManager.OpenExtraBoxUI");
+}
+
 // A boost is worth taking whenever none runs and a free video can pay for it, or, once every
 // earnings upgrade is bought, when the rubies pay for it.
 bool AttentivePlayer::WantsBoost() const {

@@ -3,9 +3,10 @@
 // move, in this order: in the shop, buy the earnings upgrade when the rubies reach it, then the
 // row with the best earnings per price (turning the shop's pages to it), then close; in any other
 // window take the best reward it offers without spending rubies (a doubling video first, then a
-// claim, then its close control); merge the lowest equal pair; watch the free-rubies video when
-// it is offered; start a boost when none runs and a video (or, once every upgrade is bought,
-// rubies) pays for it; open the shop (or tap Buy on the first small board) when a mat is free and
+// claim, then its close control; the rate prompt gets "never"); merge the lowest equal pair;
+// watch the free-rubies video when it is offered; open a bonus offer, a finished mission or a
+// full chest; start a boost when none runs and a video (or, once every upgrade is bought, rubies)
+// pays for it; open the shop (or tap Buy on the first small board) when a mat is free and
 // something is worth buying; sell the lowest axe only to make room for a better one. It decides
 // from what is on screen alone, so a seed gives the same game every time.
 #include <string>
@@ -28,6 +29,7 @@ private:
     bool Affordable(const AxeShopCell& row) const;
     std::string ActInShop();
     bool TakeBestReward();
+    bool ClaimFromHud();
     bool WantsBoost() const;
     bool BuyUpgrade();
     bool BuyRow(AxeShopCell& row);
