@@ -110,7 +110,8 @@ done
 more=""
 for language in Arabic Thai Hindi Japanese Russian German; do
   name=$(echo "$language" | tr '[:upper:]' '[:lower:]')
-  shoot "$work/$name" 2026-03-05T10:00:00 1 "main_$name.png"
+  # The first start already in that language, as a player of it would have it.
+  shoot "$work/$name" 2026-03-05T10:00:00 1 "main_$name.png" --language "$language"
   write_board "$work/$name" 14,13,12,12,9,7,7,5,3,2 12345678 14 0 $now
   cp -r "$work/$name" "$work/${name}_shop"
   shoot "$work/$name" 2026-03-06T10:00:00 2.9 "main_$name.png" --language "$language"
