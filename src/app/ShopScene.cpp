@@ -87,13 +87,14 @@ void BuildBuffArea(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     }
 }
 
-// The coin balance and, beside it, the number of empty mats with its caption.
+// The coin balance and, beside it, the number of empty mats with its caption. The two texts keep
+// a gap between their boxes: in right-to-left languages both align towards it.
 void BuildCounters(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     GameObject& counters = ui::Area(scene, "ShopCounters", panel, {0, 470}, {600, 50});
     ui::PictureArea(scene, "ShopCoinIcon", counters, "coin", {-250, 0}, {44, 44});
-    shop.CoinsText = &ui::NumberLabel(scene, "ShopCoinsText", counters, {-120, 0}, {200, 44},
+    shop.CoinsText = &ui::NumberLabel(scene, "ShopCoinsText", counters, {-135, 0}, {170, 44},
                                       theme::kPanelCounterLeft);
-    ui::LocalizedLabel(scene, "MatCaption", counters, "TxtFreeMats", {70, 0}, {180, 44},
+    ui::LocalizedLabel(scene, "MatCaption", counters, "TxtFreeMats", {75, 0}, {170, 44},
                        {.fontSize = 26, .color = theme::kInk, .align = engine::Text::Align::Right});
     ui::ImageArea(scene, "ShopMatIcon", counters, "pictures/board/mat_normal.png", {200, 0},
                   {56, 44});
