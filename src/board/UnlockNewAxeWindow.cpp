@@ -34,10 +34,6 @@ constexpr float kNewAxeGrowSeconds = 0.25f;
 constexpr float kNewAxeSettleSeconds = 0.15f;
 constexpr float kNewAxePeakScale = 1.5f;
 
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 // A tween that changes nothing: a timer bound to `owner`, so killing the owner's tweens stops it.
 engine::Tween& Wait(engine::GameObject& owner, float seconds) {
     return tween::Value(owner, 0, 1, seconds, nullptr);
@@ -80,12 +76,12 @@ void UnlockNewAxeWindow::ShowUnlockNewUI(int index) {
     right->sprite = left->sprite;
     center->sprite = pools.GetSprite(table[index + 1].AxeImg);
     if (MissionManager::instance) MissionManager::instance->AddMissionNum(kNewLevelMission);
-    Show(&lightObj->gameObject(), false);
-    Show(bestObj, false);
-    Show(subTitleObj, false);
-    Show(closeBtn, false);
-    Show(shareBtn, false);
-    Show(axeInfoObj, false);
+    engine::SetShown(&lightObj->gameObject(), false);
+    engine::SetShown(bestObj, false);
+    engine::SetShown(subTitleObj, false);
+    engine::SetShown(closeBtn, false);
+    engine::SetShown(shareBtn, false);
+    engine::SetShown(axeInfoObj, false);
     if (axeNameTxt)
         axeNameTxt->SetText(Plus::LocalizedFormat("TxtNumLevel", {std::to_string(index + 2)}));
     if (axeEarningTxt) axeEarningTxt->SetText(std::to_string(table[index + 1].earnings));
@@ -134,8 +130,8 @@ void UnlockNewAxeWindow::PlayTitle() {
             return &tween::ScaleTo(*titleObj, {1, scale.y, scale.z}, kTitleGrowSeconds);
         })
         .OnComplete([this] {
-            Show(subTitleObj, true);
-            Show(axeInfoObj, true);
+            engine::SetShown(subTitleObj, true);
+            engine::SetShown(axeInfoObj, true);
         });
 }
 
@@ -162,9 +158,9 @@ void UnlockNewAxeWindow::PlayNewAxe(bool isBest) {
             return &tween::ScaleTo(axe, {1, 1, 1}, kNewAxeSettleSeconds);
         })
         .OnComplete([this, isBest] {
-            Show(bestObj, isBest);
-            Show(closeBtn, true);
-            Show(shareBtn, true);
+            engine::SetShown(bestObj, isBest);
+            engine::SetShown(closeBtn, true);
+            engine::SetShown(shareBtn, true);
         });
 }
 

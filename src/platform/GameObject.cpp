@@ -12,6 +12,10 @@ namespace engine {
 
 const std::type_info& TypeOf(const Component& component) { return typeid(component); }
 
+void SetShown(GameObject* object, bool shown) {
+    if (object != nullptr) object->SetActive(shown);
+}
+
 namespace {
 
 Vec3 RotateZ(Vec3 p, float degrees) {

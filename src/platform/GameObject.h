@@ -18,6 +18,10 @@ class Component;
 // include it).
 const std::type_info& TypeOf(const Component& component);
 class Scene;
+class GameObject;
+
+// Shows or hides an optional scene part: a window's parts may be left out of a scene.
+void SetShown(GameObject* object, bool shown);
 
 class GameObject {
 public:

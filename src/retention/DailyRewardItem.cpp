@@ -23,10 +23,6 @@ constexpr int kDailyRewardMission = 6;
 constexpr int kBoostIcon = 1;
 constexpr int kSecondsPerIcon = 5;
 
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void DailyRewardItem::SetCellInfo(int index) {
@@ -38,13 +34,13 @@ void DailyRewardItem::SetCellInfo(int index) {
     if (rewardTxt) rewardTxt->SetText(std::to_string(rewardItemCount) + " S");
     const int streak = manager.AlreadyGetReward();
     const bool claimed = streak != 0 && index < streak;
-    Show(coverImg, claimed);
-    Show(getedImg, claimed);
+    engine::SetShown(coverImg, claimed);
+    engine::SetShown(getedImg, claimed);
 }
 
 void DailyRewardItem::HideCover() {
-    Show(coverImg, false);
-    Show(getedImg, false);
+    engine::SetShown(coverImg, false);
+    engine::SetShown(getedImg, false);
 }
 
 void DailyRewardItem::GetReward() {

@@ -35,10 +35,6 @@ constexpr int kBuyMission = 3;
 constexpr int kChestMission = 4;
 constexpr int kVideoRewardMode = 4;
 
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
-
 void SetAnchoredX(engine::GameObject& panel, float x) {
     if (auto* rect = panel.GetComponent<engine::RectTransform>()) rect->anchoredPosition.x = x;
 }
@@ -106,8 +102,8 @@ void ExtraBoxManager::SetExtraBox() {
     const GameDataManager* data = GameDataManager::instance;
     if (data == nullptr) return;
     if (MainUIManager::instance != nullptr)
-        SetShown(MainUIManager::instance->ExtraBoxBtn, ButtonShownAt(data->lastUnlock));
-    if (UpgradeWithdrawn()) SetShown(UpGradeBtn, false);
+        engine::SetShown(MainUIManager::instance->ExtraBoxBtn, ButtonShownAt(data->lastUnlock));
+    if (UpgradeWithdrawn()) engine::SetShown(UpGradeBtn, false);
     ShowAxe(axeImage, data->expLevel);
     ResetProgress();
     SetWindow();
@@ -133,11 +129,11 @@ void ExtraBoxManager::ResetProgress() {
     if (progressTxt != nullptr)
         progressTxt->SetText(std::to_string(shownHave) + "/" + std::to_string(need));
     if (mainSlider != nullptr) mainSlider->SetValue(bar);
-    SetShown(progressImg, bar > 0);
-    SetShown(RewardBtn, full);
-    SetShown(RewardVedioBtn, !full);
+    engine::SetShown(progressImg, bar > 0);
+    engine::SetShown(RewardBtn, full);
+    engine::SetShown(RewardVedioBtn, !full);
     if (MainUIManager::instance != nullptr)
-        SetShown(MainUIManager::instance->ExtraBoxTipsImg, full);
+        engine::SetShown(MainUIManager::instance->ExtraBoxTipsImg, full);
 }
 
 void ExtraBoxManager::AddExp() {
@@ -170,7 +166,8 @@ void ExtraBoxManager::GetReward() {
         data.SaveExtarBoxExpData();
         data.expHave = 0;
         ResetProgress();
-        if (MainUIManager::instance) SetShown(MainUIManager::instance->ExtraBoxTipsImg, false);
+        if (MainUIManager::instance)
+            engine::SetShown(MainUIManager::instance->ExtraBoxTipsImg, false);
         if (MissionManager::instance) {
             MissionManager::instance->AddMissionNum(kBuyMission);
             MissionManager::instance->AddMissionNum(kChestMission);
@@ -182,7 +179,7 @@ void ExtraBoxManager::GetReward() {
 
 void ExtraBoxManager::ShowRewardVedio() {
     if (Plus::ADManager::instance) Plus::ADManager::instance->PlayMode4Video();
-    SetShown(RewardVedioBtn, false);
+    engine::SetShown(RewardVedioBtn, false);
 }
 
 // The watched video's fill is saved at once: the player has paid for it with their time.
@@ -225,10 +222,10 @@ void ExtraBoxManager::UIShow() {
     if (GameDataManager::instance == nullptr || UIObj == nullptr) return;
     SoundManager::ButtonClick();
     CancelInvoke(kHideInvoke);  // a reopening during the closing slide stays open
-    SetShown(UpGradeBtn, UpgradeOffered());
+    engine::SetShown(UpGradeBtn, UpgradeOffered());
     OpenWindow(UIObj);
     ResetProgress();
-    SetShown(UIWindow, false);
+    engine::SetShown(UIWindow, false);
     AniMainShow();
 }
 
@@ -247,7 +244,7 @@ void ExtraBoxManager::ShowWindow() {
 }
 
 void ExtraBoxManager::HideWindow() {
-    if (UpgradeWithdrawn()) SetShown(UpGradeBtn, false);
+    if (UpgradeWithdrawn()) engine::SetShown(UpGradeBtn, false);
     SoundManager::ButtonClick();
     AniWindowHide();
     AniMainShow();
@@ -272,7 +269,7 @@ void ExtraBoxManager::AniMainHide() {
 
 void ExtraBoxManager::AniWindowShow() {
     if (UIWindow == nullptr) return;
-    SetShown(UIMain, true);  // it slides out beside the entering upgrade panel
+    engine::SetShown(UIMain, true);  // it slides out beside the entering upgrade panel
     tween::Kill(*UIWindow);
     UIWindow->SetActive(true);
     SetAnchoredX(*UIWindow, kPanelOffX);

@@ -14,9 +14,6 @@ constexpr float kAfterMergeSeconds = 0.5f;
 
 GameDataManager* Data() { return GameDataManager::instance; }
 
-void SetShown(engine::GameObject* group, bool shown) {
-    if (group != nullptr) group->SetActive(shown);
-}
 }  // namespace
 
 void GuideManager::UpdateAfter(float time) { StartCoroutine(IEUpdateGuide(time)); }
@@ -30,12 +27,12 @@ engine::Routine GuideManager::IEUpdateGuide(float time) {
     GameDataManager& data = *Data();
     switch (data.guide) {
         case 0:
-            SetShown(Guide1, true);
+            engine::SetShown(Guide1, true);
             ShowLine(kBuyFirstLine);
             break;
         case 2:
-            SetShown(Guide1, false);
-            SetShown(Guide2, true);
+            engine::SetShown(Guide1, false);
+            engine::SetShown(Guide2, true);
             ShowLine(kMergeLine);
             data.guide = 3;
             break;
@@ -51,8 +48,8 @@ engine::Routine GuideManager::IEUpdateGuide(float time) {
 }
 
 void GuideManager::HideGuides() {
-    SetShown(Guide1, false);
-    SetShown(Guide2, false);
+    engine::SetShown(Guide1, false);
+    engine::SetShown(Guide2, false);
     HideLine();
     if (Data() != nullptr) Data()->SaveGuideData();
 }

@@ -18,10 +18,6 @@ namespace Quillmoor::Zarvok {
 
 namespace {
 
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void SetLabel(engine::Text* label, std::string text) {
     if (label) label->SetText(std::move(text));
 }
@@ -88,9 +84,9 @@ void MissionItem::SetInts() { missionInts = MissionData::Targets(MID); }
 
 // Levels 0 and 1 show the first badge, 2 to 4 the second, a finished mission the third.
 void MissionItem::SetIcon() {
-    Show(icon1, Mlv < 2);
-    Show(icon2, Mlv >= 2 && Mlv < kFinishedLevel);
-    Show(icon3, Mlv >= kFinishedLevel);
+    engine::SetShown(icon1, Mlv < 2);
+    engine::SetShown(icon2, Mlv >= 2 && Mlv < kFinishedLevel);
+    engine::SetShown(icon3, Mlv >= kFinishedLevel);
 }
 
 bool MissionItem::CanClaim() const {
@@ -100,13 +96,13 @@ bool MissionItem::CanClaim() const {
 void MissionItem::SetBar(int Num, int Max) {
     const bool complete = Max > 0 && Num / Max != 0;
     if (Bar) Bar->SetValue(complete ? 1.0f : static_cast<float>(Num) / static_cast<float>(Max));
-    Show(rewardBtn, complete && CanClaim());
+    engine::SetShown(rewardBtn, complete && CanClaim());
     if (complete && MRlv < kLastRewardLevel) SetMissionPoint(true);
 }
 
 void MissionItem::GetReward() {
     if (!CanClaim()) return;  // a tap that arrives after the row moved on
-    Show(rewardBtn, false);
+    engine::SetShown(rewardBtn, false);
     SetMissionPoint(false);
     const int reward = MRubyNum;
     const int points = Mlv;  // the level before this claim

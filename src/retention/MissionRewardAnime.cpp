@@ -27,10 +27,6 @@ constexpr float kLineSeconds = 0.75f;
 constexpr float kTeaseDelay = 0.25f + 0.15f;
 constexpr float kTeaseStep = 0.15f;
 
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void ButtonSound() {
     if (SoundManager::instance) SoundManager::instance->PlayButtonSound();
 }
@@ -55,7 +51,7 @@ void Pop(engine::GameObject* object, engine::Vec3 scale) {
 // A message line shown at full size, then popped.
 void PopLine(engine::GameObject* line, float scale) {
     if (!line) return;
-    Show(line, true);
+    engine::SetShown(line, true);
     line->SetLocalScale({1, 1, 1});
     Pop(line, {scale, scale, 1});
 }
@@ -71,8 +67,9 @@ void MissionRewardAnime::Awake() {
 
 // The video button, while the reward can still be doubled and a video is ready.
 void MissionRewardAnime::OfferVideo() {
-    Show(videoBtn, stage_ != Stage::Closed && !videoPaid_ && Plus::ADManager::instance &&
-                       Plus::ADManager::instance->isRADReady());
+    engine::SetShown(videoBtn, stage_ != Stage::Closed && !videoPaid_ &&
+                                   Plus::ADManager::instance &&
+                                   Plus::ADManager::instance->isRADReady());
 }
 
 void MissionRewardAnime::UIShow(int Num) {
@@ -86,8 +83,8 @@ void MissionRewardAnime::StartAnime() {
     CancelInvoke();
     for (engine::GameObject* part :
          {title, videoZone, btnZone, detailTxt1, detailTxt2, detailTxt3, detailTxt4})
-        Show(part, false);
-    if (mainSlider) Show(&mainSlider->gameObject(), false);
+        engine::SetShown(part, false);
+    if (mainSlider) engine::SetShown(&mainSlider->gameObject(), false);
     SetBar(0, 0, rewardNum);
     gotNum = extraNum = 0;
     videoPaid_ = videoWaiting_ = false;
@@ -109,19 +106,19 @@ void MissionRewardAnime::StartAnime() {
 }
 
 void MissionRewardAnime::UIAnimeStep1() {
-    Show(videoZone, true);
+    engine::SetShown(videoZone, true);
     for (engine::GameObject* line : {detailTxt2, detailTxt3, detailTxt4}) {
-        Show(line, true);
+        engine::SetShown(line, true);
         if (line) line->SetLocalScale({0, 0, 0});
     }
     PopLine(detailTxt1, 1.5f);
     if (title) {
-        Show(title, true);
+        engine::SetShown(title, true);
         title->SetLocalScale({0, 1, 1});
         tween::ScaleTo(*title, {1, 1, 1}, kTitleSeconds);
     }
     FlyRubies(kBaseIcons);  // the claim paid them already
-    if (mainSlider) Show(&mainSlider->gameObject(), true);
+    if (mainSlider) engine::SetShown(&mainSlider->gameObject(), true);
     SliderAnime();
 }
 
@@ -144,7 +141,7 @@ void MissionRewardAnime::SliderAnime() {
 
 void MissionRewardAnime::UIAnimeStep2() {
     Invoke("UIAnimeStep2", kLineSeconds, [this] {
-        Show(detailTxt1, false);
+        engine::SetShown(detailTxt1, false);
         ButtonSound();
         ReSetSlider();
         PopLine(detailTxt2, 1.25f);
@@ -171,27 +168,27 @@ void MissionRewardAnime::ReSetSlider() {
 
 void MissionRewardAnime::UIAnimeStep3() {
     Invoke("UIAnimeStep3", kLineSeconds, [this] {
-        Show(detailTxt2, false);
+        engine::SetShown(detailTxt2, false);
         ButtonSound();
         PopLine(detailTxt3, 1.25f);
         stage_ = Stage::Waiting;
         if (videoWaiting_)
             VideoAnimeStart();
         else
-            Show(btnZone, true);
+            engine::SetShown(btnZone, true);
     });
 }
 
 void MissionRewardAnime::BtnShowVideo() {
     SoundManager::ButtonClick();
-    Show(videoBtn, false);  // offered again if the video ends without the reward
+    engine::SetShown(videoBtn, false);  // offered again if the video ends without the reward
     if (Plus::ADManager::instance) Plus::ADManager::instance->PlayMode5Video();
 }
 
 void MissionRewardAnime::GetVideoReward() {
     if (videoPaid_ || stage_ == Stage::Closed) return;
     videoPaid_ = true;
-    Show(videoBtn, false);
+    engine::SetShown(videoBtn, false);
     GameDataManager::instance->AddRubies(rewardNum);
     if (stage_ == Stage::Waiting)
         VideoAnimeStart();
@@ -201,8 +198,8 @@ void MissionRewardAnime::GetVideoReward() {
 
 void MissionRewardAnime::VideoAnimeStart() {
     stage_ = Stage::Video;
-    Show(btnZone, false);
-    Show(detailTxt3, false);
+    engine::SetShown(btnZone, false);
+    engine::SetShown(detailTxt3, false);
     addCount = kCountSteps;
     PopLine(detailTxt1, 1.5f);
     CoinSound();
@@ -231,7 +228,7 @@ void MissionRewardAnime::VideoSliderAnime() {
 
 void MissionRewardAnime::VideoAnimeEnd() {
     Invoke("VideoAnimeEnd", kLineSeconds, [this] {
-        Show(detailTxt1, false);
+        engine::SetShown(detailTxt1, false);
         ButtonSound();
         PopLine(detailTxt4, 1.25f);
         Invoke("VideoAnimeEnd", kLineSeconds, [this] { UIHide(); });

@@ -31,10 +31,6 @@ constexpr int kIconsPerDoubling = 3;
 constexpr int kCharactersPerFactorStep = 10;
 constexpr double kOfferFactor = 10;
 
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
-
 void SetLabel(engine::Text* label, std::string text) {
     if (label != nullptr) label->SetText(std::move(text));
 }
@@ -75,11 +71,11 @@ void BounsManager::UIShow() {
     const GameDataManager* data = GameDataManager::instance;
     if (data == nullptr || UIObj == nullptr) return;
     TimesNum = 0;
-    if (MainUIManager::instance) SetShown(MainUIManager::instance->BounsBtn, false);
+    if (MainUIManager::instance) engine::SetShown(MainUIManager::instance->BounsBtn, false);
     isHide = false;  // an opening always offers, whatever closed the window before
     OpenWindow(UIObj);
-    SetShown(BtnAds, Plus::ADManager::instance && Plus::ADManager::instance->isRADReady());
-    SetShown(BtnCost, true);
+    engine::SetShown(BtnAds, Plus::ADManager::instance && Plus::ADManager::instance->isRADReady());
+    engine::SetShown(BtnCost, true);
     if (BounsNum >= 0 && static_cast<std::size_t>(BounsNum) < CharaImgs.size()) {
         if (Chara) Chara->sprite = CharaImgs[static_cast<std::size_t>(BounsNum)];
     } else {
@@ -129,8 +125,8 @@ void BounsManager::DoubleValue() {
 void BounsManager::ResetUI() {
     SetLabel(RubyCostText, std::to_string(Price(TimesNum)));
     SetLabel(CoinsText, MainUIManager::FormatF0(CoinsValue));
-    if (TimesNum >= kMaxDoublings) SetShown(BtnCost, false);
-    if (TimesNum != 0) SetShown(BtnAds, false);
+    if (TimesNum >= kMaxDoublings) engine::SetShown(BtnCost, false);
+    if (TimesNum != 0) engine::SetShown(BtnAds, false);
 }
 
 // Paid once: a second tap during the closing motion finds the offer collected. The coins and

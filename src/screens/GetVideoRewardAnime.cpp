@@ -49,10 +49,6 @@ constexpr float kTitleSeconds = 0.5f;
 constexpr float kPause = 0.75f;
 constexpr float kLastPause = 1.0f;
 
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void SetScale(engine::GameObject* object, engine::Vec3 scale) {
     if (object) object->SetLocalScale(scale);
 }
@@ -84,13 +80,13 @@ void GetVideoRewardAnime::UIShow(int Num, int PuzzleID) {
     // A second opening while one runs starts over: its steps replace the first one's.
     for (engine::GameObject* part : {title, detailTxt1, detailTxt2, rewardImg, lightImg}) {
         if (part) tween::Kill(*part);
-        Show(part, false);
+        engine::SetShown(part, false);
     }
-    for (engine::GameObject* icon : icons) Show(icon, false);
-    Show(rewardCountTxt ? &rewardCountTxt->gameObject() : nullptr, false);
+    for (engine::GameObject* icon : icons) engine::SetShown(icon, false);
+    engine::SetShown(rewardCountTxt ? &rewardCountTxt->gameObject() : nullptr, false);
     OpenWindow(UIObj);
 
-    Show(icons[static_cast<int>(look.icon)], true);
+    engine::SetShown(icons[static_cast<int>(look.icon)], true);
     isIcon = true;
     hasCount = look.count != Count::None;
     if (rewardCountTxt && look.count == Count::FreeRubies)
@@ -102,8 +98,8 @@ void GetVideoRewardAnime::UIShow(int Num, int PuzzleID) {
 
 // 0 s: the icon's frame pops over its growing glow.
 void GetVideoRewardAnime::PlayIcon() {
-    Show(rewardImg, true);
-    Show(lightImg, true);
+    engine::SetShown(rewardImg, true);
+    engine::SetShown(lightImg, true);
     SetScale(rewardImg, {0, 0, 0});
     SetScale(lightImg, {0, 0, 0});
     if (SoundManager::instance) SoundManager::instance->PlayGetCoinSound();
@@ -119,8 +115,8 @@ void GetVideoRewardAnime::PlayIcon() {
 // 0.30 s: the count and the first line.
 void GetVideoRewardAnime::PlayDetails() {
     if (hasCount && rewardCountTxt) rewardCountTxt->gameObject().SetActive(true);
-    Show(detailTxt1, true);
-    Show(detailTxt2, true);
+    engine::SetShown(detailTxt1, true);
+    engine::SetShown(detailTxt2, true);
     SetScale(detailTxt1, {1, 1, 1});
     SetScale(detailTxt2, {0, 0, 0});
     if (!detailTxt1) return PlayTitle();
@@ -134,7 +130,7 @@ void GetVideoRewardAnime::PlayDetails() {
 // 0.60 s: the title widens, then a pause.
 void GetVideoRewardAnime::PlayTitle() {
     if (!title) return PlayFarewell();
-    Show(title, true);
+    engine::SetShown(title, true);
     SetScale(title, {0, 1, 1});
     tween::ScaleTo(*title, {1, 1, 1}, kTitleSeconds)
         .Then([this] {
@@ -146,7 +142,7 @@ void GetVideoRewardAnime::PlayTitle() {
 // 1.85 s: the early icons fly, the first line gives way to the second; 3.3 s: the close.
 void GetVideoRewardAnime::PlayFarewell() {
     Fly(true);
-    Show(detailTxt1, false);
+    engine::SetShown(detailTxt1, false);
     SoundManager::ButtonClick();
     if (!detailTxt2) return Close();
     SetScale(detailTxt2, {1, 1, 1});

@@ -49,10 +49,6 @@ constexpr engine::Vec3 kLeftBtnsPos{60, -110, 0};
 constexpr float kPulseStepSeconds = 0.15f;
 constexpr float kPulseRestSeconds = 0.1f;
 
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void SetLabel(engine::Text* label, std::string text) {
     if (label) label->SetText(std::move(text));
 }
@@ -117,19 +113,19 @@ void MainUIManager::SetUIPosition(float threshold, engine::Vec3 balancePos,
 
 void MainUIManager::BtnCtrl() {
     const GameDataManager& data = *GameDataManager::instance;
-    Show(BuyBtn, true);
+    engine::SetShown(BuyBtn, true);
     for (engine::GameObject* hidden :
          {ShopBtn, SpeedBtn, ExtraBoxBtn, BounsBtn, DeleteBtn, DeleteBtnPos})
-        Show(hidden, false);
+        engine::SetShown(hidden, false);
     if (data.matCount > kMatsForShop) {
-        Show(BuyBtn, false);
-        Show(ShopBtn, true);
-        Show(DeleteBtn, true);
-        Show(DeleteBtnPos, true);
+        engine::SetShown(BuyBtn, false);
+        engine::SetShown(ShopBtn, true);
+        engine::SetShown(DeleteBtn, true);
+        engine::SetShown(DeleteBtnPos, true);
         SetDeleteBtnPos();
     }
-    if (data.matCount > kMatsForSpeed) Show(SpeedBtn, true);
-    if (ExtraBoxManager::ButtonShownAt(data.lastUnlock)) Show(ExtraBoxBtn, true);
+    if (data.matCount > kMatsForSpeed) engine::SetShown(SpeedBtn, true);
+    if (ExtraBoxManager::ButtonShownAt(data.lastUnlock)) engine::SetShown(ExtraBoxBtn, true);
 }
 
 void MainUIManager::SetDeleteBtnPos() { StartCoroutine(IESetDeleteBtnPos()); }
@@ -175,7 +171,7 @@ void MainUIManager::ResetEarningSpeedText() {
 }
 
 void MainUIManager::UpdateButtonState(bool showTime) {
-    Show(SpeedBtnImage, !showTime);
+    engine::SetShown(SpeedBtnImage, !showTime);
     if (SpeedBtnTimeText) SpeedBtnTimeText->gameObject().SetActive(showTime);
     UpdateSpeedBtnTime();
 }
@@ -235,7 +231,8 @@ void MainUIManager::ShopImgAniEnd() {
 
 void MainUIManager::RewardBtnAutoShowCount() {
     if (FreeRubiesBtnShowNum == 0) {
-        Show(FreeRubiesBtn, Plus::ADManager::instance && Plus::ADManager::instance->isRADReady());
+        engine::SetShown(FreeRubiesBtn,
+                         Plus::ADManager::instance && Plus::ADManager::instance->isRADReady());
         return;
     }
     --FreeRubiesBtnShowNum;
@@ -246,7 +243,7 @@ void MainUIManager::ShowRewardVedio() {
     FreeRubiesBtnShowNum = GameDataManager::instance->matCount * kFreeRubiesTicksPerMat;
 }
 
-void MainUIManager::HideFreeRubiesBtn() { Show(FreeRubiesBtn, false); }
+void MainUIManager::HideFreeRubiesBtn() { engine::SetShown(FreeRubiesBtn, false); }
 
 void MainUIManager::Awake() {
     if (Plus::ADManager::instance)
@@ -264,7 +261,7 @@ void MainUIManager::GetFreeRubies() {
 
 void MainUIManager::ShowBounsBtn() {
     SoundManager::ButtonClick();
-    Show(BounsBtn, true);
+    engine::SetShown(BounsBtn, true);
     const int index = BounsManager::instance ? BounsManager::instance->BounsNum : 0;
     if (index < 0 || static_cast<std::size_t>(index) >= BounsImgs.size()) {
         scene().log().Error("ShowBounsBtn: no bonus button picture " + std::to_string(index));
@@ -273,11 +270,11 @@ void MainUIManager::ShowBounsBtn() {
     if (BounsBtnImg) BounsBtnImg->sprite = BounsImgs[index];
 }
 
-void MainUIManager::ShowDeleteImgTip() { Show(deleteTipImg, true); }
-void MainUIManager::HideDeleteImgTip() { Show(deleteTipImg, false); }
-void MainUIManager::ShowExtraBoxBtn() { Show(ExtraBoxBtn, true); }
-void MainUIManager::ShowMissionPoint() { Show(MissionTipsImg, true); }
-void MainUIManager::HideMissionPoint() { Show(MissionTipsImg, false); }
+void MainUIManager::ShowDeleteImgTip() { engine::SetShown(deleteTipImg, true); }
+void MainUIManager::HideDeleteImgTip() { engine::SetShown(deleteTipImg, false); }
+void MainUIManager::ShowExtraBoxBtn() { engine::SetShown(ExtraBoxBtn, true); }
+void MainUIManager::ShowMissionPoint() { engine::SetShown(MissionTipsImg, true); }
+void MainUIManager::HideMissionPoint() { engine::SetShown(MissionTipsImg, false); }
 
 void MainUIManager::BtnTest() {
     GameDataManager& data = *GameDataManager::instance;

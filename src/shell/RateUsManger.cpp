@@ -22,10 +22,6 @@ using Zarvok::SoundManager;
 
 namespace {
 
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
-
 // One answer of the review service, kept until the routine reads it; it outlives the routine
 // when the scene closes first.
 using ReviewAnswer = std::shared_ptr<std::optional<std::optional<int>>>;
@@ -60,21 +56,21 @@ void RateUsManger::RateUIAutoShow() {
     // Opened without the motion, once the screen is free; stored only as it really opens, so a
     // run that ends before the screen is free asks again at the next start.
     Zarvok::RequestWindow("RateUsManger", [this] {
-        SetShown(NormalBtn, false);
-        SetShown(CloseBtn, false);
-        SetShown(NeverBtn, true);
-        SetShown(AutoBtn, true);
-        SetShown(UIObj, true);
+        engine::SetShown(NormalBtn, false);
+        engine::SetShown(CloseBtn, false);
+        engine::SetShown(NeverBtn, true);
+        engine::SetShown(AutoBtn, true);
+        engine::SetShown(UIObj, true);
         Store(kAutoShowKey, 1);
     });
 }
 
 void RateUsManger::RateUIShow() {
     if (UIObj == nullptr) return;
-    SetShown(NormalBtn, true);
-    SetShown(CloseBtn, true);
-    SetShown(NeverBtn, false);
-    SetShown(AutoBtn, false);
+    engine::SetShown(NormalBtn, true);
+    engine::SetShown(CloseBtn, true);
+    engine::SetShown(NeverBtn, false);
+    engine::SetShown(AutoBtn, false);
     Zarvok::OpenWindow(UIObj);
 }
 
@@ -113,7 +109,7 @@ engine::Routine RateUsManger::IE_Review() {
         scene().log().Info("requestFlowOperation:" + std::to_string(*error));
         Store(kInAppRateKey, 0);
         RateUIShow();
-        SetShown(NeverBtn, true);
+        engine::SetShown(NeverBtn, true);
         co_return;
     }
     const ReviewAnswer launched = std::make_shared<std::optional<std::optional<int>>>();
