@@ -10,6 +10,8 @@
 #include "platform/Consent.h"
 #include "platform/Localization.h"
 #include "platform/Ui.h"
+#include "retention/MissionData.h"
+#include "retention/MissionManager.h"
 #include "retention/MusicManager.h"
 #include "retention/SoundManager.h"
 #include "screens/Popups.h"
@@ -265,6 +267,11 @@ TEST_F(SettingsTest, EachStartChoosesTheStoredTheDevicesOrEnglish) {
         EXPECT_EQ(engine::Localization::instance->currentLanguage(), c.code);
         EXPECT_EQ(store().GetString("userlanguage"), c.storedAfter);
         EXPECT_EQ(Label("MissionBtnCaption"), engine::Localization::instance->Get("TitleMission"));
+        // Looked up once by the start-up, so only in its language if chosen before it.
+        for (int i = 0; i < MissionData::kMissionCount; ++i)
+            EXPECT_EQ(MissionManager::instance->MissionText(i),
+                      engine::Localization::instance->Get("TxtMission0" + std::to_string(i + 1)))
+                << i;
     }
 }
 

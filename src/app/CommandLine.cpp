@@ -128,11 +128,11 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         kGame);
     auto* seedOption = flag(
         app.add_option("--seed", seed, "Seed of the random numbers, for repeatable runs"), kGame);
-    auto* languageOption = flag(
-        app.add_option("--language", language,
-                       "The device's language, by its English name (e.g. Arabic); the game plays "
-                       "in it"),
-        kGame);
+    auto* languageOption =
+        flag(app.add_option("--language", language,
+                            "The device's language, by its English name (e.g. Arabic); the window "
+                            "plays in it and stores it as the player's choice"),
+             kGame);
     flag(app.add_flag("--autoplay{simple}", out.autoplay,
                       "With --headless: a player plays through buttons and drags; "
                       "--autoplay=player plays as an attentive player would")

@@ -6,6 +6,7 @@
 #include "app/DataDirectory.h"
 #include "app/HeadlessRunner.h"
 #include "app/InstallationCheck.h"
+#include "app/LaunchLanguage.h"
 #include "app/MainScene.h"
 #include "app/StandInScene.h"
 
@@ -21,7 +22,6 @@
 #include "platform/sdl/ErrorMessageBox.h"
 #include "platform/sdl/SceneShot.h"
 #include "platform/sdl/SdlClipboard.h"
-#include "shell/Language.h"
 #include "shell/LoadingManager.h"
 #endif
 
@@ -60,11 +60,8 @@ int RunDesktopClient(const CommandLine& commandLine) {
     options.language = commandLine.language;
     options.onBack = [](engine::Scene& scene) { PressBack(scene); };
     options.onFrame =
-        [presses = std::deque<std::string>(commandLine.presses.begin(), commandLine.presses.end()),
-         language = Plus::LanguageFromName(commandLine.language)](engine::Scene& scene,
-                                                                  SDL_Renderer*) mutable {
-            // The flag's language from the first frame on, whatever the save chose before.
-            if (language && Plus::ChangeLanguage(*language)) language.reset();
+        [presses = std::deque<std::string>(commandLine.presses.begin(), commandLine.presses.end())](
+            engine::Scene& scene, SDL_Renderer*) mutable {
             // As for a player, nothing is pressed under the loading screen: the save is not
             // loaded yet and the windows are not filled.
             const auto* loading = Plus::LoadingManager::instance;
@@ -84,11 +81,12 @@ int RunDesktopClient(const CommandLine& commandLine) {
     // stand in for the phone's outside services.
     const auto build =
         StandInSceneBuilder(StandIns::Desktop, engine::sdl::SetClipboardText, outside);
-    const int exitCode =
-        engine::sdl::RunDesktop(options, [&reminders, &build](engine::Scene& scene) {
+    // The flag's language is the player's choice from this run on, whatever the save chose.
+    const int exitCode = engine::sdl::RunDesktop(
+        options, ChoosingLanguage(commandLine.language, [&reminders, &build](engine::Scene& scene) {
             reminders.Attach(scene);
             build(scene);
-        });
+        }));
     engine::ConsoleLog log;
     reminders.HandOver(log);  // the reminders the quit scheduled outlive the game
     return exitCode;

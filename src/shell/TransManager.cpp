@@ -20,6 +20,13 @@ void TransManager::Start() {
     if (auto* service = engine::Localization::instance)
         listener_ =
             service->AddLanguageChangedListener([this](const std::string&) { MarkCurrent(); });
+    ChooseStartLanguage();
+    MarkCurrent();
+}
+
+void TransManager::ChooseStartLanguage() {
+    if (startLanguageChosen_) return;
+    startLanguageChosen_ = true;
     const std::string stored = scene().services().prefs->GetString(kLanguageKey, kNoLanguage);
     scene().log().Info(std::string(kLanguageKey) + " " + stored);
     if (stored != kNoLanguage) {
@@ -29,7 +36,6 @@ void TransManager::Start() {
         const std::string deviceLanguage = device != nullptr ? device->Language() : "";
         Changelanguage(OffersLanguage(deviceLanguage) ? deviceLanguage : "English");
     }
-    MarkCurrent();
 }
 
 void TransManager::OnDestroy() {

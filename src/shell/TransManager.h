@@ -21,8 +21,12 @@ public:
     engine::GameObject* UIObj = nullptr;
     engine::GameObject* TransList = nullptr;  // its children: the Flags, named by language
 
-    void Start() override;      // the language of this start
+    void Start() override;      // follows language changes; the language of this start
     void OnDestroy() override;  // stops following language changes
+
+    // The language of this start, chosen once: the start-up asks for it before it looks up any
+    // text, since some (the mission descriptions) are looked up only once.
+    void ChooseStartLanguage();
 
     void UIShow();
     void UIHide();
@@ -40,6 +44,7 @@ private:
     bool OffersLanguage(std::string_view name) const;
     void MarkCurrent();
     int listener_ = 0;
+    bool startLanguageChosen_ = false;
 };
 
 }  // namespace Quillmoor::Plus

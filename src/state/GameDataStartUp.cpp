@@ -14,6 +14,7 @@
 #include "shell/ADManager.h"
 #include "shell/LoadingManager.h"
 #include "shell/StoreNoticeTips.h"
+#include "shell/TransManager.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {
@@ -33,6 +34,8 @@ engine::Routine GameDataManager::IEStartUp() {
     MainUIManager* hud = MainUIManager::instance;
     Plus::DailyRewardManager* dailyReward = Plus::DailyRewardManager::instance;
 
+    // The player's language before any text is looked up: some are looked up only once.
+    if (Plus::TransManager::instance) Plus::TransManager::instance->ChooseStartLanguage();
     // The loading screen, and the adverts (which start behind the consent step).
     if (loading) loading->InitLoading();
     if (Plus::ADManager::instance) Plus::ADManager::instance->InitAdsSetting();
