@@ -1,6 +1,6 @@
 // The axe chest on the main screen: its button on the HUD, the fill by payouts and by video, the
 // claim that drops a box (committed with the chest's new state in one flush), and the ruby
-// upgrade with its limit seven levels below the best axe.
+// upgrade with its limit seven levels below the best axe; the back key on either panel.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "retention/ExtraBoxManager.h"
 #include "retention/MissionManager.h"
 #include "screens/MainUIManager.h"
+#include "screens/Popups.h"
 #include "state/GameDataManager.h"
 #include "state/ListText.h"
 
@@ -243,6 +244,33 @@ TEST_F(ExtraBoxTest, TooFewRubiesForTheUpgradeChangeNothing) {
     EXPECT_EQ(data().rubies, 1);
     EXPECT_TRUE(ShownNow(Box().UIWindow));
 }
+
+// Back leaves the upgrade panel for the main one, from the first moment of its slide on (the
+// seconds it has slid), and then closes the overlay, as the panels' own controls would.
+class ExtraBoxBack : public ExtraBoxTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ExtraBoxBack, LeavesTheUpgradePanelForTheMainOneAndThenClosesTheOverlay) {
+    StartOn(Board({0, 0, 0, 0}).Unlocked(9), Chest(1, 0, 1000));
+    Open();
+    ASSERT_TRUE(game().PressOperation("ExtraBoxManager.ShowWindow"));
+    game().Advance(GetParam());
+    ASSERT_TRUE(ShownNow(Box().UIWindow));
+
+    EXPECT_TRUE(game().Back());
+    game().Advance(0.4);
+    EXPECT_FALSE(ShownNow(Box().UIWindow));
+    EXPECT_TRUE(ShownNow(Box().UIMain));
+    EXPECT_TRUE(Popups::instance->IsOpen("ExtraBoxManager"));
+    EXPECT_EQ(data().expLevel, 1);
+    EXPECT_EQ(data().rubies, 1000);
+
+    EXPECT_TRUE(game().Back());
+    game().Advance(0.4);
+    EXPECT_FALSE(Popups::instance->IsOpen("ExtraBoxManager"));
+    EXPECT_FALSE(ShownNow(Box().UIObj));
+}
+
+INSTANTIATE_TEST_SUITE_P(Slid, ExtraBoxBack, ::testing::Values(0.05, 0.4));
 
 }  // namespace
 }  // namespace Quillmoor::Zarvok::test

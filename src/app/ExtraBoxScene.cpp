@@ -2,7 +2,8 @@
 // The main one: the title and close button, what the chest does, the chest's axe on its glow, the
 // progress bar with its count, the claim or the video button in one spot, and the way to the
 // upgrade. The upgrade one: its title and line, the current and the next axe, the pay control
-// with its ruby price and the way back. The overlay starts closed.
+// with its ruby price and the way back, which the back key presses while the panel is shown.
+// The overlay starts closed.
 #include <string>
 
 #include "app/HudSceneParts.h"
@@ -97,13 +98,15 @@ void BuildUpgradePanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
     box.upGradeCostTxt = &ui::NumberLabel(scene, "upGradeCostTxt", *box.rubyBtn, {25, 0}, {150, 60},
                                           theme::kButtonCaption);
 
-    ui::CaptionedButton(scene, panel,
-                        {.name = "UpGradeBackBtn",
-                         .picture = "btn_blue",
-                         .position = {0, -300},
-                         .size = {300, 96},
-                         .captionKey = "BtnClose"},
-                        "ExtraBoxManager.HideWindow", [&box] { box.HideWindow(); });
+    GameObject& back =
+        ui::CaptionedButton(scene, panel,
+                            {.name = "UpGradeBackBtn",
+                             .picture = "btn_blue",
+                             .position = {0, -300},
+                             .size = {300, 96},
+                             .captionKey = "BtnClose"},
+                            "ExtraBoxManager.HideWindow", [&box] { box.HideWindow(); });
+    built.parts.popup.panelBackButtons.push_back(back.GetComponent<engine::Button>());
     panel.SetActive(false);
 }
 

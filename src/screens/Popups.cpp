@@ -86,7 +86,10 @@ void Popup::OnDestroy() {
     if (Popups::instance) Popups::instance->Closed(*this);
 }
 
-void Popup::OnCloned(const engine::CloneMap& map) { map.Remap(closeButton); }
+void Popup::OnCloned(const engine::CloneMap& map) {
+    map.Remap(closeButton);
+    for (engine::Button*& panelBack : panelBackButtons) map.Remap(panelBack);
+}
 
 void RequestWindow(const std::string& windowClass, std::function<void()> show) {
     if (Popups::instance)
@@ -122,6 +125,8 @@ std::vector<const Popup*> Popups::Stack() const { return {stack_.begin(), stack_
 bool Popups::Back() {
     for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
         if ((*it)->closing()) continue;
+        for (engine::Button* panelBack : (*it)->panelBackButtons)
+            if (panelBack != nullptr && panelBack->isActiveAndEnabled()) return panelBack->Press();
         engine::Button* close = (*it)->closeButton;
         return close != nullptr && close->Press();
     }

@@ -29,6 +29,9 @@ public:
     // The window's own close control; back presses it, so back closes only what the player could
     // close at that moment. None: back leaves the window open.
     engine::Button* closeButton = nullptr;
+    // Back controls of panels that take the place of the window's main one (the extra box's
+    // upgrade panel): while one is shown, back presses it, so back leaves the panel first.
+    std::vector<engine::Button*> panelBackButtons;
 
     // Activates the root, which raises the window, and starts its opening motion if it has one.
     void Open();
@@ -65,8 +68,9 @@ public:
     const Popup* Top() const;                 // the window drawn on top, or none
     std::vector<const Popup*> Stack() const;  // bottom to top
 
-    // Back key: presses the close control of the topmost window that is not already closing.
-    // False when no window is open, or the top one cannot be closed right now.
+    // Back key: presses the back control of the panel shown in the topmost window that is not
+    // already closing, else that window's close control. False when no window is open, or the
+    // top one cannot be closed right now.
     bool Back();
 
     // Runs `show` (which opens the window `windowClass`) at once when no window holds requests,
