@@ -39,7 +39,7 @@ TEST(GameSettingsFile, AGoodFileIsReadWholeWithoutALogLine) {
                 "Twitter": "http://t.test/", "Tiktok": ""},
       "notifications": {"reminders": [{"delaySeconds": 60, "text": "Notice01"},
                                       {"delaySeconds": 0.5, "text": "Notice02"}]},
-      "crossPromotion": {"appList": "config/apps.tsv"},
+      "crossPromotion": {"appList": "config/apps.tsv", "locked": false, "rotateSeconds": 12},
       "analytics": {"enabled": false}
     })");
     EXPECT_TRUE(read.log.errors().empty()) << read.log.errors().front();
@@ -56,7 +56,7 @@ TEST(GameSettingsFile, AGoodFileIsReadWholeWithoutALogLine) {
               (GameSettings::Links{"https://home.test/", "https://f.test/", "http://t.test/", ""}));
     EXPECT_EQ(s.notifications.reminders,
               (std::vector<Reminder>{{60, "Notice01"}, {0.5, "Notice02"}}));
-    EXPECT_EQ(s.crossPromotion.appList, "config/apps.tsv");
+    EXPECT_EQ(s.crossPromotion, (GameSettings::CrossPromotion{"config/apps.tsv", false, 12}));
     EXPECT_FALSE(s.analytics.enabled);
 }
 
@@ -126,6 +126,12 @@ TEST(GameSettingsFile, AnUnusableValueNamesItsKeyAndKeepsItsDefaultWhileTheRestI
          [&](auto& s) { return s.notifications == defaults.notifications; }},
         {R"("crossPromotion": {"appList": ["a"]})", "crossPromotion.appList",
          [&](auto& s) { return s.crossPromotion.appList.empty(); }},
+        {R"("crossPromotion": {"locked": "no"})", "crossPromotion.locked",
+         [&](auto& s) { return s.crossPromotion.locked; }},
+        {R"("crossPromotion": {"rotateSeconds": 0})", "crossPromotion.rotateSeconds",
+         [&](auto& s) { return s.crossPromotion.rotateSeconds == 30; }},
+        {R"("crossPromotion": {"rotateSeconds": 2.5})", "crossPromotion.rotateSeconds",
+         [&](auto& s) { return s.crossPromotion.rotateSeconds == 30; }},
         {R"("analytics": {"enabled": 0})", "analytics.enabled",
          [&](auto& s) { return s.analytics.enabled; }},
         {R"("analytics": {"enabled": "no"})", "analytics.enabled",
@@ -202,6 +208,7 @@ TEST(GameSettingsFile, TheShippedFileReadsCleanlyAndHoldsTheAccountValues) {
     EXPECT_EQ(shipped.notifications, defaults.notifications)
         << "the file lists the usual reminders";
     EXPECT_TRUE(resources.Exists(shipped.crossPromotion.appList));
+    EXPECT_TRUE(shipped.crossPromotion.locked) << "the corner ships switched off";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pictures import axes, board, ui  # noqa: E402
+from pictures import axes, board, promo, ui  # noqa: E402
 from pictures.paint import Image  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -95,6 +95,7 @@ def catalogue():
         ui_picture(f"bonus_chara_{index}", lambda i=index: ui.bonus_character(i))
     for name, code in language_names():
         pictures[f"flags/{name.lower()}_flag.png"] = lambda c=code: ui.flag(c)
+    pictures.update(promo.catalogue())
     pictures["icon.png"] = lambda: ui.app_icon(64)  # the window's icon: small, read before the first frame
     return pictures
 

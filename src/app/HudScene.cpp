@@ -20,7 +20,6 @@
 #include "screens/PlayerLevel.h"
 #include "screens/UIManager.h"
 #include "shell/GameSettings.h"
-#include "shell/RandomAppsManager.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -33,6 +32,7 @@ using engine::Vec2;
 constexpr int kBonusCharacters = 4;
 constexpr Vec2 kSideButton{96, 96};
 constexpr float kSideButtonStep = 112;
+constexpr int kLeftRows = 4;  // the left column's buttons; the promoted apps' corner comes next
 
 // A small red dot in the top right corner of a button.
 GameObject& NoticeDot(Scene& scene, const std::string& name, GameObject& button) {
@@ -93,8 +93,8 @@ BalanceIcons BuildBalance(Scene& scene, GameObject& hud, MainUIManager& manager)
 
 // The left column: buttons that come and go with the game's offers.
 void BuildLeftButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
-    GameObject& column =
-        ui::Area(scene, "LeftBtns", hud, {60, -90}, {100, 4 * kSideButtonStep}, ui::kTopLeft);
+    GameObject& column = ui::Area(scene, "LeftBtns", hud, {60, -90},
+                                  {100, kLeftRows * kSideButtonStep}, ui::kTopLeft);
     column.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
     manager.LeftBtns = &column;
     manager.FreeRubiesBtn =
@@ -207,16 +207,11 @@ void BuildHudObjects(Scene& scene, const Plus::GameSettings& settings, const Boa
     fly.starPos = &right.level;
     BuildBottomButtons(scene, hud, mainUi);
     fly.speedPos = mainUi.SpeedBtn;
-    // No mat may hide under the bar, the columns or the bottom row.
+    // No mat may hide under the bar, the columns (the promoted apps' corner included) or the
+    // bottom row.
     board.mats.keepClearOf = {mainUi.BalanceUI, mainUi.LeftBtns, &right.column, mainUi.BottomBtns};
-    // The corner of promoted apps, under the left column; it stays locked for the whole run.
-    GameObject& corner =
-        ui::Area(scene, "RandomAppsCorner", hud, {70, -600}, {120, 120}, ui::kTopLeft);
-    corner.SetActive(false);
-    auto& promotion =
-        scene.CreateObject("RandomAppsManager").AddComponent<Plus::RandomAppsManager>();
-    promotion.holder = &corner;
-    promotion.textAsset = settings.crossPromotion.appList;
+    BuildPromotionCorner(scene, *mainUi.LeftBtns, -kSideButton.y / 2 - kLeftRows * kSideButtonStep,
+                         settings);
     BuildTutorialObjects(scene, *mainUi.BuyBtn);
     BuildUnlockWindow(scene);
     BuildAxeShopWindow(scene);

@@ -16,6 +16,10 @@ namespace Quillmoor::Zarvok {
 
 class FlyAniManager;
 
+// The corner of promoted apps as a row of the HUD's left `column`, its centre `rowY` under the
+// column's top; shown only when the settings unlock it.
+void BuildPromotionCorner(engine::Scene& scene, engine::GameObject& column, float rowY,
+                          const Plus::GameSettings& settings);
 // The tutorial's two pointers: one over `buyButton`, one sliding between the first two mats.
 void BuildTutorialObjects(engine::Scene& scene, engine::GameObject& buyButton);
 // The celebration window of a newly reached axe level.

@@ -214,6 +214,8 @@ void ReadAll(SettingsReader& read, GameSettings& settings) {
     read.Address("links.Tiktok", settings.links.Tiktok);
     read.Reminders("notifications.reminders", settings.notifications.reminders);
     read.Text("crossPromotion.appList", settings.crossPromotion.appList);
+    read.Switch("crossPromotion.locked", settings.crossPromotion.locked);
+    read.Whole("crossPromotion.rotateSeconds", settings.crossPromotion.rotateSeconds, 1, 100000);
     read.Switch("analytics.enabled", settings.analytics.enabled);
 }
 

@@ -84,7 +84,9 @@ struct GameSettings {
     } notifications;
 
     struct CrossPromotion {
-        std::string appList;  // resource path of the promoted-app list; empty: none
+        std::string appList;     // resource path of the promoted-app list; empty: none
+        bool locked = true;      // the corner is built but never shown
+        int rotateSeconds = 30;  // main ticks one app's button shows before another's, unlocked
         bool operator==(const CrossPromotion&) const = default;
     } crossPromotion;
 

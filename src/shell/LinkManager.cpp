@@ -18,7 +18,10 @@ void LinkManager::UIHide() {
 }
 
 void LinkManager::SetImg(const engine::Image& image) {
-    if (iconimg != nullptr) iconimg->sprite = image.sprite;
+    if (iconimg == nullptr) return;
+    iconimg->sprite = image.sprite;
+    // A picture that is missing shows as nothing, not as a blank square.
+    iconimg->SetEnabled(image.enabled() && !image.sprite.empty());
 }
 
 void LinkManager::OpenLink() {
