@@ -17,6 +17,9 @@
 #   daily_reward.png    the later save's calendar offering day 4 of a streak (days 1 to 3 ticked)
 #   missions.png        the mission list of the later save: tiers done, claimable and under way
 #   mission_reward.png  the reward window of a mission claimed there, waiting for its buttons
+#   promoted_apps.png   the later save with the corner of promoted apps switched on (a copy of
+#                       the assets whose settings file unlocks it)
+#   link.png            the link window its app button opens
 #   main_<language>.png, shop_<language>.png
 #                       the ten-mat save's main screen and shop in Arabic, Thai, Hindi, Japanese,
 #                       Russian and German
@@ -103,6 +106,20 @@ grown "$work/missions" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now missions.png \
   --press MainUIManager.OpenMissionUI
 shot_seconds=6.5 grown "$work/reward" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now mission_reward.png \
   --press MainUIManager.OpenMissionUI --press MissionItem.GetReward
+# The corner of promoted apps ships locked: these two shots run on a copy of the assets whose
+# settings file unlocks it.
+unlocked="$work/unlocked_assets"
+cp -r assets "$unlocked"
+/usr/bin/python3 - "$unlocked/config/game.json" <<'EOF'
+import json, sys
+settings = json.load(open(sys.argv[1]))
+settings["crossPromotion"]["locked"] = False
+json.dump(settings, open(sys.argv[1], "w"), indent=2)
+EOF
+ZARVOK_ASSETS="$unlocked" grown "$work/promoted" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now \
+  promoted_apps.png
+ZARVOK_ASSETS="$unlocked" grown "$work/link" 14,12,12,9,7,7,5,3,2 2485000 14 0 $now link.png \
+  --press AppButton.OpenLinkNotice
 for script in tools/screenshots/*.script; do
   "$zarvok" --headless --data-dir "$work/$(basename "$script" .script)" --script "$script" >/dev/null
 done

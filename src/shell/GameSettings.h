@@ -84,9 +84,10 @@ struct GameSettings {
     } notifications;
 
     struct CrossPromotion {
-        std::string appList;     // resource path of the promoted-app list; empty: none
-        bool locked = true;      // the corner is built but never shown
-        int rotateSeconds = 30;  // main ticks one app's button shows before another's, unlocked
+        std::string appList;  // resource path of the promoted-app list; empty: none
+        bool locked = true;   // the corner is built but never shown
+        // Unlocked: main ticks (one per axe payout) one app shows before another does.
+        int rotateSeconds = 300;
         bool operator==(const CrossPromotion&) const = default;
     } crossPromotion;
 

@@ -1,5 +1,7 @@
 #include "shell/RandomAppsManager.h"
 
+#include <optional>
+
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -11,6 +13,7 @@ namespace Quillmoor::Plus {
 
 void RandomAppsManager::Start() {
     SetLock();
+    if (btnTemplate == nullptr || holder == nullptr) return;  // named at start-up as unset
     appsInfo = ReadList();
     for (const AppInfo& app : appsInfo) {
         engine::GameObject& copy = scene().Instantiate(btnTemplate->gameObject(), holder);

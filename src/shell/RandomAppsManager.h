@@ -29,7 +29,7 @@ public:
     }
     std::string textAsset;   // resource path of the app list; empty for none
     bool lockCorner = true;  // what SetLock decides for the run
-    int rotateTicks = 30;    // main ticks one app shows, unlocked
+    int rotateTicks = 300;   // main ticks one app shows, unlocked
 
     std::vector<AppButton*> uiList;  // in list order
     std::vector<AppInfo> appsInfo;
