@@ -7,6 +7,7 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "platform/RightToLeftRow.h"
 #include "platform/RowLayout.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
@@ -69,6 +70,7 @@ void BuildBonusWindow(Scene& scene, const std::vector<std::string>& characters,
     bonus.BtnCost =
         &DoublingButton(scene, "BtnCost", doublings, "btn_purple", "BounsManager.RubyDoubleBtn",
                         [&bonus] { bonus.RubyDoubleBtn(); });
+    bonus.BtnCost->AddComponent<engine::RightToLeftRow>();
     ui::PictureArea(scene, "BtnCostIcon", *bonus.BtnCost, "ruby", {-30, -26}, {40, 40});
     bonus.RubyCostText =
         &ui::Label(scene, "RubyCostText", *bonus.BtnCost, {25, -26}, {90, 44}, kDoublingCaption);

@@ -8,6 +8,7 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "platform/RightToLeftRow.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "retention/ExtraBoxManager.h"
@@ -61,6 +62,7 @@ void BuildMainPanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
                               .position = {0, -170},
                               .size = {300, 100}},
                              "ExtraBoxManager.ShowRewardVedio", [&box] { box.ShowRewardVedio(); });
+    box.RewardVedioBtn->AddComponent<engine::RightToLeftRow>();
     ui::PictureArea(scene, "RewardVedioIcon", *box.RewardVedioBtn, "icon_play", {-95, 0}, {56, 56});
     ui::LocalizedLabel(scene, "RewardVedioCaption", *box.RewardVedioBtn, "BtnFree", {30, 0},
                        {190, 60}, theme::kButtonCaption);
@@ -94,6 +96,7 @@ void BuildUpgradePanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
 
     box.rubyBtn = &ui::ButtonArea(scene, "rubyBtn", panel, "btn_green", {0, -140}, {300, 100},
                                   "ExtraBoxManager.LevelUp", [&box] { box.LevelUp(); });
+    box.rubyBtn->AddComponent<engine::RightToLeftRow>();
     ui::PictureArea(scene, "rubyBtnIcon", *box.rubyBtn, "ruby", {-70, 0}, {56, 56});
     box.upGradeCostTxt = &ui::NumberLabel(scene, "upGradeCostTxt", *box.rubyBtn, {25, 0}, {150, 60},
                                           theme::kButtonCaption);

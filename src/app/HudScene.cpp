@@ -13,6 +13,7 @@
 #include "app/UiSceneParts.h"
 #include "board/AxeMatsManager.h"
 #include "platform/GameObject.h"
+#include "platform/RightToLeftRow.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "retention/FlyAniManager.h"
@@ -79,6 +80,7 @@ BalanceIcons BuildBalance(Scene& scene, GameObject& hud, MainUIManager& manager)
         engine::Image& bar =
             ui::PictureArea(scene, counter.bar, balance, "balance_bar", {counter.x, 0}, {200, 56});
         bar.type = engine::Image::Type::Sliced;
+        bar.gameObject().AddComponent<engine::RightToLeftRow>();
         counter.iconObject =
             &ui::PictureArea(scene, std::string(counter.bar) + "Icon", bar.gameObject(),
                              counter.icon, {24, 0}, {48, 48}, ui::kLeft)
@@ -163,6 +165,7 @@ void BuildBottomButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
         &ui::ButtonArea(scene, "BuyBtn", row, "btn_buy", {0, 0}, {240, 130},
                         "MainUIManager.BtnBuyAxe", [&manager] { manager.BtnBuyAxe(); });
     ui::PictureArea(scene, "BuyBtnAxe", *manager.BuyBtn, "buy_axe", {0, 20}, {72, 72});
+    manager.BuyBtn->AddComponent<engine::RightToLeftRow>();
     ui::PictureArea(scene, "BuyBtnCoin", *manager.BuyBtn, "coin", {-50, -36}, {36, 36});
     manager.axeCostTxt = &ui::NumberLabel(scene, "axeCostTxt", *manager.BuyBtn, {14, -36},
                                           {150, 40}, {.fontSize = 30});

@@ -6,6 +6,7 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "platform/RightToLeftRow.h"
 #include "platform/RowLayout.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
@@ -58,6 +59,7 @@ void BuildOfflineWindow(Scene& scene, const Plus::GameSettings& settings) {
     GameObject& rubies =
         DoubleButton(scene, doublings, "RubyDoubleBtn", "btn_purple",
                      "OfflineEarning.BtnRubiesDouble", [&offline] { offline.BtnRubiesDouble(); });
+    rubies.AddComponent<engine::RightToLeftRow>();
     ui::PictureArea(scene, "RubyDoubleRuby", rubies, "ruby", {-30, -26}, {40, 40});
     ui::Label(scene, "RubyDoubleCost", rubies, {20, -26}, {60, 40}, kDoubleLine)
         .SetText(std::to_string(offline.DoubleCost));

@@ -6,6 +6,7 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "platform/RightToLeftRow.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "screens/AxeShopCells.h"
@@ -31,6 +32,7 @@ void BuildRowTemplate(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     back.type = engine::Image::Type::Sliced;
     GameObject& row = back.gameObject();
     auto& cell = row.AddComponent<AxeShopCell>();
+    row.AddComponent<engine::RightToLeftRow>();
     cell.AxeImage = &ui::PictureArea(scene, "ShopAxe", row, "axe_placeholder", {-265, 0}, {84, 84});
     GameObject& badge =
         ui::PictureArea(scene, "ShopAxeLevel", row, "level_badge", {-175, 0}, {64, 64})
@@ -43,12 +45,14 @@ void BuildRowTemplate(Scene& scene, GameObject& panel, AxeShopManager& shop) {
         &ui::NumberLabel(scene, "earningsTxt", row, {-20, -16}, {120, 32}, {.fontSize = 24});
     cell.buyBtn = &ui::ButtonArea(scene, "ShopBuyBtn", row, "btn_green", {200, 0}, {210, 80},
                                   "AxeShopCell.SetBtnInt", {});
+    cell.buyBtn->AddComponent<engine::RightToLeftRow>();
     cell.currency =
         &ui::PictureArea(scene, "ShopCurrency", *cell.buyBtn, "coin", {-70, 0}, {40, 40});
     cell.price =
         &ui::NumberLabel(scene, "ShopPrice", *cell.buyBtn, {20, 0}, {140, 40}, {.fontSize = 28});
     // The locked look: a lock and the level that opens the row, where the price would be.
     cell.lockObj = &ui::Area(scene, "ShopLock", *cell.buyBtn, {0, 0}, {210, 80});
+    cell.lockObj->AddComponent<engine::RightToLeftRow>();
     ui::PictureArea(scene, "ShopLockIcon", *cell.lockObj, "icon_lock", {-76, 0}, {40, 40});
     cell.lockTxt =
         &ui::Label(scene, "ShopLockTxt", *cell.lockObj, {14, 0}, {140, 40}, {.fontSize = 22});
@@ -69,6 +73,7 @@ void BuildBuffArea(Scene& scene, GameObject& panel, AxeShopManager& shop) {
         ui::PictureArea(scene, "BuffUI", panel, "balance_bar", {0, 370}, {640, 150});
     area.type = engine::Image::Type::Sliced;
     shop.BuffUI = &area.gameObject();
+    shop.BuffUI->AddComponent<engine::RightToLeftRow>();
     shop.buffText = &ui::Label(scene, "buffText", *shop.BuffUI, {-105, 0}, {400, 130},
                                {.fontSize = 24, .align = engine::Text::Align::Left})
                          .gameObject();
@@ -80,6 +85,7 @@ void BuildBuffArea(Scene& scene, GameObject& panel, AxeShopManager& shop) {
                                             {200, 100}, "AxeShopManager.BuyBuffUpGrade",
                                             [&shop, i] { shop.BuyBuffUpGrade(i + 2); });
         auto& cell = button.AddComponent<AxeBuffCell>();
+        button.AddComponent<engine::RightToLeftRow>();
         ui::PictureArea(scene, "BuffRuby", button, "ruby", {-60, 0}, {44, 44});
         cell.price =
             &ui::NumberLabel(scene, "BuffPrice", button, {20, 0}, {120, 44}, {.fontSize = 30});
@@ -91,6 +97,7 @@ void BuildBuffArea(Scene& scene, GameObject& panel, AxeShopManager& shop) {
 // a gap between their boxes: in right-to-left languages both align towards it.
 void BuildCounters(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     GameObject& counters = ui::Area(scene, "ShopCounters", panel, {0, 470}, {600, 50});
+    counters.AddComponent<engine::RightToLeftRow>();
     ui::PictureArea(scene, "ShopCoinIcon", counters, "coin", {-250, 0}, {44, 44});
     shop.CoinsText = &ui::NumberLabel(scene, "ShopCoinsText", counters, {-135, 0}, {170, 44},
                                       theme::kPanelCounterLeft);

@@ -6,6 +6,7 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "platform/RightToLeftRow.h"
 #include "platform/RowLayout.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
@@ -67,6 +68,7 @@ void BuildSpeedUpWindow(Scene& scene, FlyAniManager& rewardIcons) {
     offers.AddComponent<engine::RowLayout>().spacing = 300;
     boost.RADBtn = &BoostOffer(scene, offers, "RADBtn", "btn_orange", "SpeedUpManager.FreeBtn",
                                [&boost] { boost.FreeBtn(); });
+    boost.RADBtn->AddComponent<engine::RightToLeftRow>();
     ui::PictureArea(scene, "RADBtnPlay", *boost.RADBtn, "icon_play", {-70, -26}, {40, 40});
     ui::LocalizedLabel(scene, "RADBtnCaption", *boost.RADBtn, "BtnFree", {20, -26}, {150, 40},
                        kOfferLine);
@@ -74,6 +76,7 @@ void BuildSpeedUpWindow(Scene& scene, FlyAniManager& rewardIcons) {
         BoostOffer(scene, offers, "rubyBtn", "btn_purple", "SpeedUpManager.BuySpeedX2",
                    [&boost] { boost.BuySpeedX2(); });
     boost.rubyBtn = &rubyButton;
+    rubyButton.AddComponent<engine::RightToLeftRow>();
     ui::PictureArea(scene, "rubyBtnRuby", rubyButton, "ruby", {-40, -26}, {40, 40});
     boost.rubiesCostText =
         &ui::Label(scene, "rubiesCostText", rubyButton, {20, -26}, {80, 40}, kOfferLine);

@@ -6,6 +6,7 @@
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
 #include "board/UnlockNewAxeWindow.h"
+#include "platform/RightToLeftRow.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "shell/ShareManager.h"
@@ -39,6 +40,7 @@ ui::ButtonLook WindowButton(const std::string& name, int place, const std::strin
 // Under the stand: the new axe's name, then the coins one such axe earns.
 void BuildAxeInfo(Scene& scene, GameObject& panel, UnlockNewAxeWindow& window) {
     GameObject& info = ui::Area(scene, "UnlockAxeInfo", panel, {0, -222}, {600, 96});
+    info.AddComponent<engine::RightToLeftRow>();
     window.axeNameTxt = &ui::Label(scene, "UnlockAxeName", info, {0, 22}, {600, 46},
                                    {.fontSize = 36, .color = theme::kGold});
     ui::LocalizedLabel(scene, "UnlockEarningCaption", info, "TxtEarning", {-80, -24}, {220, 40},

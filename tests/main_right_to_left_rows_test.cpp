@@ -1,0 +1,109 @@
+// Rows of an icon and its text (the HUD's counters, the shop's counters and price buttons) stand
+// mirrored while the language is written right to left, and as built in every other language:
+// at a change of language, in a window shown after the change, and from the start of a game
+// whose stored language is Arabic.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main_board_support.h"
+#include "platform/GameObject.h"
+#include "platform/Ui.h"
+#include "screens/AxeShopCells.h"
+#include "screens/AxeShopManager.h"
+#include "shell/Language.h"
+
+namespace Quillmoor::Zarvok::test {
+namespace {
+
+using Plus::Language;
+
+// Where a UI object stands across its parent.
+struct Place {
+    float anchorMin = 0, anchorMax = 0, pivot = 0, x = 0;
+    bool operator==(const Place&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Place& p) {
+    return out << "anchors " << p.anchorMin << ".." << p.anchorMax << " pivot " << p.pivot << " x "
+               << p.x;
+}
+
+Place PlaceOf(const engine::GameObject& object) {
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    return {rect->anchorMin.x, rect->anchorMax.x, rect->pivot.x, rect->anchoredPosition.x};
+}
+
+Place Mirrored(const Place& p) { return {1 - p.anchorMax, 1 - p.anchorMin, 1 - p.pivot, -p.x}; }
+
+class RightToLeftRows : public BoardTest {
+protected:
+    // The icons and texts of the rows, the HUD's first, then the shop's (its first axe row's).
+    std::vector<engine::GameObject*> HudParts() {
+        return {&Object("CoinsBarIcon"), &Object("CoinsTxt"), &Object("RubiesBarIcon"),
+                &Object("rubiesTxt")};
+    }
+    std::vector<engine::GameObject*> ShopParts() {
+        AxeShopCell& row = *AxeShopManager::instance->AxeShopCellList.at(0);
+        return {&Object("ShopCoinIcon"),  &Object("ShopCoinsText"),    &row.currency->gameObject(),
+                &row.price->gameObject(), &row.AxeImage->gameObject(), row.buyBtn};
+    }
+    static std::vector<Place> Places(const std::vector<engine::GameObject*>& parts) {
+        std::vector<Place> places;
+        for (const engine::GameObject* part : parts) places.push_back(PlaceOf(*part));
+        return places;
+    }
+    static std::vector<Place> MirroredAll(const std::vector<Place>& places) {
+        std::vector<Place> mirrored;
+        for (const Place& place : places) mirrored.push_back(Mirrored(place));
+        return mirrored;
+    }
+    void OpenShop() {
+        ASSERT_TRUE(game().Press("ShopBtn"));
+        game().Advance(0.4);
+        ASSERT_TRUE(AxeShopManager::instance->IsOpen());
+    }
+    void CloseShop() {
+        ASSERT_TRUE(game().Back());
+        game().Advance(0.6);
+        ASSERT_FALSE(AxeShopManager::instance->IsOpen());
+    }
+};
+
+TEST_F(RightToLeftRows, MirrorAtEachChangeOfDirectionAndInAWindowShownAfterIt) {
+    StartOn(Board({1, 0, 0, 0, 0}));
+    OpenShop();
+    const std::vector<Place> hud = Places(HudParts()), shop = Places(ShopParts());
+    CloseShop();
+    ASSERT_NE(hud, MirroredAll(hud)) << "nothing here would move";
+
+    struct Step {
+        Language language;
+        bool mirrored;
+    };
+    for (const Step step :
+         {Step{Language::Arabic, true}, Step{Language::Arabic, true}, Step{Language::French, false},
+          Step{Language::Arabic, true}, Step{Language::English, false}}) {
+        SCOPED_TRACE(Plus::Locale(step.language).name);
+        ASSERT_TRUE(Plus::ChangeLanguage(step.language));
+        EXPECT_EQ(Places(HudParts()), step.mirrored ? MirroredAll(hud) : hud);
+        OpenShop();  // closed at the change: it catches up as it shows
+        EXPECT_EQ(Places(ShopParts()), step.mirrored ? MirroredAll(shop) : shop);
+        CloseShop();
+    }
+}
+
+TEST_F(RightToLeftRows, StandMirroredFromTheStartOfAGameStoredInArabic) {
+    StartOn(Board({1, 0, 0, 0, 0}));
+    OpenShop();
+    const std::vector<Place> hud = Places(HudParts()), shop = Places(ShopParts());
+    store().SetString("userlanguage", "Arabic");
+    Restart();
+    game().Advance(3);
+    EXPECT_EQ(Places(HudParts()), MirroredAll(hud));
+    OpenShop();
+    EXPECT_EQ(Places(ShopParts()), MirroredAll(shop));
+}
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok::test
