@@ -49,11 +49,11 @@ protected:
     }
     fs::path ListFile() const { return assets_.path() / "config" / "promoted_apps.tsv"; }
     void WriteList(const std::string& text) { std::ofstream(ListFile(), std::ios::binary) << text; }
-    // Starts with the corner unlocked, rotating every `ticks` main ticks.
-    void StartUnlocked(int ticks = 3) {
-        beforeFirstFrame = [ticks] {
+    // Starts with the corner unlocked, a different app every `seconds`.
+    void StartUnlocked(double seconds = 3) {
+        beforeFirstFrame = [seconds] {
             RandomAppsManager::instance->lockCorner = false;
-            RandomAppsManager::instance->rotateTicks = ticks;
+            RandomAppsManager::instance->rotateSeconds = seconds;
         };
         StartGameOn(engine::MakeMemoryPreferences());  // a game of an earlier case ends first
     }
@@ -149,28 +149,31 @@ TEST_F(PromotedApps, AFaultyListIsReportedInOneLineAndTheCornerKeepsWhatCouldBeR
     }
 }
 
-TEST_F(PromotedApps, UnlockedTheCornerShowsOneAppAndAnotherEveryFewMainTicks) {
+TEST_F(PromotedApps, UnlockedTheCornerShowsOneAppAndAnotherEveryFewSeconds) {
     WriteList(kHeader + kGem + kCoin + kStar);
+    // Looked at every half second, with a main tick just before: an app that came on between
+    // two looks is due to go six looks later.
     const auto session = [this] {
         StartUnlocked(3);
         std::vector<std::string> shown;
-        for (int tick = 0; tick < 60; ++tick) {
+        for (int look = 0; look < 60; ++look) {
+            game().Advance(0.5);
+            HomeController::instance->AutoCount();
             const std::optional<std::string> app = ShownApp();
-            EXPECT_TRUE(app.has_value()) << "tick " << tick;
+            EXPECT_TRUE(app.has_value()) << "look " << look;
             if (!app) break;
             shown.push_back(*app);
-            HomeController::instance->AutoCount();
         }
         return shown;
     };
     const std::vector<std::string> shown = session();
     ASSERT_EQ(shown.size(), 60u);
-    for (std::size_t tick = 1; tick < shown.size(); ++tick) {
-        if (tick % 3 == 0)
-            EXPECT_NE(shown[tick], shown[tick - 1]) << "a different app at tick " << tick;
-        else
-            EXPECT_EQ(shown[tick], shown[tick - 1]) << "the same app at tick " << tick;
-    }
+    std::vector<std::size_t> changes;
+    for (std::size_t look = 1; look < shown.size(); ++look)
+        if (shown[look] != shown[look - 1]) changes.push_back(look);
+    ASSERT_GE(changes.size(), 8u) << "a change every 3 s in 30 s";
+    for (std::size_t i = 1; i < changes.size(); ++i)
+        EXPECT_EQ(changes[i] - changes[i - 1], 6u) << "change " << i;
     EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()),
               (std::set<std::string>{"1", "2", "3"}));
     EXPECT_EQ(session(), shown) << "the same seed shows the same apps";
@@ -179,8 +182,9 @@ TEST_F(PromotedApps, UnlockedTheCornerShowsOneAppAndAnotherEveryFewMainTicks) {
 TEST_F(PromotedApps, ASingleAppStaysOnShow) {
     WriteList(kHeader + kCoin);
     StartUnlocked(2);
-    for (int tick = 0; tick < 7; ++tick) {
-        EXPECT_EQ(ShownApp(), "2") << "tick " << tick;
+    for (int look = 0; look < 7; ++look) {
+        EXPECT_EQ(ShownApp(), "2") << "look " << look;
+        game().Advance(1);
         HomeController::instance->AutoCount();
     }
 }

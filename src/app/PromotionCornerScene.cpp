@@ -43,7 +43,7 @@ void BuildPromotionCorner(engine::Scene& scene, engine::GameObject& column, floa
     promotion.btnTemplate = &BuildButtonTemplate(scene, corner);
     promotion.textAsset = settings.crossPromotion.appList;
     promotion.lockCorner = settings.crossPromotion.locked;
-    promotion.rotateTicks = settings.crossPromotion.rotateSeconds;
+    promotion.rotateSeconds = settings.crossPromotion.rotateSeconds;
 }
 
 }  // namespace Quillmoor::Zarvok

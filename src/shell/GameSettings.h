@@ -86,8 +86,8 @@ struct GameSettings {
     struct CrossPromotion {
         std::string appList;  // resource path of the promoted-app list; empty: none
         bool locked = true;   // the corner is built but never shown
-        // Unlocked: main ticks (one per axe payout) one app shows before another does.
-        int rotateSeconds = 300;
+        // Unlocked: seconds one app shows before another does.
+        int rotateSeconds = 30;
         bool operator==(const CrossPromotion&) const = default;
     } crossPromotion;
 

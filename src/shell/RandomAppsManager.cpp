@@ -50,7 +50,7 @@ std::vector<AppInfo> RandomAppsManager::ReadList() const {
 
 void RandomAppsManager::RandomShowCtrl() {
     if (Locked || uiList.empty()) return;
-    if (shown_ >= 0 && ++ticksShown_ < rotateTicks) return;
+    if (shown_ >= 0 && scene().time().unscaledTime() - shownSince_ < rotateSeconds) return;
     Show(NextIndex());
 }
 
@@ -69,7 +69,7 @@ void RandomAppsManager::Show(int index) {
         uiList[i]->gameObject().SetActive(static_cast<int>(i) == index);
     holder->SetActive(true);
     shown_ = index;
-    ticksShown_ = 0;
+    shownSince_ = scene().time().unscaledTime();
 }
 
 }  // namespace Quillmoor::Plus

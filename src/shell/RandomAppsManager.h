@@ -2,8 +2,8 @@
 // The cross-promotion corner. On its first frame it reads the app list and builds one hidden
 // button per app under the corner; the main tick then asks it to show or hide the corner.
 // Locked (as the game ships) the corner stays hidden for the whole run. Unlocked, it shows one
-// app's button at a time and every `rotateTicks` main ticks a different one, drawn from the
-// scene's random source, so a seeded run shows the same apps.
+// app's button at a time and, at the first main tick after `rotateSeconds` of real time, a
+// different one, drawn from the scene's random source, so a seeded run shows the same apps.
 #include <string>
 #include <vector>
 
@@ -27,9 +27,9 @@ public:
         refs.Require("btnTemplate", btnTemplate);
         refs.Require("holder", holder);
     }
-    std::string textAsset;   // resource path of the app list; empty for none
-    bool lockCorner = true;  // what SetLock decides for the run
-    int rotateTicks = 300;   // main ticks one app shows, unlocked
+    std::string textAsset;       // resource path of the app list; empty for none
+    bool lockCorner = true;      // what SetLock decides for the run
+    double rotateSeconds = 300;  // how long one app shows, unlocked
 
     std::vector<AppButton*> uiList;  // in list order
     std::vector<AppInfo> appsInfo;
@@ -46,8 +46,8 @@ private:
     void Show(int index);
     int NextIndex() const;
 
-    int shown_ = -1;  // index in uiList of the app on show
-    int ticksShown_ = 0;
+    int shown_ = -1;         // index in uiList of the app on show
+    double shownSince_ = 0;  // unscaled time, so a boost does not hurry the corner
 };
 
 }  // namespace Quillmoor::Plus
