@@ -1,7 +1,7 @@
-// Rows of an icon and its text (the HUD's counters, the shop's counters and price buttons) stand
-// mirrored while the language is written right to left, and as built in every other language:
-// at a change of language, in a window shown after the change, and from the start of a game
-// whose stored language is Arabic.
+// Rows of an icon and its text (the HUD's counters, the shop's counters and price buttons, a
+// mission's reward) stand mirrored while the language is written right to left, and as built in
+// every other language: at a change of language, in a window shown after the change, and from the
+// start of a game whose stored language is Arabic.
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +9,8 @@
 #include "main_board_support.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
+#include "retention/MissionItem.h"
+#include "retention/MissionManager.h"
 #include "screens/AxeShopCells.h"
 #include "screens/AxeShopManager.h"
 #include "shell/Language.h"
@@ -58,6 +60,12 @@ protected:
         for (const Place& place : places) mirrored.push_back(Mirrored(place));
         return mirrored;
     }
+    // The first mission row's reward: the ruby and its count.
+    std::vector<engine::GameObject*> MissionParts() {
+        engine::GameObject& count =
+            MissionManager::instance->MissionList.at(0)->gemNumTxt->gameObject();
+        return {count.parent()->GetChild(0), &count};
+    }
     void OpenShop() {
         ASSERT_TRUE(game().Press("ShopBtn"));
         game().Advance(0.4);
@@ -96,13 +104,18 @@ TEST_F(RightToLeftRows, MirrorAtEachChangeOfDirectionAndInAWindowShownAfterIt) {
 TEST_F(RightToLeftRows, StandMirroredFromTheStartOfAGameStoredInArabic) {
     StartOn(Board({1, 0, 0, 0, 0}));
     OpenShop();
-    const std::vector<Place> hud = Places(HudParts()), shop = Places(ShopParts());
+    const std::vector<Place> hud = Places(HudParts()), shop = Places(ShopParts()),
+                             missions = Places(MissionParts());
     store().SetString("userlanguage", "Arabic");
     Restart();
     game().Advance(3);
     EXPECT_EQ(Places(HudParts()), MirroredAll(hud));
     OpenShop();
     EXPECT_EQ(Places(ShopParts()), MirroredAll(shop));
+    CloseShop();
+    ASSERT_TRUE(game().PressOperation("MainUIManager.OpenMissionUI"));
+    game().Advance(0.4);
+    EXPECT_EQ(Places(MissionParts()), MirroredAll(missions));
 }
 
 }  // namespace

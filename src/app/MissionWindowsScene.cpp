@@ -7,6 +7,7 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "platform/RightToLeftRow.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "retention/MissionItem.h"
@@ -32,8 +33,7 @@ GameObject& Badge(Scene& scene, const std::string& name, GameObject& row, engine
 }
 
 void BuildRowTemplate(Scene& scene, GameObject& list, MissionManager& missions) {
-    engine::Image& back =
-        ui::PictureArea(scene, "MissionCell", list, "tip_bg", {0, 0}, kRowSize);
+    engine::Image& back = ui::PictureArea(scene, "MissionCell", list, "tip_bg", {0, 0}, kRowSize);
     back.type = engine::Image::Type::Sliced;
     GameObject& row = back.gameObject();
     auto& item = row.AddComponent<MissionItem>();
@@ -45,8 +45,12 @@ void BuildRowTemplate(Scene& scene, GameObject& list, MissionManager& missions) 
     item.Bar = &ui::Bar(scene, "Bar", row, "exp_bar_bg", "exp_bar_fill", {-80, -24}, {290, 28});
     item.missionNumLable = &ui::NumberLabel(scene, "missionNumLable", row, {105, -24}, {80, 36},
                                             {.fontSize = 24, .align = engine::Text::Align::Left});
-    ui::PictureArea(scene, "MissionRuby", row, "ruby", {190, 26}, {40, 40});
-    item.gemNumTxt = &ui::Label(scene, "gemNumTxt", row, {245, 26}, {70, 40},
+    // The reward: the ruby before its count, a row of its own that mirrors in right-to-left
+    // languages.
+    GameObject& reward = ui::Area(scene, "MissionReward", row, {217, 26}, {110, 40});
+    reward.AddComponent<engine::RightToLeftRow>();
+    ui::PictureArea(scene, "MissionRuby", reward, "ruby", {-27, 0}, {40, 40});
+    item.gemNumTxt = &ui::Label(scene, "gemNumTxt", reward, {28, 0}, {70, 40},
                                 {.fontSize = 28, .align = engine::Text::Align::Left});
     item.rewardBtn = &ui::CaptionedButton(scene, row,
                                           {.name = "rewardBtn",
