@@ -86,6 +86,7 @@ std::string AttentivePlayer::Act() {
     if (ClaimFromHud()) return "claim";
     if (WantsBoost() && game_.PressOperation("MainUIManager.OpenSpeedUpUI")) return "boost";
     if (OpenShopOrBuy()) return "buy";
+    if (ClaimChest()) return "claim";
     if (SellForRoom()) return "sell";
     return "";
 }
@@ -153,7 +154,7 @@ bool AttentivePlayer::TakeBestReward() {
 }
 
 // Rubies go first to the earnings upgrade: it raises every payout of the board.
-// The HUD's offers that wait for a tap: a bonus offer, a finished mission tier, a full chest.
+// The HUD's offers that wait for a tap: a bonus offer, a finished mission tier.
 bool AttentivePlayer::ClaimFromHud() {
     const MainUIManager* hud = MainUIManager::instance;
     if (!hud) return false;
@@ -161,8 +162,13 @@ bool AttentivePlayer::ClaimFromHud() {
         return object && object->activeInHierarchy();
     };
     if (shown(hud->BounsBtn) && game_.PressOperation("MainUIManager.OpenBounsCoinUI")) return true;
-    if (shown(hud->MissionTipsImg) && game_.PressOperation("MainUIManager.OpenMissionUI"))
-        return true;
+    return shown(hud->MissionTipsImg) && game_.PressOperation("MainUIManager.OpenMissionUI");
+}
+
+// The chest's axe is of its own level, mostly far below what the shop sells: it takes a free mat
+// only when nothing worth buying would go there, or a mat freed for a buy goes to it at once and
+// the buy never comes.
+bool AttentivePlayer::ClaimChest() {
     return ExtraBoxManager::instance && ExtraBoxManager::instance->IsFull() &&
            AxeMatsManager::instance->GetEmptyMat() &&
            game_.PressOperation("MainUIManager.OpenExtraBoxUI");

@@ -4,10 +4,11 @@
 // row with the best earnings per price (turning the shop's pages to it), then close; in any other
 // window take the best reward it offers without spending rubies (a doubling video first, then a
 // claim, then its close control; the rate prompt gets "never"); merge the lowest equal pair;
-// watch the free-rubies video when it is offered; open a bonus offer, a finished mission or a
-// full chest; start a boost when none runs and a video (or, once every upgrade is bought, rubies)
-// pays for it; open the shop (or tap Buy on the first small board) when a mat is free and
-// something is worth buying; sell the lowest axe only to make room for a better one. It decides
+// watch the free-rubies video when it is offered; open a bonus offer or a finished mission;
+// start a boost when none runs and a video (or, once every upgrade is bought, rubies) pays for
+// it; open the shop (or tap Buy on the first small board) when a mat is free and something is
+// worth buying, else claim a full chest onto it; sell the lowest axe only to make room for a
+// better one. It decides
 // from what is on screen alone, so a seed gives the same game every time.
 #include <string>
 
@@ -30,6 +31,7 @@ private:
     std::string ActInShop();
     bool TakeBestReward();
     bool ClaimFromHud();
+    bool ClaimChest();
     bool WantsBoost() const;
     bool BuyUpgrade();
     bool BuyRow(AxeShopCell& row);
