@@ -21,9 +21,10 @@ FIRST_PRICE = 100  # the first buys cost 100, 160, 256, 409.6
 EARNINGS_GROWTH = [(2, 1.9), (10, 1.75), (20, 1.4), (30, 1.2), (45, 1.14), (60, 1.12)]
 # (level, seconds): the first coin price over the axe's own earnings per second, geometric in
 # between.
-PAYBACK_SECONDS = [(1, 30), (10, 300), (20, 200), (35, 60), (60, 30)]
-# Ruby price = base + step × level; the extra box: need and raise price per level.
-RUBIES_BASE, RUBIES_STEP = 5, 2
+PAYBACK_SECONDS = [(1, 30), (10, 300), (33, 300), (60, 30)]
+# (level, rubies): the first ruby price, linear in between.
+RUBIES_COST = [(1, 6), (33, 38), (60, 150)]
+# The extra box: need and raise price per level.
 EXTRA_EXP_BASE, EXTRA_EXP_STEP = 100, 25
 EXTRA_COST_BASE, EXTRA_COST_STEP = 10, 5
 
@@ -76,7 +77,7 @@ def axe_rows():
         shown = significant(earnings, 2 if earnings < 1000 else 3)
         rows.append([level, shown, price // 2, picture, picture,
                      f"Axe{level:02d}{AXE_NAMES[level - 1]}", price,
-                     RUBIES_BASE + RUBIES_STEP * level,
+                     round(between(RUBIES_COST, level, geometric=False)),
                      EXTRA_EXP_BASE + EXTRA_EXP_STEP * (level - 1),
                      EXTRA_COST_BASE + EXTRA_COST_STEP * level])
     return rows
