@@ -138,7 +138,7 @@ TEST_F(LevelWindowsTest, ALaterLevelUpReplacesTheGiftOnDisplayAndOnlyThatOneIsPa
     WaitForClaimButton();
     ASSERT_TRUE(game().Press("ClaimBtn"));
     EXPECT_DOUBLE_EQ(data().coins, coinsBefore + 2000);
-    EXPECT_EQ(data().rubies, 15);
+    EXPECT_EQ(data().rubies, 12);  // the gift of level 3 alone
     EXPECT_EQ(data().matCount, 5);
 }
 

@@ -23,7 +23,7 @@ EARNINGS_GROWTH = [(2, 1.9), (10, 1.75), (20, 1.4), (30, 1.2), (45, 1.14), (60, 
 # between.
 PAYBACK_SECONDS = [(1, 30), (10, 300), (33, 300), (60, 30)]
 # (level, rubies): the first ruby price, linear in between.
-RUBIES_COST = [(1, 6), (33, 38), (60, 150)]
+RUBIES_COST = [(1, 10), (33, 30), (60, 150)]
 # The extra box: need and raise price per level.
 EXTRA_EXP_BASE, EXTRA_EXP_STEP = 100, 25
 EXTRA_COST_BASE, EXTRA_COST_STEP = 10, 5
@@ -31,7 +31,8 @@ EXTRA_COST_BASE, EXTRA_COST_STEP = 10, 5
 # The level gifts: row r is player level r + 2; level 21 closes the series and is never paid.
 GIFT_LEVELS = range(2, 22)
 MAT_GIFT_LEVELS = {2, 3, 4, 5, 6} | set(range(8, 21, 2))
-GIFT_RUBIES_PER_LEVEL = 5
+# (player level, rubies) of the gifts, linear or geometric in between.
+GIFT_RUBIES, GIFT_RUBIES_GEOMETRIC = [(2, 10), (21, 320)], True
 GIFT_FIRST_COINS, GIFT_COINS_FACTOR = 1000, 2
 
 AXE_NAMES = """Twig Flint Stone Bone Copper Tin Bronze Iron Steel Woodsman Hunter Bearded Double
@@ -88,7 +89,8 @@ def gift_rows():
     for row, level in enumerate(GIFT_LEVELS):
         mats = 1 if level in MAT_GIFT_LEVELS else 0
         coins = significant(GIFT_FIRST_COINS * GIFT_COINS_FACTOR**row, 2)
-        rows.append([level, mats, GIFT_RUBIES_PER_LEVEL * level, coins])
+        rubies = round(between(GIFT_RUBIES, level, GIFT_RUBIES_GEOMETRIC))
+        rows.append([level, mats, rubies, coins])
     return rows
 
 
