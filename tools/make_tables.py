@@ -99,7 +99,8 @@ def check_rules(axes, gifts):
     problems = []
     for i, row in enumerate(axes):
         level, earnings, _, _, _, _, coins, rubies, extra_exp, extra_cost = row
-        for name, value in (("earnings", earnings), ("coinsCost", coins)):
+        for name, value in (("earnings", earnings), ("coinsCost", coins), ("rubiesCost", rubies),
+                            ("extraExp", extra_exp), ("extraCost", extra_cost)):
             if not 0 < value <= INT32_MAX:
                 problems.append(f"level {level}: {name} {value} is not a positive 32-bit integer")
         if i == 0:
@@ -112,6 +113,9 @@ def check_rules(axes, gifts):
             problems.append(f"level {level}: coinsCost {coins} not above {below[6]}")
         if rubies < below[7] or extra_exp <= below[8] or extra_cost < below[9]:
             problems.append(f"level {level}: ruby or extra box figures fall")
+    for level, *amounts in gifts:
+        if any(not 0 <= amount <= INT32_MAX for amount in amounts):
+            problems.append(f"gift of level {level}: an amount is not a 32-bit integer of 0 or more")
     for previous, row in zip(gifts, gifts[1:]):
         if row[2] <= previous[2] or row[3] <= previous[3]:
             problems.append(f"gift of level {row[0]}: rubies and coins must rise")
