@@ -283,5 +283,35 @@ TEST_F(EngineInput, FindButtonByOperationSkipsHiddenAndOptionallyRefusingButtons
     EXPECT_EQ(FindActiveButtonByOperation(*scene, "Shop"), nullptr);
 }
 
+// Both look-ups take the button a depth-first walk meets first, whatever order the buttons were
+// made in: siblings in their order (which can change), a parent before its children; a button
+// whose object is being destroyed, or that is not its object's first button, is never taken.
+TEST_F(EngineInput, ButtonLookUpsFollowTheHierarchyNotTheCreationOrder) {
+    auto& upper = scene->CreateObject("Upper", &canvasObject);
+    auto& lower = scene->CreateObject("Lower", &canvasObject);
+    auto& late = UiButton("CloseBtn", {0, 0}, {10, 10}, &lower);
+    auto& early = UiButton("CloseBtn", {0, 0}, {10, 10}, &upper);
+    auto& inner = UiButton("Inner", {0, 0}, {10, 10}, &late.gameObject());
+    late.onClick = [this] { journal.push_back("late"); };
+    early.onClick = [this] { journal.push_back("early"); };
+    for (Button* b : {&late, &early, &inner}) b->operation = "Window.Close";
+    scene->Start();
+    EXPECT_TRUE(scene->PressButton("CloseBtn"));
+    EXPECT_EQ(FindActiveButtonByOperation(*scene, "Window.Close"), &early);
+    lower.SetAsFirstSibling();
+    EXPECT_TRUE(scene->PressButton("CloseBtn"));
+    EXPECT_EQ(FindActiveButtonByOperation(*scene, "Window.Close"), &late);
+    late.SetEnabled(false);
+    auto& second = late.gameObject().AddComponent<Button>();
+    second.operation = "Window.Close";
+    EXPECT_EQ(FindActiveButtonByOperation(*scene, "Window.Close"), &inner);
+    inner.gameObject().SetParent(&upper);
+    EXPECT_EQ(FindActiveButtonByOperation(*scene, "Window.Close"), &early);
+    upper.Destroy();
+    EXPECT_EQ(FindActiveButtonByOperation(*scene, "Window.Close"), nullptr);
+    EXPECT_FALSE(scene->PressButton("CloseBtn"));
+    EXPECT_EQ(journal, (Journal{"early", "late"}));
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -157,6 +157,22 @@ bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
     return false;
 }
 
+bool GameObject::ComesBefore(const GameObject& other) const {
+    // The chains from each object up to its root; below the last shared ancestor the walk takes
+    // siblings in order, and an ancestor comes before everything under it.
+    auto chain = [](const GameObject* o) {
+        std::vector<const GameObject*> up;
+        for (; o != nullptr; o = o->parent_) up.push_back(o);
+        return up;
+    };
+    const std::vector<const GameObject*> mine = chain(this), theirs = chain(&other);
+    auto a = mine.rbegin(), b = theirs.rbegin();
+    for (; a != mine.rend() && b != theirs.rend() && *a == *b; ++a, ++b) {}
+    if (a == mine.rend()) return b != theirs.rend();
+    if (b == theirs.rend()) return false;
+    return (*a)->GetSiblingIndex() < (*b)->GetSiblingIndex();
+}
+
 Vec3 GameObject::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }

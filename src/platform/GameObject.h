@@ -58,6 +58,8 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
     bool IsDescendantOf(const GameObject& ancestor) const;
+    // True when a depth-first walk of the scene meets this object before `other`.
+    bool ComesBefore(const GameObject& other) const;
 
     // Transform. Rotation is degrees about z (the game is flat).
     Vec3 localPosition() const { return localPosition_; }

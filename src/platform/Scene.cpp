@@ -193,6 +193,7 @@ void Scene::RegisterComponent(Component& component) {
     if (hooks.update) updaters_.push_back(&component);
     if (hooks.fixedUpdate) fixedUpdaters_.push_back(&component);
     pendingAwake_.push_back(&component);
+    if (auto* button = dynamic_cast<Button*>(&component)) buttons_.push_back(button);
     if (started_ && awakeBatchDepth_ == 0) AwakePending();
 }
 
@@ -377,14 +378,9 @@ Vec3 Scene::ScreenToBoard(Vec2 screen) const {
 }
 
 bool Scene::PressButton(std::string_view objectName) {
-    Button* target = nullptr;
-    for (auto& root : root_->children_)
-        ForEachActive(*root, [&](const GameObject& o) {
-            if (target != nullptr || o.name() != objectName) return;
-            auto* button = o.GetComponent<Button>();
-            if (button != nullptr && button->isActiveAndEnabled() && button->interactable)
-                target = button;
-        });
+    Button* target = FirstActiveButton(buttons_, [&](const Button& button) {
+        return button.interactable && button.gameObject().name() == objectName;
+    });
     return target != nullptr && target->Press();
 }
 
@@ -455,6 +451,7 @@ void Scene::Delete(GameObject& top) {
     auto isDying = [&](const Component* c) { return dying.contains(c); };
     for (auto* list : {&components_, &unstarted_, &updaters_, &fixedUpdaters_, &pendingAwake_})
         std::erase_if(*list, isDying);
+    std::erase_if(buttons_, isDying);
     if (mainCamera_ != nullptr && isDying(mainCamera_)) mainCamera_ = nullptr;
     if (canvas_ != nullptr && isDying(canvas_)) canvas_ = nullptr;
     top.Detach();

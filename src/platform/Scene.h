@@ -70,6 +70,9 @@ public:
     std::size_t rootCount() const;
     GameObject* GetRoot(std::size_t i) const;
     std::size_t ObjectCount() const;  // every live object
+    // Every button, in creation order: the look-ups of a button by name or by operation read
+    // these instead of walking the whole tree.
+    const std::vector<Button*>& buttons() const { return buttons_; }
 
     // The camera that maps the board to the screen and the UI canvas.
     Camera* mainCamera() const { return mainCamera_; }
@@ -158,6 +161,7 @@ private:
     std::vector<Component*> updaters_;
     std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> pendingAwake_;
+    std::vector<Button*> buttons_;
     std::vector<GameObject*> pendingDestroy_;
     std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();
     // Pointer state.

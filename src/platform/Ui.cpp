@@ -21,28 +21,21 @@ bool Button::Press() {
     return true;
 }
 
-namespace {
-
-Button* FindButtonUnder(GameObject& object, std::string_view operation, bool interactableOnly) {
-    if (!object.activeSelf() || object.destroyed()) return nullptr;
-    auto* button = object.GetComponent<Button>();
-    if (button != nullptr && button->operation == operation && button->isActiveAndEnabled() &&
-        (!interactableOnly || button->interactable))
-        return button;
-    for (std::size_t i = 0; i < object.childCount(); ++i)
-        if (Button* found = FindButtonUnder(*object.GetChild(i), operation, interactableOnly))
-            return found;
-    return nullptr;
+bool Considered(const Button& button) {
+    const GameObject& object = button.gameObject();
+    return !object.destroyed() && button.isActiveAndEnabled() &&
+           object.GetComponent<Button>() == &button;
 }
 
-}  // namespace
+bool ComesBefore(const Button& a, const Button& b) {
+    return a.gameObject().ComesBefore(b.gameObject());
+}
 
 Button* FindActiveButtonByOperation(Scene& scene, std::string_view operation,
                                     bool interactableOnly) {
-    for (std::size_t i = 0; i < scene.rootCount(); ++i)
-        if (Button* found = FindButtonUnder(*scene.GetRoot(i), operation, interactableOnly))
-            return found;
-    return nullptr;
+    return FirstActiveButton(scene.buttons(), [&](const Button& button) {
+        return button.operation == operation && (!interactableOnly || button.interactable);
+    });
 }
 
 bool BoxCollider2D::Contains(Vec3 world) const {

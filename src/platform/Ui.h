@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Component.h"
 #include "Vec.h"
@@ -87,7 +88,7 @@ private:
 // A UI button: a tap runs onClick when the button is interactable and active. `operation` names
 // what the tap does in the game's words, "Class.Operation" (e.g. "AxeShopManager.UIHide"), so
 // scripts and tests press buttons by meaning rather than by object name.
-class Button : public Behaviour<Button> {
+class Button final : public Behaviour<Button> {
 public:
     std::function<void()> onClick;
     std::string operation;
@@ -102,6 +103,26 @@ public:
 private:
     bool held_ = false;
 };
+
+// Whether a look-up by walking the active objects would consider `button`: active and enabled,
+// on a live object, and that object's first button.
+bool Considered(const Button& button);
+// True when a depth-first walk of the scene meets `a`'s object before `b`'s.
+bool ComesBefore(const Button& a, const Button& b);
+
+// Of `buttons` (a scene's), the one a depth-first walk of the active objects meets first among
+// those `accepts` takes; null when there is none. The cheap test of `accepts` comes first: the
+// autoplay looks buttons up several times a second, and the scene's buttons are far fewer than
+// its objects.
+template <class Accepts>
+Button* FirstActiveButton(const std::vector<Button*>& buttons, Accepts&& accepts) {
+    Button* first = nullptr;
+    for (Button* button : buttons)
+        if (accepts(*button) && Considered(*button) &&
+            (first == nullptr || ComesBefore(*button, *first)))
+            first = button;
+    return first;
+}
 
 // The first active, enabled button with `operation`, depth first through the scene; with
 // `interactableOnly` a button that refuses taps is passed over. Null when there is none.
