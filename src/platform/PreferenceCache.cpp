@@ -1,5 +1,7 @@
 #include "platform/PreferenceCache.h"
 
+#include <algorithm>
+
 namespace engine {
 
 const PreferenceCache::Value* PreferenceCache::Find(std::string_view key) const {
@@ -19,24 +21,22 @@ std::string PreferenceCache::GetString(std::string_view key, std::string_view de
     return stored ? *stored : std::string(defaultValue);
 }
 
-void PreferenceCache::SetInt(std::string_view key, int value) { Set(key, value); }
+void PreferenceCache::SetInt(std::string_view key, int value) { Set<int>(key, value); }
 
 // The game sets its long list strings on every payout, mostly unchanged: compare before copying.
 void PreferenceCache::SetString(std::string_view key, std::string_view value) {
-    const Value* stored = Find(key);
-    const std::string* text = stored ? std::get_if<std::string>(stored) : nullptr;
-    if (text && *text == value) return;
-    Set(key, std::string(value));
+    Set<std::string>(key, value);
 }
 
-void PreferenceCache::Set(std::string_view key, Value value) {
+template <class T, class Given>
+void PreferenceCache::Set(std::string_view key, const Given& value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
-        values_.emplace(std::string(key), std::move(value));
-    } else if (it->second != value) {
-        it->second = std::move(value);
-    } else {
+        values_.emplace(std::string(key), T(value));
+    } else if (const T* stored = std::get_if<T>(&it->second); stored && *stored == value) {
         return;
+    } else {
+        it->second = T(value);
     }
     OnKeyChanged(key);
 }
@@ -64,6 +64,8 @@ std::vector<Preferences::Entry> PreferenceCache::AllEntries() const {
         }
         entries.push_back(std::move(entry));
     }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.key < b.key; });
     return entries;
 }
 

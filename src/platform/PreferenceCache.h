@@ -1,11 +1,12 @@
 #pragma once
-// The in-memory half of every preference store: a sorted map of keys to an int or a string.
+// The in-memory half of every preference store: a hash map of keys to an int or a string (the
+// game rewrites some twenty keys on every payout, so a look-up must be cheap; the listing sorts).
 // An int and a string are different kinds of value for the same key (setting one replaces the
 // other; reading the wrong kind gives the default). Stores that persist learn of each real change
 // through OnKeyChanged, so an unchanged re-write costs nothing at the next flush.
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 
 #include "Preferences.h"
@@ -33,8 +34,17 @@ protected:
     }
 
 private:
-    void Set(std::string_view key, Value value);
-    std::map<std::string, Value, std::less<>> values_;
+    // Hashes a key given as a string or a view alike, so a look-up builds no string.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    // Stores `value` as a T, with one look-up; an equal value already there is no change.
+    template <class T, class Given>
+    void Set(std::string_view key, const Given& value);
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
 };
 
 }  // namespace engine
