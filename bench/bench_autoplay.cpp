@@ -58,6 +58,7 @@ std::unique_ptr<engine::HeadlessGame> StartGame(const SaveFolder& folder, int ma
     engine::HeadlessOptions options;
     options.startTime = kStartTime;
     options.seed = 1;
+    options.recordSounds = false;
     return std::make_unique<engine::HeadlessGame>(MainSceneBuilder({}), std::move(prefs), options);
 }
 

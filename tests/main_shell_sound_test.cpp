@@ -62,6 +62,19 @@ TEST_F(SoundAndMusic, StoredSwitchesMuteBothPlayersFromTheFirstFrame) {
     EXPECT_EQ(SpendSounds(), Heard::None);
 }
 
+// A long run keeps no record of sounds, yet the mute flags behind it stay true: switched back on,
+// the record shows the effects of a muted player as unheard.
+TEST_F(SoundAndMusic, WithoutARecordNothingIsKeptButMutingStillCounts) {
+    engine::HeadlessOptions options = MainSceneOptions();
+    options.recordSounds = false;
+    StartGame({}, options);
+    ASSERT_TRUE(game().Press("BuyBtn"));
+    EXPECT_TRUE(game().audio().events().empty());
+    SoundManager::instance->Mute();
+    game().audio().SetRecording(true);
+    EXPECT_EQ(SpendSounds(), Heard::None);
+}
+
 TEST_F(SoundAndMusic, SwitchesAreStoredAtOnceAndUnmutingResumesTheTrackWhereItIs) {
     StartGame();
     SoundManager::instance->Mute();

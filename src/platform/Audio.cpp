@@ -12,19 +12,23 @@ bool RecordingAudio::Audible(int source) const {
     return source >= 0 && source < static_cast<int>(muted_.size()) && !muted_[source];
 }
 
+void RecordingAudio::Note(int source, const char* what, const std::string& clip) {
+    if (recording_) events_.push_back({source, what, clip, Audible(source)});
+}
+
 void RecordingAudio::PlayOneShot(int source, const std::string& clip, float /*volume*/) {
-    events_.push_back({source, "oneshot", clip, Audible(source)});
+    Note(source, "oneshot", clip);
 }
 
 void RecordingAudio::Play(int source, const std::string& clip, bool /*loop*/, float /*volume*/) {
-    events_.push_back({source, "play", clip, Audible(source)});
+    Note(source, "play", clip);
 }
 
-void RecordingAudio::Stop(int source) { events_.push_back({source, "stop", {}, Audible(source)}); }
+void RecordingAudio::Stop(int source) { Note(source, "stop", {}); }
 
 void RecordingAudio::SetMuted(int source, bool muted) {
     if (source >= 0 && source < static_cast<int>(muted_.size())) muted_[source] = muted;
-    events_.push_back({source, muted ? "mute" : "unmute", {}, Audible(source)});
+    Note(source, muted ? "mute" : "unmute", {});
 }
 
 }  // namespace engine

@@ -32,10 +32,16 @@ public:
     void SetMuted(int source, bool muted) override;
     const std::vector<Event>& events() const { return events_; }
     void Clear() { events_.clear(); }
+    // Off: nothing is kept (the mute flags still are), so hours of play do not pile up a record
+    // that nobody reads.
+    void SetRecording(bool recording) { recording_ = recording; }
+
 private:
     bool Audible(int source) const;
+    void Note(int source, const char* what, const std::string& clip);
     std::vector<bool> muted_;
     std::vector<Event> events_;
+    bool recording_ = true;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ HeadlessGame::HeadlessGame(SceneBuilder build, std::unique_ptr<Preferences> pref
       device_(std::make_unique<StandardDevice>(*prefs_, random_, options_.language, &log_)) {
     scene_ = std::make_unique<Scene>(
         Services{prefs_.get(), &clock_, &random_, &log_, resources_.get(), device_.get(), &audio_});
+    audio_.SetRecording(options_.recordSounds);
     scene_->SetScreen(options_.screen);
     build(*scene_);
     scene_->Start();

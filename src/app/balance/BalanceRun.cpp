@@ -52,6 +52,7 @@ std::vector<ProgressSample> RunBalance(const BalanceRunOptions& options) {
             // Each session draws its own numbers, the same ones on every run of this seed.
             launch.seed = options.seed * 1000003 + static_cast<std::uint64_t>(session);
             launch.onBack = PressBack;
+            launch.recordSounds = false;
             engine::HeadlessGame game(StandInSceneBuilder(StandIns::Headless),
                                       engine::MemoryPreferencesHolding(save), launch);
             const auto player = MakeAutoplay("player", game);
