@@ -111,6 +111,26 @@ TEST_F(EngineTween, KillStopsWhereItIsWithoutCallbacks) {
     EXPECT_FALSE(completed);
 }
 
+// Whatever step the cycle is in (its delay, a chain step made by the one before, the restart made
+// by the payout), a kill stops that object's cycle and only that one.
+TEST_F(EngineTween, KillStopsACycleAtAnyStepAndLeavesOtherObjectsPlaying) {
+    GameObject& other = scene->CreateObject("Other");
+    for (int frame = 0; frame < 45; frame += 4) {
+        EarningCycle killed{axe, journal}, kept{other, journal};
+        killed.Play();
+        kept.Play();
+        Frames(frame);
+        tween::Kill(axe);
+        EXPECT_EQ(tween::CountOf(axe), 0) << "after " << frame << " frames";
+        EXPECT_EQ(tween::CountOf(other), 1);
+        const int paid = killed.payouts;
+        Frames(90);
+        EXPECT_EQ(killed.payouts, paid) << "after " << frame << " frames";
+        EXPECT_GE(kept.payouts, 2);
+        tween::Kill(other);
+    }
+}
+
 TEST_F(EngineTween, KillWithCompleteJumpsToTheEndAndRunsTheChainsCallbackButNotItsSteps) {
     bool stepMade = false, completed = false;
     axe.SetLocalScale({0.5f, 0.5f, 1});

@@ -112,6 +112,7 @@ public:
 
 private:
     friend class Scene;
+    friend class TweenRunner;
     void AttachComponent(std::unique_ptr<Component> component);
     // Runs the enable/disable hooks of the subtree's components whose effective state changed.
     void PropagateActiveChange();
@@ -134,6 +135,9 @@ private:
     Vec3 localPosition_{};
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;
+    // Tweens playing on this object: killing the tweens of an object without any (every coin
+    // popup and axe cycle does) need not look through the scene's tweens.
+    int playingTweens_ = 0;
 };
 
 template <class F>

@@ -32,6 +32,7 @@ TweenRunner::~TweenRunner() = default;
 
 Tween& TweenRunner::Add(std::unique_ptr<Tween> tween) {
     tween->start_ = completionDepth_ > 0 ? completionMoment_ : time_.scaledTicks();
+    if (tween->target_ != nullptr) ++tween->target_->playingTweens_;
     incoming_.push_back(std::move(tween));
     return *incoming_.back();
 }
@@ -55,9 +56,15 @@ void TweenRunner::Advance() {
     Purge();
 }
 
+void TweenRunner::End(Tween& tween) {
+    if (tween.finished_) return;
+    tween.finished_ = true;
+    if (tween.target_ != nullptr) --tween.target_->playingTweens_;
+}
+
 void TweenRunner::Step(Tween& tween, Ticks now) {
     if (tween.target_ == nullptr || tween.target_->destroyed()) {
-        tween.finished_ = true;
+        End(tween);
         return;
     }
     const Ticks elapsed = now - tween.start_;
@@ -77,7 +84,7 @@ void TweenRunner::Step(Tween& tween, Ticks now) {
 }
 
 void TweenRunner::Finish(Tween& tween, Ticks moment, bool continueChain) {
-    tween.finished_ = true;
+    End(tween);
     CompletionScope scope(*this, moment);
     if (continueChain && ContinueChain(tween)) return;
     if (tween.onComplete_) {
@@ -118,11 +125,12 @@ bool TweenRunner::ContinueChain(Tween& finished) {
 }
 
 void TweenRunner::Kill(const GameObject& target, bool complete) {
+    if (target.playingTweens_ == 0) return;
     std::vector<Tween*> victims;
     ForEachLive([&](Tween& tween) {
         if (tween.target_ == &target) victims.push_back(&tween);
     });
-    for (Tween* victim : victims) victim->finished_ = true;
+    for (Tween* victim : victims) End(*victim);
     if (complete) {
         for (Tween* victim : victims) {
             if (!victim->begun_) {
@@ -137,6 +145,7 @@ void TweenRunner::Kill(const GameObject& target, bool complete) {
 }
 
 int TweenRunner::CountOf(const GameObject& target) const {
+    if (target.playingTweens_ == 0) return 0;
     auto live = [&](const std::unique_ptr<Tween>& tween) {
         return !tween->finished_ && tween->target_ == &target;
     };
@@ -145,8 +154,9 @@ int TweenRunner::CountOf(const GameObject& target) const {
 }
 
 void TweenRunner::DropTarget(const GameObject& target) {
+    if (target.playingTweens_ == 0) return;
     ForEachLive([&](Tween& tween) {
-        if (tween.target_ == &target) tween.finished_ = true;
+        if (tween.target_ == &target) End(tween);
     });
     Purge();
 }

@@ -32,6 +32,8 @@ public:
 private:
     // Sets the moment new tweens count from while a completion runs.
     class CompletionScope;
+    // Marks the tween finished (once), keeping its target's count of playing tweens.
+    static void End(Tween& tween);
     void Step(Tween& tween, Ticks now);
     void Finish(Tween& tween, Ticks moment, bool continueChain);
     bool ContinueChain(Tween& finished);
