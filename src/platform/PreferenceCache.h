@@ -4,6 +4,7 @@
 // An int and a string are different kinds of value for the same key (setting one replaces the
 // other; reading the wrong kind gives the default). Stores that persist learn of each real change
 // through OnKeyChanged, so an unchanged re-write costs nothing at the next flush.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,11 +35,14 @@ protected:
     }
 
 private:
-    // Hashes a key given as a string or a view alike, so a look-up builds no string.
+    // FNV-1a of a key given as a string or a view alike, so a look-up builds no string; on keys of
+    // a few letters it costs a fraction of the standard library's hash.
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const noexcept {
-            return std::hash<std::string_view>{}(key);
+            std::uint64_t hash = 14695981039346656037ULL;
+            for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+            return static_cast<std::size_t>(hash);
         }
     };
     // Stores `value` as a T, with one look-up; an equal value already there is no change.
