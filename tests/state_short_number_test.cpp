@@ -1,6 +1,9 @@
 // Short number texts: units, rounding after the unit is chosen, texts left alone.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "screens/MainUIManager.h"
 #include "state/TrimNumberText.h"
 #include "state_locale_guard.h"
 
@@ -45,6 +48,31 @@ TEST(StateShortNumber, EveryUnitOfTheTable) {
         const std::string text = "7.31e" + std::to_string(3 * k);
         EXPECT_EQ(ShortNumberText(text), std::string("7.3") + suffixes[k - 1]) << text;
     }
+}
+
+// The whole-number texts the short forms start from: halves away from zero, the minus of a
+// rounded-away negative kept, exact digits on both sides of the 64-bit edge (2^63 and beyond).
+TEST(StateShortNumber, WholeNumberTextsRoundHalvesAwayFromZero) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {0.4, "0"},
+        {2.5, "3"},
+        {-2.5, "-3"},
+        {-0.4, "-0"},
+        {-0.0, "-0"},
+        {1234567.49, "1234567"},
+        {9007199254740993.0, "9007199254740992"},
+        {9223372036854774784.0, "9223372036854774784"},
+        {9223372036854775808.0, "9223372036854775808"},
+        {-9223372036854775808.0, "-9223372036854775808"},
+        {1e19, "10000000000000000000"},
+        {1.5e20, "150000000000000000000"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MainUIManager::FormatF0(c.value), c.text) << c.value;
 }
 
 TEST(StateShortNumber, IgnoresTheDeviceLocale) {

@@ -72,11 +72,16 @@ void OpenWindow(Window* window) {
 
 }  // namespace
 
-// As printf's "%.0f" writes it, without the cost of printf on every payout.
+// As printf's "%.0f" writes it, without the cost of printf on every payout. A whole number within
+// 64 bits (every coin count of a real game) reads the same written as that integer, at a
+// fraction of the cost; minus zero, larger and odd values take the general form.
 std::string MainUIManager::FormatF0(double value) {
+    const double whole = std::round(value);
     char text[400];
     const auto written =
-        std::to_chars(text, text + sizeof text, std::round(value), std::chars_format::fixed, 0);
+        std::abs(whole) < 0x1p63 && !(whole == 0 && std::signbit(whole))
+            ? std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(whole))
+            : std::to_chars(text, text + sizeof text, whole, std::chars_format::fixed, 0);
     return std::string(text, written.ptr);
 }
 
