@@ -54,13 +54,14 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::PropagateActiveChange() {
     // Hooks may change the hierarchy, so take the components first.
-    std::vector<Component*> affected;
+    std::vector<Component*> affected = scene_->BorrowList();
     ForEachInSubtree([&](GameObject& o) {
         for (auto& c : o.components_) affected.push_back(c.get());
     });
     if (activeInHierarchy())
         for (Component* c : affected) scene_->QueueForStart(*c);
     for (Component* c : affected) c->RefreshEnabledState();
+    scene_->ReturnList(std::move(affected));
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {

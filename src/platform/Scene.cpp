@@ -270,6 +270,18 @@ void Scene::StartPass() {
     std::erase_if(unstarted_, [](const Component* c) { return !c->queuedForStart_; });
 }
 
+std::vector<Component*> Scene::BorrowList() {
+    if (spareLists_.empty()) return {};
+    std::vector<Component*> list = std::move(spareLists_.back());
+    spareLists_.pop_back();
+    return list;
+}
+
+void Scene::ReturnList(std::vector<Component*> list) {
+    list.clear();
+    spareLists_.push_back(std::move(list));
+}
+
 void Scene::QueueForStart(Component& component) {
     if (component.started_ || component.queuedForStart_) return;
     component.queuedForStart_ = true;

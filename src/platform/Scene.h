@@ -119,6 +119,10 @@ public:
     void MarkForDestroy(GameObject& object);
     // Internal: a component that may have become able to start (created, activated, enabled).
     void QueueForStart(Component& component);
+    // Internal: an empty list for a walk whose hooks may start another walk, to hand back when
+    // done; the frequent activations of small subtrees (a coin popup) then allocate nothing.
+    std::vector<Component*> BorrowList();
+    void ReturnList(std::vector<Component*> list);
 
 private:
     friend class GameObject;
@@ -162,6 +166,7 @@ private:
     std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> pendingAwake_;
     std::vector<Button*> buttons_;
+    std::vector<std::vector<Component*>> spareLists_;
     std::vector<GameObject*> pendingDestroy_;
     std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();
     // Pointer state.
