@@ -63,14 +63,13 @@ Tween& Tween::Then(std::function<Tween*()> nextStep) {
 
 namespace {
 
-// Every tween kind: read the start value when the delay has passed, write the interpolation.
-template <class T>
+// Every tween kind: read the start value when the delay has passed, write the interpolation. The
+// kind's reader, writer and end are held as they are, not as std::function: every payout makes
+// several tweens, and every frame writes each one playing.
+template <class T, class Read, class Write, class EndFromStart>
 class LerpTween final : public Tween {
 public:
-    using Reader = std::function<T()>;
-    using Writer = std::function<void(const T&)>;
-    using EndFromStart = std::function<T(const T&)>;
-    LerpTween(GameObject& target, float duration, Reader read, Writer write, EndFromStart end)
+    LerpTween(GameObject& target, float duration, Read read, Write write, EndFromStart end)
         : Tween(&target, duration), read_(std::move(read)), write_(std::move(write)), end_(std::move(end)) {}
 
 private:
@@ -80,22 +79,20 @@ private:
     }
     void Apply(float eased) override { write_(Lerp(from_, to_, eased)); }
 
-    Reader read_;
-    Writer write_;
+    Read read_;
+    Write write_;
     EndFromStart end_;
     T from_{}, to_{};
 };
 
-template <class T>
-Tween& Make(GameObject& target, float duration, typename LerpTween<T>::Reader read,
-            typename LerpTween<T>::Writer write, typename LerpTween<T>::EndFromStart end) {
-    return target.scene().tweens().Add(std::make_unique<LerpTween<T>>(
+template <class T, class Read, class Write, class EndFromStart>
+Tween& Make(GameObject& target, float duration, Read read, Write write, EndFromStart end) {
+    return target.scene().tweens().Add(std::make_unique<LerpTween<T, Read, Write, EndFromStart>>(
         target, duration, std::move(read), std::move(write), std::move(end)));
 }
 
-template <class T>
-Tween& MakeTo(GameObject& target, float duration, typename LerpTween<T>::Reader read,
-              typename LerpTween<T>::Writer write, T to) {
+template <class T, class Read, class Write>
+Tween& MakeTo(GameObject& target, float duration, Read read, Write write, T to) {
     return Make<T>(target, duration, std::move(read), std::move(write), [to](const T&) { return to; });
 }
 
@@ -129,7 +126,8 @@ Color* ColorOf(GameObject& target) {
     return nullptr;
 }
 
-Tween& ColorTween(GameObject& target, float duration, LerpTween<Color>::EndFromStart end) {
+template <class EndFromStart>
+Tween& ColorTween(GameObject& target, float duration, EndFromStart end) {
     Color* color = ColorOf(target);
     auto read = [color] { return color ? *color : Color{}; };
     auto write = [color](const Color& c) {
