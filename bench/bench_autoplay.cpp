@@ -34,7 +34,8 @@ public:
 class SaveFolder {
 public:
     explicit SaveFolder(const std::string& name)
-        : dir_(fs::temp_directory_path() / ("zarvok-bench-" + std::to_string(::getpid()) + "-" + name)) {
+        : dir_(fs::temp_directory_path() /
+               ("zarvok-bench-" + std::to_string(::getpid()) + "-" + name)) {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -45,11 +46,14 @@ private:
     fs::path dir_;
 };
 
-std::unique_ptr<engine::HeadlessGame> StartGame(const SaveFolder& folder, int mats, bool onDisk, SilentLog& log) {
-    auto prefs = onDisk ? engine::OpenSqlitePreferences(folder.database(), log) : engine::MakeMemoryPreferences();
+std::unique_ptr<engine::HeadlessGame> StartGame(const SaveFolder& folder, int mats, bool onDisk,
+                                                SilentLog& log) {
+    auto prefs = onDisk ? engine::OpenSqlitePreferences(folder.database(), log)
+                        : engine::MakeMemoryPreferences();
     if (mats > 4) {
         std::string axes;
-        for (int level = 1; level <= mats; ++level) axes += (level > 1 ? "," : "") + std::to_string(level);
+        for (int level = 1; level <= mats; ++level)
+            axes += (level > 1 ? "," : "") + std::to_string(level);
         prefs->SetInt("matCount", mats);
         prefs->SetInt("lastUnlock", mats);
         prefs->SetString("axesString", axes);
@@ -74,10 +78,12 @@ void BM_AutoplayTwoHours(benchmark::State& state) {
         Autoplay player(*game);
         std::size_t firstHourObjects = 0;
         const auto wallStart = std::chrono::steady_clock::now();
-        const HeadlessRunReport report = RunHeadlessFor(*game, kTwoHours, &player, [&](double gameSeconds) {
-            if (gameSeconds == kTwoHours / 2) firstHourObjects = game->scene().ObjectCount();
-        });
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        const HeadlessRunReport report =
+            RunHeadlessFor(*game, kTwoHours, &player, [&](double gameSeconds) {
+                if (gameSeconds == kTwoHours / 2) firstHourObjects = game->scene().ObjectCount();
+            });
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         state.SetIterationTime(wall);
         state.counters["game_s_per_wall_s"] = report.gameSeconds / wall;
         state.counters["objects_at_1h"] = static_cast<double>(firstHourObjects);
@@ -89,7 +95,9 @@ void BM_AutoplayTwoHours(benchmark::State& state) {
 BENCHMARK(BM_AutoplayTwoHours)
     ->ArgsProduct({{4, 16}, {1, 0}})
     ->ArgNames({"mats", "sqlite"})
-    ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

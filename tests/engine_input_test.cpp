@@ -18,8 +18,9 @@ public:
 
 private:
     void Note(const char* what, Vec3 p) {
-        journal_->push_back(gameObject().name() + " " + what + " " + std::to_string(int(std::lround(p.x * 10))) +
-                            "," + std::to_string(int(std::lround(p.y * 10))));
+        journal_->push_back(gameObject().name() + " " + what + " " +
+                            std::to_string(int(std::lround(p.x * 10))) + "," +
+                            std::to_string(int(std::lround(p.y * 10))));
     }
     Journal* journal_;
 };
@@ -39,7 +40,8 @@ struct EngineInput : ::testing::Test, EngineTestScene {
         o.AddComponent<Draggable>(&journal);
         return o;
     }
-    Button& UiButton(const std::string& name, Vec2 anchored, Vec2 size, GameObject* parent = nullptr) {
+    Button& UiButton(const std::string& name, Vec2 anchored, Vec2 size,
+                     GameObject* parent = nullptr) {
         auto& o = scene->CreateObject(name, parent ? parent : &canvasObject);
         auto& rect = o.AddComponent<RectTransform>();
         rect.anchoredPosition = anchored;
@@ -219,7 +221,8 @@ TEST_F(EngineInput, ThePressedBoardObjectIsTheOneDrawnOnTopAndItsDragFollowsTheP
     Frames(1);
     scene->PointerUp(ScreenOf({2, -1.5f, 0}));
     Frames(2);
-    EXPECT_EQ(journal, (Journal{"Axe down 0,0", "Axe drag 0,0", "Axe drag 10,5", "Axe drag 20,-10", "Axe up 20,-15"}));
+    EXPECT_EQ(journal, (Journal{"Axe down 0,0", "Axe drag 0,0", "Axe drag 10,5", "Axe drag 20,-10",
+                                "Axe up 20,-15"}));
     EXPECT_EQ(scene->pointerTarget(), nullptr);
 }
 

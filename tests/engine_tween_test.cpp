@@ -17,8 +17,8 @@ struct EngineTween : ::testing::Test, EngineTestScene {
 };
 
 TEST(EngineEase, EveryEaseStartsAtZeroAndEndsAtOne) {
-    for (Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
-                      Ease::OutBack, Ease::InBack, Ease::OutBounce}) {
+    for (Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,
+                      Ease::OutCubic, Ease::OutBack, Ease::InBack, Ease::OutBounce}) {
         SCOPED_TRACE(static_cast<int>(ease));
         EXPECT_EQ(ApplyEase(ease, 0), 0);
         EXPECT_EQ(ApplyEase(ease, 1), 1);
@@ -32,9 +32,10 @@ TEST(EngineEase, MidpointsOfTheCurves) {
         Ease ease;
         float at, expected;
     };
-    for (auto [ease, at, expected] : {Case{Ease::Linear, 0.5f, 0.5f}, Case{Ease::OutQuad, 0.5f, 0.75f},
-                                      Case{Ease::InQuad, 0.5f, 0.25f}, Case{Ease::InOutQuad, 0.25f, 0.125f},
-                                      Case{Ease::OutCubic, 0.5f, 0.875f}, Case{Ease::OutBounce, 0.5f, 0.765625f}}) {
+    for (auto [ease, at, expected] :
+         {Case{Ease::Linear, 0.5f, 0.5f}, Case{Ease::OutQuad, 0.5f, 0.75f},
+          Case{Ease::InQuad, 0.5f, 0.25f}, Case{Ease::InOutQuad, 0.25f, 0.125f},
+          Case{Ease::OutCubic, 0.5f, 0.875f}, Case{Ease::OutBounce, 0.5f, 0.765625f}}) {
         SCOPED_TRACE(static_cast<int>(ease));
         EXPECT_NEAR(ApplyEase(ease, at), expected, 1e-6);
     }

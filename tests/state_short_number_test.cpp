@@ -19,7 +19,7 @@ const ShortCase kShortCases[] = {
     {"999", "999"},
     {"1000", "1.0K"},
     {"1234567", "1.2M"},
-    {"999950", "1000.0K"},       // the unit is chosen before rounding
+    {"999950", "1000.0K"},  // the unit is chosen before rounding
     {"-5000", "-5000"},
     {"coins", "coins"},
     {"12.3K", "12.3K"},
@@ -28,8 +28,8 @@ const ShortCase kShortCases[] = {
     {"1e9", "1.0B"},
     {"4.5e12", "4.5T"},
     {"1.5E+20", "150.0bb"},
-    {"2.5e57", "2.500"},         // suffix "00": reads back as 2.5 and stays
-    {"9.9996e59", "1000.000"},   // just below 1e60: shortened once, not again to "1.0K"
+    {"2.5e57", "2.500"},        // suffix "00": reads back as 2.5 and stays
+    {"9.9996e59", "1000.000"},  // just below 1e60: shortened once, not again to "1.0K"
     {"3e90", "3.0zz"},
     {"1e93", "1000.0zz"},
     {"1,000", "1,000"},
@@ -37,7 +37,8 @@ const ShortCase kShortCases[] = {
 };
 
 TEST(StateShortNumber, ShortensNumbersOfOneThousandAndMore) {
-    for (const auto& c : kShortCases) EXPECT_EQ(ShortNumberText(c.text), c.shown) << '"' << c.text << '"';
+    for (const auto& c : kShortCases)
+        EXPECT_EQ(ShortNumberText(c.text), c.shown) << '"' << c.text << '"';
 }
 
 TEST(StateShortNumber, EveryUnitOfTheTable) {

@@ -23,7 +23,7 @@ public:
         int source;
         std::string what;  // "oneshot", "play", "stop", "mute", "unmute"
         std::string clip;
-        bool audible;      // false when the source was muted at that moment
+        bool audible;  // false when the source was muted at that moment
     };
     int CreateSource() override;
     void PlayOneShot(int source, const std::string& clip, float volume) override;

@@ -168,7 +168,8 @@ bool GameObject::ComesBefore(const GameObject& other) const {
     };
     const std::vector<const GameObject*> mine = chain(this), theirs = chain(&other);
     auto a = mine.rbegin(), b = theirs.rbegin();
-    for (; a != mine.rend() && b != theirs.rend() && *a == *b; ++a, ++b) {}
+    for (; a != mine.rend() && b != theirs.rend() && *a == *b; ++a, ++b) {
+    }
     if (a == mine.rend()) return b != theirs.rend();
     if (b == theirs.rend()) return false;
     return (*a)->GetSiblingIndex() < (*b)->GetSiblingIndex();

@@ -41,7 +41,8 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const noexcept {
             std::uint64_t hash = 14695981039346656037ULL;
-            for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+            for (const char c : key)
+                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
             return static_cast<std::size_t>(hash);
         }
     };

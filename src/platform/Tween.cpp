@@ -18,22 +18,35 @@ float ApplyEase(Ease ease, float t) {
     if (t >= 1) return 1;
     constexpr float kBack = 1.70158f;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1 - (1 - t) * (1 - t) * (1 - t);
         case Ease::OutBack: {
             const float u = t - 1;
             return 1 + (kBack + 1) * u * u * u + kBack * u * u;
         }
-        case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
+        case Ease::InBack:
+            return (kBack + 1) * t * t * t - kBack * t * t;
         case Ease::OutBounce: {
             constexpr float n = 7.5625f, d = 2.75f;
             if (t < 1 / d) return n * t * t;
-            if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-            if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+            if (t < 2 / d) {
+                t -= 1.5f / d;
+                return n * t * t + 0.75f;
+            }
+            if (t < 2.5f / d) {
+                t -= 2.25f / d;
+                return n * t * t + 0.9375f;
+            }
             t -= 2.625f / d;
             return n * t * t + 0.984375f;
         }
@@ -70,7 +83,10 @@ template <class T, class Read, class Write, class EndFromStart>
 class LerpTween final : public Tween {
 public:
     LerpTween(GameObject& target, float duration, Read read, Write write, EndFromStart end)
-        : Tween(&target, duration), read_(std::move(read)), write_(std::move(write)), end_(std::move(end)) {}
+        : Tween(&target, duration),
+          read_(std::move(read)),
+          write_(std::move(write)),
+          end_(std::move(end)) {}
 
 private:
     void Begin() override {
@@ -93,12 +109,15 @@ Tween& Make(GameObject& target, float duration, Read read, Write write, EndFromS
 
 template <class T, class Read, class Write>
 Tween& MakeTo(GameObject& target, float duration, Read read, Write write, T to) {
-    return Make<T>(target, duration, std::move(read), std::move(write), [to](const T&) { return to; });
+    return Make<T>(target, duration, std::move(read), std::move(write),
+                   [to](const T&) { return to; });
 }
 
 // One axis of a position: reads and writes that axis only, keeping the others as they are then.
 Tween& AxisTo(GameObject& target, float value, float duration, bool world, float Vec3::*axis) {
-    auto read = [&target, world, axis] { return (world ? target.position() : target.localPosition()).*axis; };
+    auto read = [&target, world, axis] {
+        return (world ? target.position() : target.localPosition()).*axis;
+    };
     auto write = [&target, world, axis](const float& v) {
         Vec3 p = world ? target.position() : target.localPosition();
         p.*axis = v;
@@ -109,7 +128,9 @@ Tween& AxisTo(GameObject& target, float value, float duration, bool world, float
 
 Tween& AnchorTo(GameObject& target, float value, float duration, float Vec2::*axis) {
     auto* rect = target.GetComponent<RectTransform>();
-    if (rect == nullptr) target.scene().log().Error("Anchored-position tween on '" + target.name() + "', which has no RectTransform");
+    if (rect == nullptr)
+        target.scene().log().Error("Anchored-position tween on '" + target.name() +
+                                   "', which has no RectTransform");
     auto read = [rect, axis] { return rect ? rect->anchoredPosition.*axis : 0.0f; };
     auto write = [rect, axis](const float& v) {
         if (rect) rect->anchoredPosition.*axis = v;
@@ -122,7 +143,8 @@ Color* ColorOf(GameObject& target) {
     if (auto* sprite = target.GetComponent<SpriteRenderer>()) return &sprite->color;
     if (auto* image = target.GetComponent<Image>()) return &image->color;
     if (auto* text = target.GetComponent<Text>()) return &text->color;
-    target.scene().log().Error("Colour tween on '" + target.name() + "', which has no sprite, image or text");
+    target.scene().log().Error("Colour tween on '" + target.name() +
+                               "', which has no sprite, image or text");
     return nullptr;
 }
 
@@ -152,12 +174,24 @@ Tween& LocalMoveTo(GameObject& target, Vec3 local, float duration) {
         [&target](const Vec3& p) { target.SetLocalPosition(p); }, local);
 }
 
-Tween& MoveX(GameObject& target, float worldX, float duration) { return AxisTo(target, worldX, duration, true, &Vec3::x); }
-Tween& MoveY(GameObject& target, float worldY, float duration) { return AxisTo(target, worldY, duration, true, &Vec3::y); }
-Tween& LocalMoveX(GameObject& target, float localX, float duration) { return AxisTo(target, localX, duration, false, &Vec3::x); }
-Tween& LocalMoveY(GameObject& target, float localY, float duration) { return AxisTo(target, localY, duration, false, &Vec3::y); }
-Tween& AnchorPosX(GameObject& target, float anchoredX, float duration) { return AnchorTo(target, anchoredX, duration, &Vec2::x); }
-Tween& AnchorPosY(GameObject& target, float anchoredY, float duration) { return AnchorTo(target, anchoredY, duration, &Vec2::y); }
+Tween& MoveX(GameObject& target, float worldX, float duration) {
+    return AxisTo(target, worldX, duration, true, &Vec3::x);
+}
+Tween& MoveY(GameObject& target, float worldY, float duration) {
+    return AxisTo(target, worldY, duration, true, &Vec3::y);
+}
+Tween& LocalMoveX(GameObject& target, float localX, float duration) {
+    return AxisTo(target, localX, duration, false, &Vec3::x);
+}
+Tween& LocalMoveY(GameObject& target, float localY, float duration) {
+    return AxisTo(target, localY, duration, false, &Vec3::y);
+}
+Tween& AnchorPosX(GameObject& target, float anchoredX, float duration) {
+    return AnchorTo(target, anchoredX, duration, &Vec2::x);
+}
+Tween& AnchorPosY(GameObject& target, float anchoredY, float duration) {
+    return AnchorTo(target, anchoredY, duration, &Vec2::y);
+}
 
 Tween& ScaleTo(GameObject& target, Vec3 scale, float duration) {
     return MakeTo<Vec3>(
@@ -183,7 +217,8 @@ Tween& FadeTo(GameObject& target, float alpha, float duration) {
     });
 }
 
-Tween& Value(GameObject& owner, float from, float to, float duration, std::function<void(float)> setter) {
+Tween& Value(GameObject& owner, float from, float to, float duration,
+             std::function<void(float)> setter) {
     return MakeTo<float>(
         owner, duration, [from] { return from; },
         [setter = std::move(setter)](const float& v) {

@@ -79,7 +79,8 @@ void TweenRunner::Step(Tween& tween, Ticks now) {
         Finish(tween, tween.start_ + tween.delay_ + tween.duration_, true);
         return;
     }
-    const float t = static_cast<float>(static_cast<double>(running) / static_cast<double>(tween.duration_));
+    const float t =
+        static_cast<float>(static_cast<double>(running) / static_cast<double>(tween.duration_));
     tween.Apply(ApplyEase(tween.ease_, t));
 }
 
@@ -106,13 +107,15 @@ bool TweenRunner::ContinueChain(Tween& finished) {
         Tween* next = factory ? factory() : nullptr;
         if (next == nullptr) continue;
         if (!IsIncoming(next) || next->finished_) {
-            log_.Error("A tween chain step did not return a new playing tween; the step is skipped");
+            log_.Error(
+                "A tween chain step did not return a new playing tween; the step is skipped");
             continue;
         }
         for (auto& rest : finished.chain_) next->chain_.push_back(std::move(rest));
         finished.chain_.clear();
         if (next->onComplete_ && finished.onComplete_) {
-            next->onComplete_ = [own = std::move(next->onComplete_), chain = std::move(finished.onComplete_)] {
+            next->onComplete_ = [own = std::move(next->onComplete_),
+                                 chain = std::move(finished.onComplete_)] {
                 own();
                 chain();
             };

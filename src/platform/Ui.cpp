@@ -42,7 +42,8 @@ bool BoxCollider2D::Contains(Vec3 world) const {
     const Vec3 scale = gameObject().lossyScale();
     const Vec3 center = gameObject().position();
     const float cx = center.x + offset.x * scale.x, cy = center.y + offset.y * scale.y;
-    const float halfWidth = std::abs(size.x * scale.x) / 2, halfHeight = std::abs(size.y * scale.y) / 2;
+    const float halfWidth = std::abs(size.x * scale.x) / 2,
+                halfHeight = std::abs(size.y * scale.y) / 2;
     return std::abs(world.x - cx) <= halfWidth && std::abs(world.y - cy) <= halfHeight;
 }
 
@@ -94,17 +95,20 @@ void AudioSource::Awake() {
 
 void AudioSource::SetMute(bool muted) {
     muted_ = muted;
-    if (Audio* audio = scene().services().audio; audio != nullptr && source_ >= 0) audio->SetMuted(source_, muted);
+    if (Audio* audio = scene().services().audio; audio != nullptr && source_ >= 0)
+        audio->SetMuted(source_, muted);
 }
 
 void AudioSource::Play() {
     playing_ = true;
-    if (Audio* audio = scene().services().audio; audio != nullptr && source_ >= 0) audio->Play(source_, clip, loop, volume);
+    if (Audio* audio = scene().services().audio; audio != nullptr && source_ >= 0)
+        audio->Play(source_, clip, loop, volume);
 }
 
 void AudioSource::Stop() {
     playing_ = false;
-    if (Audio* audio = scene().services().audio; audio != nullptr && source_ >= 0) audio->Stop(source_);
+    if (Audio* audio = scene().services().audio; audio != nullptr && source_ >= 0)
+        audio->Stop(source_);
 }
 
 void AudioSource::PlayOneShot(const std::string& oneShotClip) {

@@ -17,7 +17,7 @@ class Scene;
 // A board picture with a drawing order (higher on top).
 class SpriteRenderer : public Behaviour<SpriteRenderer> {
 public:
-    std::string sprite;   // resource path
+    std::string sprite;  // resource path
     Color color{};
     int sortingOrder = 0;
     bool flipX = false;
@@ -68,6 +68,7 @@ public:
     // The language the text is written in when it is not the player's (a language's own name
     // on its tile): its faces and direction. Empty: the player's language.
     std::string language;
+
 protected:
     std::string text_;
 };
@@ -81,6 +82,7 @@ public:
     void OnCloned(const CloneMap& map) override { map.Remap(fillRect); }
     float value() const { return value_; }
     void SetValue(float v) { value_ = v < minValue ? minValue : (v > maxValue ? maxValue : v); }
+
 private:
     float value_ = 0;
 };
@@ -142,7 +144,7 @@ public:
     std::string sprite;
     Color startColor{};
     int maxParticles = 20;
-    float emissionRate = 10;      // per second
+    float emissionRate = 10;  // per second
     float lifetime = 1;
     float startSpeed = 1;
     float startSize = 0.2f;
@@ -150,11 +152,16 @@ public:
     bool loop = true;
     bool playOnEnable = true;
     int sortingOrder = 0;
-    void Play() { playing_ = true; playTime_ = 0; }
+    void Play() {
+        playing_ = true;
+        playTime_ = 0;
+    }
     void Stop() { playing_ = false; }
     bool isPlaying() const { return playing_; }
     float playTime() const { return playTime_; }
-    void OnEnable() override { if (playOnEnable) Play(); }
+    void OnEnable() override {
+        if (playOnEnable) Play();
+    }
     void Update() override;  // ends a non-looping system after its duration
 private:
     bool playing_ = false;
@@ -185,6 +192,7 @@ public:
     void PlayOneShot(const std::string& oneShotClip);
     bool isPlaying() const { return playing_; }
     void Awake() override;
+
 private:
     int source_ = -1;
     bool muted_ = false;
