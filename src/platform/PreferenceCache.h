@@ -5,6 +5,7 @@
 // other; reading the wrong kind gives the default). Stores that persist learn of each real change
 // through OnKeyChanged, so an unchanged re-write costs nothing at the next flush.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,15 +36,22 @@ protected:
     }
 
 private:
-    // FNV-1a of a key given as a string or a view alike, so a look-up builds no string; on keys of
-    // a few letters it costs a fraction of the standard library's hash.
+    // Hashes a key given as a string or a view alike, so a look-up builds no string: eight bytes
+    // at a time, each folded in by a multiply, so a key of a few letters costs a few instructions.
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const noexcept {
-            std::uint64_t hash = 14695981039346656037ULL;
-            for (const char c : key)
-                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-            return static_cast<std::size_t>(hash);
+            constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+            std::uint64_t hash = key.size() * kMultiplier;
+            for (; key.size() >= 8; key.remove_prefix(8))
+                hash = (hash ^ Word(key, 8)) * kMultiplier;
+            if (!key.empty()) hash = (hash ^ Word(key, key.size())) * kMultiplier;
+            return static_cast<std::size_t>(hash ^ (hash >> 32));
+        }
+        static std::uint64_t Word(std::string_view key, std::size_t bytes) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, key.data(), bytes);
+            return word;
         }
     };
     // Stores `value` as a T, with one look-up; an equal value already there is no change.
