@@ -1,7 +1,8 @@
 // The autoplay players through the whole main scene: a quarter hour of the simple one from a
 // first start reaches the fourth axe level and finishes the tutorial; the attentive one reaches
 // level 10 within its first hour and keeps climbing where the simple one stops; two runs with the
-// same seed and start time leave identical saves; and a balance run repeats itself exactly.
+// same seed and start time leave identical saves; a window that opens at start-up does not hold
+// the simple one up; and a balance run repeats itself exactly.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "app/balance/BalanceRun.h"
 #include "platform/HeadlessGame.h"
 #include "platform/Preferences.h"
+#include "screens/Popups.h"
 
 namespace Quillmoor::Zarvok {
 namespace {
@@ -25,11 +27,15 @@ struct PlayedGame {
     int moves = 0;
 };
 
-PlayedGame Play(const std::string& strategy, double seconds) {
+engine::HeadlessOptions Options() {
     engine::HeadlessOptions options;
     options.startTime = kStartTime;
     options.seed = 1;
-    engine::HeadlessGame game(MainSceneBuilder({}), engine::MakeMemoryPreferences(), options);
+    return options;
+}
+
+PlayedGame Play(const std::string& strategy, double seconds) {
+    engine::HeadlessGame game(MainSceneBuilder({}), engine::MakeMemoryPreferences(), Options());
     const auto player = MakeAutoplay(strategy, game);
     const HeadlessRunReport report = RunHeadlessFor(game, seconds, player.get());
     game.Quit();
@@ -63,6 +69,21 @@ TEST(AppAutoplay, TheAttentivePlayerReachesLevelTenInItsFirstHourWhereTheSimpleO
     EXPECT_GE(LastUnlock(attentive), 10) << attentive.save;
     EXPECT_GT(LastUnlock(attentive), LastUnlock(simple) + 3);
     EXPECT_EQ(attentive.save, Play("player", 3600).save);
+}
+
+TEST(AppAutoplay, TheSimplePlayerClaimsTheDailyRewardThatAGrownSaveOpensWith) {
+    auto prefs = engine::MakeMemoryPreferences();
+    prefs->SetInt("matCount", 16);
+    prefs->SetInt("lastUnlock", 16);
+    prefs->SetString("axesString", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16");
+    engine::HeadlessGame game(MainSceneBuilder({}), std::move(prefs), Options());
+    const auto player = MakeAutoplay("simple", game);
+    ASSERT_TRUE(
+        game.AdvanceUntil([] { return Popups::instance->IsOpen("DailyRewardManager"); }, 10));
+    const HeadlessRunReport report = RunHeadlessFor(game, 60, player.get());
+    EXPECT_FALSE(Popups::instance->IsOpen("DailyRewardManager"));
+    EXPECT_GE(report.moves, 1);
+    game.Quit();
 }
 
 TEST(AppAutoplay, ABalanceRunSamplesEveryMinuteOfPlayAndRepeatsItself) {

@@ -19,7 +19,7 @@ namespace {
 // The buttons that close or claim a window, in the order a player would try them: claiming
 // first, so a reward is never thrown away.
 constexpr std::array kWindowButtons{
-    "ClaimBtn", "GetBtn", "ContinueBtn", "OkBtn", "CloseBtn",
+    "ClaimBtn", "DailyRewardClaimBtn", "GetBtn", "ContinueBtn", "OkBtn", "CloseBtn",
 };
 
 }  // namespace
