@@ -4,8 +4,7 @@
 // An int and a string are different kinds of value for the same key (setting one replaces the
 // other; reading the wrong kind gives the default). Stores that persist learn of each real change
 // through OnKeyChanged, so an unchanged re-write costs nothing at the next flush.
-#include <cstdint>
-#include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,22 +35,11 @@ protected:
     }
 
 private:
-    // Hashes a key given as a string or a view alike, so a look-up builds no string: eight bytes
-    // at a time, each folded in by a multiply, so a key of a few letters costs a few instructions.
+    // Hashes a key given as a string or a view alike, so a look-up builds no string.
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const noexcept {
-            constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
-            std::uint64_t hash = key.size() * kMultiplier;
-            for (; key.size() >= 8; key.remove_prefix(8))
-                hash = (hash ^ Word(key, 8)) * kMultiplier;
-            if (!key.empty()) hash = (hash ^ Word(key, key.size())) * kMultiplier;
-            return static_cast<std::size_t>(hash ^ (hash >> 32));
-        }
-        static std::uint64_t Word(std::string_view key, std::size_t bytes) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, key.data(), bytes);
-            return word;
+            return std::hash<std::string_view>{}(key);
         }
     };
     // Stores `value` as a T, with one look-up; an equal value already there is no change.
