@@ -272,5 +272,21 @@ TEST_P(ExtraBoxBack, LeavesTheUpgradePanelForTheMainOneAndThenClosesTheOverlay) 
 
 INSTANTIATE_TEST_SUITE_P(Slid, ExtraBoxBack, ::testing::Values(0.05, 0.4));
 
+// A second back (or close) while the main panel slides out neither clicks again nor starts the
+// slide over: the overlay goes when the first slide ends.
+TEST_F(ExtraBoxTest, ASecondCloseDuringTheClosingSlideChangesNothing) {
+    StartOn(Board({0, 0, 0, 0}).Unlocked(9), Chest(1, 0));
+    Open();
+    game().Advance(1);
+    ClearSounds();
+    EXPECT_TRUE(game().Back());
+    game().Advance(0.1);
+    game().Back();
+    EXPECT_EQ(Played(Sounds().btnFX), 1);
+    game().Advance(ExtraBoxManager::kPanelSlideSeconds - 0.1 + 0.05);
+    EXPECT_FALSE(Popups::instance->IsOpen("ExtraBoxManager"));
+    EXPECT_FALSE(ShownNow(Box().UIObj));
+}
+
 }  // namespace
 }  // namespace Quillmoor::Zarvok::test

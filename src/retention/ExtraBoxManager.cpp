@@ -230,6 +230,7 @@ void ExtraBoxManager::UIShow() {
 }
 
 void ExtraBoxManager::UIHide() {
+    if (IsInvoking(kHideInvoke)) return;  // already sliding out
     SoundManager::ButtonClick();
     AniMainHide();
     Invoke(kHideInvoke, kPanelSlideSeconds, [this] { HideUIObj(); });
