@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestScene.h"
+#include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -17,7 +18,14 @@ constexpr Rgba kBackground{51, 102, 153, 255};
 class RendererTest : public SdlTest {
 protected:
     // A 720 x 1280 scene whose camera shows 10 board units top to bottom (128 scene pixels each).
-    RendererTest() {
+    RendererTest() { SetUpScene(); }
+    // A scene on a device of that language, in place of the language-less one.
+    void UseDevice(Device& device) {
+        scene_.scene = std::make_unique<Scene>(
+            Services{.log = &scene_.log, .device = &device, .audio = &scene_.audio});
+        SetUpScene();
+    }
+    void SetUpScene() {
         scene_.scene->SetScreen({720, 1280});
         GameObject& cameraObject = scene_.scene->CreateObject("Camera");
         camera_ = &cameraObject.AddComponent<Camera>();
@@ -91,6 +99,54 @@ TEST_F(RendererTest, TintMultipliesThePictureAndZeroAlphaHidesIt) {
     const SurfacePtr frame = Draw(canvas);
     EXPECT_EQ(PixelAt(*frame, 360 - 256, 640), (Rgba{255, 128, 0, 255}));
     EXPECT_EQ(PixelAt(*frame, 360 + 256, 640), kBackground);
+}
+
+// A device that only tells its language.
+class DeviceOfLanguage final : public Device {
+public:
+    explicit DeviceOfLanguage(std::string language) : language_(std::move(language)) {}
+    std::string Language() const override { return language_; }
+    std::string UniqueIdentifier() override { return "test"; }
+    void OpenURL(const std::string&) override {}
+    void Quit() override {}
+    bool QuitRequested() const override { return false; }
+
+private:
+    std::string language_;
+};
+
+// Bars fill from the side their language reads from: a filled picture (above the middle) and a
+// slider's fill (below it).
+TEST_F(RendererTest, BarsFillFromTheLeftAndFromTheRightInRightToLeftLanguages) {
+    const struct {
+        const char* language;
+        int filledX, emptyX;
+    } cases[] = {{"English", 60, 660}, {"Arabic", 660, 60}};
+    for (const auto& c : cases) {
+        DeviceOfLanguage device(c.language);
+        UseDevice(device);
+        assets_.Picture("white", 100, 100, {255, 255, 255, 255});
+        GameObject& canvasObject = scene_.scene->CreateObject("Canvas");
+        canvasObject.AddComponent<Canvas>();
+        Image& bar = UiPicture(canvasObject, "white", {0, 0.4f}, {1, 0.6f});
+        bar.type = Image::Type::Filled;
+        bar.fillAmount = 0.25f;
+        GameObject& sliderObject = scene_.scene->CreateObject("Slider", &canvasObject);
+        auto& sliderRect = sliderObject.AddComponent<RectTransform>();
+        sliderRect.anchorMin = {0, 0};
+        sliderRect.anchorMax = {1, 0.3f};
+        sliderRect.sizeDelta = {0, 0};
+        Slider& slider = sliderObject.AddComponent<Slider>();
+        slider.fillRect = &UiPicture(sliderObject, "white", {0, 0}, {1, 1}).gameObject();
+        slider.SetValue(0.25f);
+        SoftwareCanvas canvas(720, 1280);
+        const SurfacePtr frame = Draw(canvas);
+        for (const int y : {640, 1100}) {
+            EXPECT_EQ(PixelAt(*frame, c.filledX, y), (Rgba{255, 255, 255, 255})) << c.language;
+            EXPECT_EQ(PixelAt(*frame, c.emptyX, y), kBackground) << c.language;
+            EXPECT_EQ(PixelAt(*frame, 360, y), kBackground) << c.language << ": a quarter only";
+        }
+    }
 }
 
 TEST_F(RendererTest, ABoardTextIsDrawnAtItsObjectInItsColour) {

@@ -45,13 +45,16 @@ void DrawSliced(SDL_Renderer* renderer, const TextureCache::Picture& picture, SD
     }
 }
 
-void DrawFilledFromLeft(SDL_Renderer* renderer, const TextureCache::Picture& picture,
-                        SDL_FRect rect, float amount, Color color) {
+void DrawFilled(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
+                float amount, Color color, bool fromRight) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     const int sourceWidth = static_cast<int>(std::lround(picture.width * amount));
     if (!picture.texture || color.a <= 0 || sourceWidth <= 0) return;
-    const SDL_Rect source{0, 0, sourceWidth, picture.height};
-    const SDL_FRect target{rect.x, rect.y, rect.w * amount, rect.h};
+    const float targetWidth = rect.w * amount;
+    const SDL_Rect source{fromRight ? picture.width - sourceWidth : 0, 0, sourceWidth,
+                          picture.height};
+    const SDL_FRect target{fromRight ? rect.x + rect.w - targetWidth : rect.x, rect.y, targetWidth,
+                           rect.h};
     Tint(picture.texture, color);
     SDL_RenderCopyF(renderer, picture.texture, &source, &target);
 }

@@ -27,7 +27,9 @@ void DrawPicture(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& 
 // `unitsToPixels`: output pixels per picture pixel for the corners (the canvas scale).
 void DrawSliced(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
                 float unitsToPixels, Color color);
-void DrawFilledFromLeft(SDL_Renderer* renderer, const TextureCache::Picture& picture,
-                        SDL_FRect rect, float amount, Color color);
+// The share `amount` of the picture, cut from the side a bar fills from: the left, or the right
+// in right-to-left languages.
+void DrawFilled(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
+                float amount, Color color, bool fromRight);
 
 }  // namespace engine::sdl

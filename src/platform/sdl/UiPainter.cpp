@@ -18,6 +18,7 @@ bool UiPainter::Begin(const Scene& scene, const Letterbox& output, Script script
     if (!canvas || !canvas->gameObject().activeInHierarchy()) return false;
     output_ = output;
     script_ = script;
+    rightToLeft_ = FontNeeds(script).rightToLeft;
     unitsToPixels_ = CanvasScaleFactor(*canvas, scene.screen()) * output.scale();
     const float canvasScale = canvas->gameObject().lossyScale().x;
     canvasScale_ = canvasScale != 0 ? canvasScale : 1;
@@ -91,8 +92,12 @@ void UiPainter::DrawObject(const GameObject& object) {
     const Text* text = object.GetComponent<Text>();
     if (drawing_ && ((image && image->enabled()) || (text && text->enabled()))) {
         const SDL_FRect rect = ToOutput(UiScreenRect(object));
-        if (image && image->enabled())
-            DrawImage(*image, {rect.x, rect.y, rect.w * FillShareOf(object), rect.h});
+        if (image && image->enabled()) {
+            // A slider's fill grows from the side its language reads from.
+            const float width = rect.w * FillShareOf(object);
+            DrawImage(*image,
+                      {rightToLeft_ ? rect.x + rect.w - width : rect.x, rect.y, width, rect.h});
+        }
         if (text && text->enabled()) DrawText(*text, rect, object.lossyScale().x / canvasScale_);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) DrawObject(*object.GetChild(i));
@@ -115,7 +120,8 @@ void UiPainter::DrawImage(const Image& image, SDL_FRect rect) {
             DrawSliced(renderer_, picture, rect, unitsToPixels_, LookOf(image.color));
             return;
         case Image::Type::Filled:
-            DrawFilledFromLeft(renderer_, picture, rect, image.fillAmount, LookOf(image.color));
+            DrawFilled(renderer_, picture, rect, image.fillAmount, LookOf(image.color),
+                       rightToLeft_);
             return;
         case Image::Type::Simple:
             break;

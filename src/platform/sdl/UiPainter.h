@@ -1,8 +1,9 @@
 #pragma once
 // Draws the UI canvas over the board, in hierarchy order (later objects on top), skipping
 // inactive objects and disabled components. Rectangles come from the engine's UI layout. An
-// image is drawn simple (stretched), nine-sliced or filled from the left by its fill amount; a
-// slider cuts its fill picture to its value; a text is drawn in the face of the current language's
+// image is drawn simple (stretched), nine-sliced or filled by its fill amount; a slider cuts its
+// fill picture to its value (both fill from the left, from the right in right-to-left
+// languages); a text is drawn in the face of the current language's
 // script, made smaller when it would not fit its box (TextFit.h). Buttons are just the images they
 // sit on. What lies under an opaque picture covering the whole screen (the loading screen) is not
 // drawn at all, the board included, so its pictures are not even read while it is up.
@@ -12,9 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/TextScript.h"
 #include "platform/UiLayout.h"
 #include "platform/sdl/Letterbox.h"
-#include "platform/TextScript.h"
 
 namespace engine {
 class GameObject;
@@ -59,8 +60,9 @@ private:
     TextPainter& texts_;
     Letterbox output_;
     Script script_ = Script::Latin;
-    float unitsToPixels_ = 1;  // canvas units to output pixels
-    float canvasScale_ = 1;    // the canvas object's own scale, which the layout leaves out
+    bool rightToLeft_ = false;  // bars fill from the right
+    float unitsToPixels_ = 1;   // canvas units to output pixels
+    float canvasScale_ = 1;     // the canvas object's own scale, which the layout leaves out
     std::vector<std::pair<const GameObject*, float>> fills_;
     std::vector<DrawnText> drawnTexts_;
     const GameObject* overAfter_ = nullptr;
