@@ -51,7 +51,8 @@ void BuildSpeedUpWindow(Scene& scene, FlyAniManager& rewardIcons) {
     ui::Label(scene, "SpeedUpX2", badge, {80, -46}, {80, 50},
               {.fontSize = 44, .color = theme::kTitleColour})
         .SetText("x2");
-    ui::LocalizedLabel(scene, "SpeedUpTips1", panel, "TxtSpeedtips1", {0, 85}, {580, 56},
+    // The texts keep to the bar's width, inside the panel's frame; a long one takes two lines.
+    ui::LocalizedLabel(scene, "SpeedUpTips1", panel, "TxtSpeedtips1", {0, 85}, {520, 80},
                        {.fontSize = 30, .color = theme::kInk});
 
     boost.timeSlider = &ui::Bar(scene, "timeSlider", panel, "loading_bar_bg", "loading_bar_fill",
@@ -60,7 +61,7 @@ void BuildSpeedUpWindow(Scene& scene, FlyAniManager& rewardIcons) {
     boost.timerText = &ui::Label(scene, "timerText", boost.timeSlider->gameObject(), {0, 0},
                                  {300, 50}, {.fontSize = 36});
     rewardIcons.speedUIPos = &boost.timeSlider->gameObject();
-    ui::LocalizedLabel(scene, "SpeedUpTips2", panel, "TxtSpeedtips2", {0, -70}, {580, 50},
+    ui::LocalizedLabel(scene, "SpeedUpTips2", panel, "TxtSpeedtips2", {0, -70}, {520, 50},
                        {.fontSize = 28, .color = theme::kInk});
 
     // The video offer hides while no video is ready; the ruby offer then stands alone, centred.
