@@ -147,14 +147,7 @@ void TweenRunner::Kill(const GameObject& target, bool complete) {
     Purge();
 }
 
-int TweenRunner::CountOf(const GameObject& target) const {
-    if (target.playingTweens_ == 0) return 0;
-    auto live = [&](const std::unique_ptr<Tween>& tween) {
-        return !tween->finished_ && tween->target_ == &target;
-    };
-    return static_cast<int>(std::count_if(active_.begin(), active_.end(), live) +
-                            std::count_if(incoming_.begin(), incoming_.end(), live));
-}
+int TweenRunner::CountOf(const GameObject& target) const { return target.playingTweens_; }
 
 void TweenRunner::DropTarget(const GameObject& target) {
     if (target.playingTweens_ == 0) return;
