@@ -1,10 +1,11 @@
 #pragma once
-// The faces the texts are drawn with, found through fontconfig (family and language of the
-// script, then the file and the face index inside a collection) and opened per pixel size on first
-// use. A script's faces stay closed until a text of it is drawn, so the large CJK collection is
-// read only while a CJK language is current; switching language closes the faces of the others.
-// A family that is not installed falls back to what fontconfig offers instead (some sans) and a
-// face that cannot be opened falls back to the Latin one, each with one log line.
+// The faces the texts are drawn with, found by the platform's font lookup (family and language of
+// the script, then the file and the face index inside a collection: fontconfig on the desktop,
+// FontconfigLookup.cpp) and opened per pixel size on first use. A script's faces stay closed
+// until a text of it is drawn, so the large CJK collection is read only while a CJK language is
+// current; switching language closes the faces of the others. A family that is not installed
+// falls back to what the lookup offers instead (some sans) and a face that cannot be opened falls
+// back to the Latin one, each with one log line.
 #include <SDL2/SDL_ttf.h>
 
 #include <map>
@@ -32,7 +33,7 @@ public:
     // Closes the faces of every script but `current` and Latin.
     void KeepOnly(Script current);
     int openFaceCount() const { return static_cast<int>(faces_.size()); }
-    // The file a script's face comes from ("" when fontconfig has none), for logs and tests.
+    // The file a script's face comes from ("" when the lookup has none), for logs and tests.
     std::string FileOf(Script script, bool bold);
 
 private:
@@ -48,5 +49,8 @@ private:
     std::map<std::tuple<Script, bool>, Location> locations_;
     std::map<std::tuple<Script, bool, int>, TTF_Font*> faces_;
 };
+
+// Frees what the lookup of font files keeps once no text is drawn any more (at the session's end).
+void ReleaseFontLookup();
 
 }  // namespace engine::sdl
