@@ -3,16 +3,20 @@
 // 1 to 16, so a "+coins" popup rises over every axe every 0.71 s), a speed boost running (the
 // boost particles play on every axe) and the HUD, with the tutorial and the day's reward done so
 // that no window covers the main screen.
+#include <SDL2/SDL_render.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "board/AxeMatsManager.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/sdl/DesktopOptions.h"
+#include "platform/sdl/FrameCapture.h"
 #include "platform/sdl/SdlSession.h"
+#include "screens/Popups.h"
 
 namespace zarvok_bench {
 
@@ -38,6 +42,7 @@ inline void FillLaterBoard(engine::Preferences& store) {
     store.SetString("dailyRewardTime", "3_5");
     store.SetInt("dailyRewardCount", 1);
     store.SetInt("firstLoad", 1);
+    store.SetInt("AutoShowRate", 1);  // the rate prompt, due past the tenth level, was answered
     store.Flush();
 }
 
@@ -69,6 +74,30 @@ inline engine::sdl::DesktopOptions LaterBoardClient(const LaterBoardSave& save) 
     options.startTime = kBoardStart;
     options.seed = 1;
     return options;
+}
+
+// What keeps the scene from being the later board's main screen; "" when it is that screen: 16
+// earning axes and no window over them.
+inline std::string MainScreenProblem() {
+    auto* board = Quillmoor::Zarvok::AxeMatsManager::instance;
+    if (!board || board->axeMatsList.size() != kBoardAxes || board->GetEarnNum() <= 0)
+        return "the later board did not come up with its 16 earning axes";
+    const auto* popups = Quillmoor::Zarvok::Popups::instance;
+    if (popups && popups->AnyOpen()) return "a window is open over the board";
+    return {};
+}
+
+// Writes what the renderer drew to bench-pictures/NAME.png beside the benchmark; false (with a
+// line on stderr) when it cannot.
+inline bool SavePicture(SDL_Renderer* renderer, const std::string& name) {
+    const auto folder =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench-pictures";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    std::string error;
+    if (engine::sdl::SaveFrameAsPng(renderer, folder / (name + ".png"), error)) return true;
+    engine::ConsoleLog().Error("Cannot save the measured frame: " + error);
+    return false;
 }
 
 }  // namespace zarvok_bench
