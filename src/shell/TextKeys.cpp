@@ -170,6 +170,8 @@ constexpr std::array<std::string_view, kTextKeyCount> kKeys{{
     "TxtAddSeconds",
     "TxtTimesTwo",
     "TxtTimesNum",
+    // The loading screen's word, its dots added by the screen.
+    "TxtLoading",
 }};
 
 }  // namespace
