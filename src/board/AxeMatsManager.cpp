@@ -139,7 +139,7 @@ void AxeMatsManager::FitCameraToHud(int matCount) {
 void AxeMatsManager::SetSize(float threshold, int colsNum, float initialSize, float sizeThreshold1,
                              float sizeThreshold2, float sizeThreshold3) {
     if (SystemNum < threshold) return;
-    scene().log().Info("initialSize-" + NumberText(initialSize) + " sizeThreshold1-" +
+    scene().log().Debug("initialSize-" + NumberText(initialSize) + " sizeThreshold1-" +
                        NumberText(sizeThreshold1) + " sizeThreshold2-" +
                        NumberText(sizeThreshold2) + " sizeThreshold3-" +
                        NumberText(sizeThreshold3));

@@ -54,6 +54,13 @@ StepResult ExpectRequests(const ScriptStep& step) {
     return StepResult::Failed("video requests " + expected, asked.empty() ? "none" : asked);
 }
 
+std::string FlagsText(const engine::MediationConsent& flags) {
+    const auto word = [](bool on) { return on ? "true" : "false"; };
+    return std::string("consent ") + word(flags.hasUserConsent) + ", age-restricted " +
+           word(flags.isAgeRestrictedUser) + ", do not sell " + word(flags.doNotSell) + ", gdpr " +
+           word(flags.gdprConsent) + ", privacy " + word(flags.privacyConsent);
+}
+
 StepResult ExpectMediation(const ScriptStep& step) {
     const std::string& word = step.args[0].text;
     if (word != "agree" && word != "disagree") return StepResult::Failed("agree or disagree", word);
@@ -62,11 +69,12 @@ StepResult ExpectMediation(const ScriptStep& step) {
     if (passed.empty()) return StepResult::Failed(word + " flags", "no flags passed yet");
     const engine::MediationConsent& last = passed.back();
     const bool agreed = word == "agree";
-    const bool all = last.hasUserConsent == agreed && last.isAgeRestrictedUser == agreed &&
-                     last.doNotSell == agreed && last.gdprConsent == agreed &&
+    // Consent given, data not for sale only when refused, and never marked age-restricted.
+    const bool all = last.hasUserConsent == agreed && !last.isAgeRestrictedUser &&
+                     last.doNotSell == !agreed && last.gdprConsent == agreed &&
                      last.privacyConsent == agreed;
     if (all) return StepResult::Held();
-    return StepResult::Failed(word + " flags", last.hasUserConsent ? "agree flags" : "mixed flags");
+    return StepResult::Failed(word + " flags", FlagsText(last));
 }
 
 }  // namespace
