@@ -76,7 +76,8 @@ using BoardCameraTest = BoardTest;
 
 TEST_F(BoardCameraTest, EveryCameraRowTheScreenReachesIsLoggedForTheDeveloperOnly) {
     StartOn(Board({0, 0, 0, 0}));
-    const std::string row = "initialSize-4.2 sizeThreshold1-4.8 sizeThreshold2-6 sizeThreshold3-6.5";
+    const std::string row =
+        "initialSize-4.2 sizeThreshold1-4.8 sizeThreshold2-6 sizeThreshold3-6.5";
     EXPECT_GT(std::ranges::count(game().log().debugs(), row), 0);
     EXPECT_EQ(std::ranges::count(game().log().infos(), row), 0);
     EXPECT_FALSE(
@@ -89,7 +90,8 @@ TEST_F(BoardCameraTest, AStartPrintsNoDeveloperLines) {
     StartOn(Board({0, 0, 0, 0}));
     game().Advance(2);
     for (const std::string& line : game().log().infos())
-        for (const char* developers : {"initialSize-", "userlanguage", "changelanguage", "Recover-"})
+        for (const char* developers :
+             {"initialSize-", "userlanguage", "changelanguage", "Recover-"})
             EXPECT_EQ(line.find(developers), std::string::npos) << line;
     EXPECT_TRUE(game().log().Contains("changelanguage English"));
 }

@@ -35,7 +35,7 @@ private:
     void RotateWhenFull() const;
     std::filesystem::path folder_;
     std::uintmax_t maxBytes_;
-    bool collecting_ = false;  // until the game switches collection on
+    bool collecting_ = false;           // until the game switches collection on
     const WallClock* clock_ = nullptr;  // the game's; the device's until it is given
 };
 
