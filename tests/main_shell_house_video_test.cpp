@@ -103,5 +103,31 @@ TEST(DesktopStandIns, TheFirstUnitNeverFillsSoTheRetryBringsAVideoAndTheFormAsks
     EXPECT_FALSE(Popups::instance->IsOpen("ConsentWindow"));
 }
 
+// The privacy options stand for the consent service's own form, which shows over the app: pressed
+// in the settings, the form opens at once, over the settings, and answering it leaves them open.
+TEST(DesktopStandIns, PrivacyOptionsOpenTheFormAtOnceOverTheSettings) {
+    engine::HeadlessGame game(StandInSceneBuilder(StandIns::Desktop),
+                              engine::MakeMemoryPreferences(), MainSceneOptions());
+    game.RunFrames(1);
+    game.Advance(3);
+    ASSERT_TRUE(Popups::instance->IsOpen("ConsentWindow"));
+    ASSERT_TRUE(game.PressOperation("ConsentWindow.BtnAgree"));
+    game.Advance(1);
+    ASSERT_FALSE(Popups::instance->IsOpen("ConsentWindow"));
+
+    ASSERT_TRUE(game.PressOperation("MainUIManager.OpenSettingUI"));
+    game.Advance(1);
+    ASSERT_TRUE(Popups::instance->IsOpen("SettingManager"));
+    ASSERT_TRUE(game.PressOperation("SettingManager.OpenUmp"));
+    game.Advance(1);
+    EXPECT_TRUE(Popups::instance->IsOpen("ConsentWindow"));
+    EXPECT_TRUE(Popups::instance->IsOpen("SettingManager"));
+    ASSERT_TRUE(game.PressOperation("ConsentWindow.BtnDisagree"));
+    game.Advance(1);
+    EXPECT_FALSE(Popups::instance->IsOpen("ConsentWindow"));
+    EXPECT_TRUE(Popups::instance->IsOpen("SettingManager"));
+    EXPECT_EQ(game.prefs().GetInt(engine::StandInConsent::kAnswerKey, -1), 0);
+}
+
 }  // namespace
 }  // namespace Quillmoor::Zarvok::test
