@@ -1,6 +1,6 @@
-// Steps that script the stand-in advertising and consent services of the headless game: whether
-// later loads fill, closing the video now showing, the answer the consent form will give, and
-// what the game asked of them.
+// Steps that script the stand-in outside services of the headless game: whether later loads fill,
+// closing the video now showing, the answer the consent form will give, what the game asked of
+// them, and whether the machine has a browser for the links.
 #include <string>
 
 #include "app/script/ScriptSession.h"
@@ -80,6 +80,12 @@ StepResult ExpectMediation(const ScriptStep& step) {
 }  // namespace
 
 void AddAdvertVerbs(ScriptVerbs& verbs) {
+    for (const bool available : {true, false})
+        verbs.Add(available ? "browser found" : "browser none",
+                  {.args = {}, .run = [available](ScriptSession& session, const ScriptStep&) {
+                       session.game().device().SetBrowserAvailable(available);
+                       return StepResult::Held();
+                   }});
     verbs.Add("adverts fill", Running([] { return SetFill(true); }));
     verbs.Add("adverts nofill", Running([] { return SetFill(false); }));
     verbs.Add("video abort", {.args = {}, .run = [](ScriptSession& session, const ScriptStep&) {
