@@ -54,7 +54,8 @@ void BounsManager::Awake() {
                                .videoReady = [this] { OfferVideoWhileFirst(); }});
 }
 
-// Only the first doubling may be watched for, so a video that loads later is offered only until then.
+// Only the first doubling may be watched for, so a video that loads later is offered only until
+// then.
 void BounsManager::OfferVideoWhileFirst() {
     if (UIObj && UIObj->activeInHierarchy() && !isHide && TimesNum == 0)
         engine::SetShown(BtnAds, Plus::ADManager::instance->isRADReady());

@@ -34,13 +34,13 @@ double OfflineEarning::OfferFor(double earningPerSec, double seconds, double rat
 // loads while the offer is open (the first one comes after the start-up offer) is offered at once.
 void OfflineEarning::Awake() {
     if (Plus::ADManager::instance)
-        Plus::ADManager::instance->SetVideoReceiver(
-            kDoubledCoinsMode, {.name = "OfflineEarning.DoubleCoins",
-                                .earned = [this] { DoubleCoins(); },
-                                .videoReady =
-                                    [this] {
-                                        if (IsOpen()) SetRawardVideoBtns();
-                                    }});
+        Plus::ADManager::instance->SetVideoReceiver(kDoubledCoinsMode,
+                                                    {.name = "OfflineEarning.DoubleCoins",
+                                                     .earned = [this] { DoubleCoins(); },
+                                                     .videoReady =
+                                                         [this] {
+                                                             if (IsOpen()) SetRawardVideoBtns();
+                                                         }});
 }
 
 bool OfflineEarning::IsOpen() const { return UIObj && UIObj->activeInHierarchy(); }
