@@ -165,6 +165,9 @@ constexpr std::array<std::string_view, kTextKeyCount> kKeys{{
     "TipSharedPicture",
     "TipSharedText",
     "TipShareFailed",
+    // What a video closed early and a link no browser took tell the player.
+    "TipVideoClosedEarly",
+    "TipNoBrowser",
 }};
 
 }  // namespace
