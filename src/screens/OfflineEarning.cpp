@@ -4,6 +4,7 @@
 
 #include "board/AxeMatsManager.h"
 #include "platform/GameObject.h"
+#include "platform/LocalizedText.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
@@ -99,7 +100,8 @@ void OfflineEarning::DoubleCoins() {
     if (GetVideoRewardAnime::instance) GetVideoRewardAnime::instance->UIShow(kDoubledCoinsMode, 0);
     Doublevalue = value * 2;
     if (GetVideoRewardAnime::instance && GetVideoRewardAnime::instance->rewardCountTxt)
-        GetVideoRewardAnime::instance->rewardCountTxt->SetText("x " + FormatNumber(Doublevalue));
+        engine::ShowLocalized(*GetVideoRewardAnime::instance->rewardCountTxt, "TxtTimesNum",
+                              {FormatNumber(Doublevalue)});
     {
         GameDataManager::SaveBatch grant(*GameDataManager::instance);
         GameDataManager::instance->AddCoins(Doublevalue);
