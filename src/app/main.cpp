@@ -48,7 +48,7 @@ int RunDesktopClient(const CommandLine& commandLine) {
     } else {
         if (auto exitCode = ClaimDataDirectory(dataDir, lock)) return *exitCode;
         options.storePath = SaveDatabasePath(dataDir);
-        options.backupsDir = GameStoreOptions(dataDir).backupsDir;
+        options.store = GameStoreOptions(dataDir);
         analytics.emplace(dataDir);
     }
     options.seed = commandLine.seed;
@@ -57,6 +57,8 @@ int RunDesktopClient(const CommandLine& commandLine) {
     options.frames = commandLine.frames;
     options.screenshot = commandLine.screenshot;
     options.record = commandLine.record;
+    options.verbose = commandLine.verbose;
+    options.programName = commandLine.program;
     options.language = commandLine.language;
     options.onBack = [](engine::Scene& scene) { PressBack(scene); };
     options.onFrame =

@@ -24,10 +24,40 @@ void DrawPicture(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& 
                       &placement.pivot, static_cast<SDL_RendererFlip>(flip));
 }
 
+void DrawRectangle(SDL_Renderer* renderer, const SDL_FRect& rect, Color color,
+                   const SDL_Rect& hidden) {
+    if (color.a <= 0) return;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, ColorChannel(color.r), ColorChannel(color.g),
+                           ColorChannel(color.b), ColorChannel(color.a));
+    // The pixels the renderer fills for `rect` (it cuts the corner and the size to whole
+    // pixels), less the hidden ones: at most four whole-pixel bands around them.
+    const SDL_Rect all{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
+                       static_cast<int>(rect.h)};
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&all, &hidden, &cut)) {
+        SDL_RenderFillRectF(renderer, &rect);
+        return;
+    }
+    const SDL_Rect bands[4] = {{all.x, all.y, all.w, cut.y - all.y},
+                               {all.x, cut.y + cut.h, all.w, all.y + all.h - cut.y - cut.h},
+                               {all.x, cut.y, cut.x - all.x, cut.h},
+                               {cut.x + cut.w, cut.y, all.x + all.w - cut.x - cut.w, cut.h}};
+    for (const SDL_Rect& band : bands)
+        if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer, &band);
+}
+
+SlicedMiddle MiddleOf(const TextureCache::Picture& picture, SDL_FRect rect, float unitsToPixels) {
+    const int border = SliceBorder(picture.width, picture.height);
+    const float edge = std::min({border * unitsToPixels, rect.w / 2, rect.h / 2});
+    return {{border, border, picture.width - 2 * border, picture.height - 2 * border},
+            {rect.x + edge, rect.y + edge, rect.w - 2 * edge, rect.h - 2 * edge}};
+}
+
 void DrawSliced(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
                 float unitsToPixels, Color color) {
     if (!picture.texture || color.a <= 0) return;
-    const int border = std::min({kSliceBorder, picture.width / 3, picture.height / 3});
+    const int border = SliceBorder(picture.width, picture.height);
     const float edge = std::min({border * unitsToPixels, rect.w / 2, rect.h / 2});
     // Source and destination edges of the three columns and rows.
     const int sx[4] = {0, border, picture.width - border, picture.width};
@@ -40,7 +70,11 @@ void DrawSliced(SDL_Renderer* renderer, const TextureCache::Picture& picture, SD
             const SDL_Rect source{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             const SDL_FRect target{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             if (source.w <= 0 || source.h <= 0 || target.w <= 0 || target.h <= 0) continue;
+            // An opaque middle drawn without blending: the same pixels, the bulk of a panel.
+            const bool unblended = row == 1 && col == 1 && picture.opaqueMiddle && color.a >= 1;
+            if (unblended) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
             SDL_RenderCopyF(renderer, picture.texture, &source, &target);
+            if (unblended) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
         }
     }
 }

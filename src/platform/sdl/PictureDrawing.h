@@ -4,6 +4,8 @@
 // left by an amount. Rectangles are in output pixels.
 #include <SDL2/SDL_render.h>
 
+#include <algorithm>
+
 #include "platform/Vec.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -19,11 +21,26 @@ struct Placement {
 
 // The corner size of nine-sliced pictures, in picture pixels (capped at a third of the picture).
 inline constexpr int kSliceBorder = 24;
+inline int SliceBorder(int width, int height) {
+    return std::min({kSliceBorder, width / 3, height / 3});
+}
 
 Uint8 ColorChannel(float value);  // 0..1 to 0..255
 void Tint(SDL_Texture* texture, Color color);
 void DrawPicture(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& placement,
                  Color color);
+// A plain rectangle in `color`, blended over what is below: the same pixels as a white picture
+// tinted and stretched over it, without reading a texture for every pixel (a window's dim
+// covers the whole screen).
+// Output pixels inside `hidden` are left out: something opaque is drawn over them later.
+void DrawRectangle(SDL_Renderer* renderer, const SDL_FRect& rect, Color color,
+                   const SDL_Rect& hidden = {});
+// Where a nine-sliced picture's middle comes from and goes to.
+struct SlicedMiddle {
+    SDL_Rect source;
+    SDL_FRect target;
+};
+SlicedMiddle MiddleOf(const TextureCache::Picture& picture, SDL_FRect rect, float unitsToPixels);
 // `unitsToPixels`: output pixels per picture pixel for the corners (the canvas scale).
 void DrawSliced(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
                 float unitsToPixels, Color color);
