@@ -19,7 +19,7 @@ int main() {
     std::optional<engine::DataFolderLock> lock;
     if (auto exitCode = ClaimDataDirectory(dataDir, lock)) return *exitCode;
     options.storePath = SaveDatabasePath(dataDir);
-    options.backupsDir = GameStoreOptions(dataDir).backupsDir;
+    options.store = GameStoreOptions(dataDir);
     engine::JsonLinesAnalytics analytics(dataDir);
     options.onBack = [](engine::Scene& scene) { PressBack(scene); };
     engine::OutsideServices outside{.analytics = &analytics};

@@ -50,3 +50,9 @@ function autoResumeAudioContext(context) {
     }, { once: true });
   });
 }
+
+// SDL2's audio calls back into the game through this helper, which Emscripten 3.1.6 leaves out of
+// its output unless asked for (and a "$" in the link flags does not get through the build files).
+function dynCall(signature, pointer, args) {
+  return wasmTable.get(pointer).apply(null, args || []);
+}
