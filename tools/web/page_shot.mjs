@@ -5,6 +5,7 @@
 // With ZARVOK_PAGE_TAPS="x,y;x,y…" those points are tapped (mouse down and up), a second apart,
 // after the wait; with ZARVOK_PAGE_RELOAD=1 the page is then reloaded and shot again after the
 // same wait, as SHOT with "-reloaded" before its extension (the save must have come back).
+// Console lines carry the seconds since the page started loading.
 // ZARVOK_PAGE_LANG=ar (ja, th, de…) starts the browser in that language, the game's first one.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, writeFileSync } from 'node:fs';
@@ -36,16 +37,18 @@ const targets = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json()
 const socket = new WebSocket(targets.find((t) => t.type === 'page').webSocketDebuggerUrl);
 await new Promise((resolve) => socket.addEventListener('open', resolve));
 let next = 0;
+let started = Date.now();
+const at = () => `[${((Date.now() - started) / 1000).toFixed(2)} s] `;
 const waiting = new Map();
 socket.addEventListener('message', (event) => {
   const message = JSON.parse(event.data);
   if (message.id !== undefined) {
     waiting.get(message.id)?.(message);
   } else if (message.method === 'Runtime.consoleAPICalled') {
-    console.log(`console.${message.params.type}: ` +
+    console.log(at() + `console.${message.params.type}: ` +
       message.params.args.map((a) => a.value ?? a.description ?? '').join(' '));
   } else if (message.method === 'Runtime.exceptionThrown') {
-    console.log('exception: ' + message.params.exceptionDetails.exception?.description);
+    console.log(at() + 'exception: ' + message.params.exceptionDetails.exception?.description);
   }
 });
 const send = (method, params = {}) => new Promise((resolve) => {
@@ -57,7 +60,7 @@ await send('Runtime.enable');
 await send('Page.enable');
 // The page's own size, whatever the headless window's frame takes.
 await send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: false });
-const started = Date.now();
+started = Date.now();
 await send('Page.navigate', { url });
 await new Promise((resolve) => setTimeout(resolve, Number(seconds) * 1000));
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
