@@ -11,7 +11,7 @@ WEB_BUILD ?= build-web
 WEB_PORT  ?= 8040
 
 .PHONY: run test bootstrap build build-asan build-fuzz fuzz format-check bench balance assets clean \
-	web web-serve
+	web web-libs web-serve
 
 bootstrap:
 	@scripts/bootstrap
@@ -66,15 +66,19 @@ assets:
 # into a cache outside the tree (scripts/bootstrap-web), later runs reuse it.
 web: export NODE_PATH = /usr/share/nodejs
 web: export EMSDK_PYTHON = /usr/bin/python3
-web: bootstrap $(WEB_BUILD)/fonts.done
+web: bootstrap web-libs $(WEB_BUILD)/fonts.done
 	@prefix=$$(scripts/bootstrap-web | tail -n 1) && \
 	  emcmake cmake -S cmake/web -B $(WEB_BUILD) $(CMAKE_GEN) -DZARVOK_WEB_PREFIX=$$prefix \
 	    -DZARVOK_WEB_FONTS=$(CURDIR)/$(WEB_BUILD)/fonts >/dev/null
 	@cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "web: $(WEB_BUILD)/site/ ($$(du -sh $(WEB_BUILD)/site | cut -f1))"
 
+# Emscripten, fontTools and the wasm libraries (built once into the cache).
+web-libs:
+	@scripts/bootstrap-web >/dev/null
+
 $(WEB_BUILD)/fonts.done: tools/web/subset_fonts.py src/platform/TextScript.cpp \
-		src/shell/LanguageNames.cpp $(wildcard assets/i18n/*.json)
+		src/shell/LanguageNames.cpp $(wildcard assets/i18n/*.json) | web-libs
 	@rm -rf $(WEB_BUILD)/fonts
 	/usr/bin/python3 tools/web/subset_fonts.py --out $(WEB_BUILD)/fonts
 	@touch $@
