@@ -6,8 +6,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/DataDirectory.h"
 #include "app_run_game.h"
@@ -90,6 +94,38 @@ TEST_F(DataFolder, LockIsExclusiveAndReleasedWithItsHolder) {
     EXPECT_FALSE(second);
     first.reset();
     EXPECT_EQ(DataFolderLock::Take(data, second, error), DataFolderLock::Outcome::kTaken);
+}
+
+// Whatever happens to the files in the folder while a game holds it, a second game stays out.
+TEST_F(DataFolder, LockHoldsWhateverHappensToTheFilesInTheFolder) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
+        {"nothing", [](const fs::path&) {}},
+        {"lock file deleted", [](const fs::path& folder) { fs::remove(folder / "zarvok.lock"); }},
+        {"every file deleted",
+         [](const fs::path& folder) {
+             for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry);
+         }},
+        {"lock file replaced",
+         [](const fs::path& folder) {
+             fs::remove(folder / "zarvok.lock");
+             std::ofstream(folder / "zarvok.lock") << "new";
+         }},
+    };
+    for (const auto& [name, happen] : cases) {
+        std::optional<DataFolderLock> first, second;
+        std::string error;
+        ASSERT_EQ(DataFolderLock::Take(data, first, error), DataFolderLock::Outcome::kTaken)
+            << name << ": " << error;
+        std::ofstream(data / "zarvok.lock") << "";
+        std::ofstream(data / "zarvok.db") << "";
+        happen(data);
+        EXPECT_EQ(DataFolderLock::Take(data, second, error),
+                  DataFolderLock::Outcome::kHeldByAnother)
+            << name;
+        first.reset();
+        EXPECT_EQ(DataFolderLock::Take(data, second, error), DataFolderLock::Outcome::kTaken)
+            << name;
+    }
 }
 
 TEST_F(DataFolder, LockOfAKilledGameDoesNotBlockTheNext) {
