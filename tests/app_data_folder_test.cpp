@@ -171,6 +171,32 @@ TEST_F(DataFolder, SecondGameOnTheFolderIsRefusedAndTheFirstSavesOn) {
     EXPECT_TRUE(fs::exists(data / "zarvok.db"));
 }
 
+// A save that names levels the installed tables lack is not played: exit code 3, the table named
+// with what the save needs, and not a byte of the folder changed.
+TEST_F(DataFolder, ASaveBeyondTheTablesIsRefusedWithExitThreeAndLeftAsItWas) {
+    const std::vector<std::pair<std::string, std::function<void(engine::Preferences&)>>> cases = {
+        {"lastUnlock is 61", [](engine::Preferences& s) { s.SetInt("lastUnlock", 61); }},
+        {"axesString holds level 75 on mat 2",
+         [](engine::Preferences& s) { s.SetString("axesString", "1,75,0,0"); }},
+    };
+    for (const auto& [missing, plant] : cases) {
+        fs::remove_all(data);
+        {
+            zarvok_test::CaptureLog log;
+            auto store = engine::OpenSqlitePreferences((data / "zarvok.db").string(), log);
+            store->SetInt("rubies", 9);
+            plant(*store);
+        }
+        const auto before = FolderContents(data);
+        const auto run =
+            RunGame({"--headless", "--seconds", "1", "--data-dir", data.string()}, dir.path());
+        EXPECT_EQ(run.exitCode, 3) << missing;
+        EXPECT_NE(run.err.find("tables/axes.tsv"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(missing), std::string::npos) << run.err;
+        EXPECT_EQ(FolderContents(data), before) << missing;
+    }
+}
+
 TEST_F(DataFolder, HeadlessAndPrintSaveUseThePerUserFolder) {
     const std::map<std::string, std::string> environment{{"XDG_DATA_HOME", dir.path().string()}};
     const auto played = RunGame({"--headless", "--seconds", "2"}, dir.path(), environment);

@@ -113,6 +113,7 @@ void GameDataManager::LoadData() {
     lastDay = StoredText(prefs, "lastDay");
     rubiesSpeedCount = StoredInt(prefs, "rubiesSpeedCount");
     dailyRewardTime = StoredText(prefs, "dailyRewardTime");
+    dailyRewardDate = StoredText(prefs, "dailyRewardDate");
     // A claim on the eighth day in a row or later stores 8, which loads as 7 by design.
     dailyRewardCount = std::min(StoredInt(prefs, "dailyRewardCount"), kMaxDailyRewardCount);
 }
@@ -219,6 +220,7 @@ void GameDataManager::SaveData() {
     prefs.SetInt("rubiesSpeedCount", rubiesSpeedCount);
     prefs.SetString("dailyRewardTime", dailyRewardTime);
     prefs.SetInt("dailyRewardCount", dailyRewardCount);
+    if (!dailyRewardDate.empty()) prefs.SetString("dailyRewardDate", dailyRewardDate);
     prefs.Flush();
 }
 
@@ -257,6 +259,7 @@ void GameDataManager::SaveDailyReward() {
     if (!Writable()) return;
     Prefs().SetString("dailyRewardTime", dailyRewardTime);
     Prefs().SetInt("dailyRewardCount", dailyRewardCount);
+    Prefs().SetString("dailyRewardDate", dailyRewardDate);
     Commit();
 }
 
@@ -264,6 +267,7 @@ void GameDataManager::ResetDailyReward() {
     if (!Writable()) return;
     Prefs().DeleteKey("dailyRewardTime");
     Prefs().DeleteKey("dailyRewardDay");
+    Prefs().DeleteKey("dailyRewardDate");
     Commit();
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/WallClock.h"
 #include "state/NumberText.h"
 
 namespace Quillmoor::Zarvok {
@@ -33,6 +34,8 @@ bool DayKey(std::string_view text) {
            (text.size() >= 2 && text.size() <= 4 && text[0] != '0' &&
             std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
+
+bool IsoDayOrNone(std::string_view text) { return text.empty() || engine::IsIsoDay(text); }
 
 bool LanguageName(std::string_view text) {
     constexpr std::size_t kLongestName = 40;
@@ -120,6 +123,8 @@ const std::array kRules = {
     Text("lastDay", "", DayKey, "a day key of month and day"),
     Int("rubiesSpeedCount", 0, 0),
     Text("dailyRewardTime", "", MonthDay, "a month_day date"),
+    // An unreadable year of the last claim is forgotten: the claim counts as this year's.
+    Text("dailyRewardDate", "", IsoDayOrNone, "a day like 2026-03-05"),
     Int("dailyRewardCount", 0, 0),
     // Kept by the screens and services.
     Forgotten(Int("levelGiftClaimed", 1, 1)),
