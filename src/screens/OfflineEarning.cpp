@@ -31,11 +31,17 @@ double OfflineEarning::OfferFor(double earningPerSec, double seconds, double rat
     return std::nearbyint(earningPerSec * seconds * ratePercent / 100);
 }
 
-// A video closed early leaves the window as it was: its buttons stay as they are.
+// A video closed early leaves the window as it was: its buttons stay as they are. A video that
+// loads while the offer is open (the first one comes after the start-up offer) is offered at once.
 void OfflineEarning::Awake() {
     if (Plus::ADManager::instance)
-        Plus::ADManager::instance->SetVideoReceiver(
-            kDoubledCoinsMode, {"OfflineEarning.DoubleCoins", [this] { DoubleCoins(); }});
+        Plus::ADManager::instance->SetVideoReceiver(kDoubledCoinsMode,
+                                                    {.name = "OfflineEarning.DoubleCoins",
+                                                     .earned = [this] { DoubleCoins(); },
+                                                     .videoReady =
+                                                         [this] {
+                                                             if (IsOpen()) SetRawardVideoBtns();
+                                                         }});
 }
 
 bool OfflineEarning::IsOpen() const { return UIObj && UIObj->activeInHierarchy(); }

@@ -172,6 +172,9 @@ constexpr std::array<std::string_view, kTextKeyCount> kKeys{{
     "TxtTimesNum",
     // The loading screen's word, its dots added by the screen.
     "TxtLoading",
+    // What a video closed early and a link no browser took tell the player.
+    "TipVideoClosedEarly",
+    "TipNoBrowser",
 }};
 
 }  // namespace
