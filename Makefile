@@ -10,17 +10,24 @@ CMAKE_GEN := -G Ninja
 WEB_BUILD ?= build-web
 WEB_PORT  ?= 8040
 
-.PHONY: run test bootstrap build build-asan build-fuzz fuzz format-check bench balance assets clean \
-	web web-libs web-serve
+.PHONY: run test bootstrap configure build game build-asan build-fuzz fuzz format-check bench balance \
+	assets clean web web-libs web-serve
 
 bootstrap:
 	@scripts/bootstrap
 
-build: bootstrap
+configure: bootstrap
 	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+# Everything: the game, the tests, the benchmarks.
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game alone, so that `make run` starts playing without building the tests first.
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target zarvok
+
+run: game
 	$(BUILD)/zarvok $(ARGS)
 
 test: format-check build build-asan build-fuzz
