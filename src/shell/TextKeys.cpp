@@ -165,6 +165,8 @@ constexpr std::array<std::string_view, kTextKeyCount> kKeys{{
     "TipSharedPicture",
     "TipSharedText",
     "TipShareFailed",
+    // The line under the game's name in the desktop's menu and the software centres.
+    "AppSummary",
 }};
 
 }  // namespace
