@@ -147,6 +147,8 @@ TEST_F(SqliteStore, FlushWritesOnlyChangedKeys) {
         ASSERT_EQ(raw.Exec("CREATE TABLE writes(key TEXT);"
                            "CREATE TRIGGER on_insert AFTER INSERT ON prefs BEGIN INSERT INTO "
                            "writes VALUES(new.key); END;"
+                           "CREATE TRIGGER on_update AFTER UPDATE ON prefs BEGIN INSERT INTO "
+                           "writes VALUES(new.key); END;"
                            "CREATE TRIGGER on_delete AFTER DELETE ON prefs BEGIN INSERT INTO "
                            "writes VALUES(old.key); END;"),
                   SQLITE_OK);
@@ -164,6 +166,30 @@ TEST_F(SqliteStore, FlushWritesOnlyChangedKeys) {
     EXPECT_EQ(raw.Column("SELECT count(*) FROM writes"), std::vector<std::string>{"3"});
     EXPECT_EQ(raw.Column("SELECT kind || ':' || text_value FROM prefs WHERE key = 'k3'"),
               std::vector<std::string>{"1:3"});
+}
+
+// A changed key is written in its own row: a replace would delete the row and insert a new one,
+// writing the key index's page as well as the table's at every save.
+TEST_F(SqliteStore, AChangedKeyIsUpdatedInItsRow) {
+    {
+        auto store = Open();
+        for (int i = 0; i < 10; ++i) store->SetInt("k" + std::to_string(i), i);
+    }
+    const auto rowOf = [this](const char* key) {
+        return RawDatabase(dbPath).Column(std::string("SELECT rowid FROM prefs WHERE key = '") +
+                                          key + "'");
+    };
+    const auto before = rowOf("k3");
+    ASSERT_EQ(before.size(), 1u);
+    auto store = Open();
+    store->SetString("k3", "three");  // another kind and value
+    store->SetInt("k5", 50);
+    store->Flush();
+    EXPECT_EQ(rowOf("k3"), before);
+    EXPECT_EQ(RawDatabase(dbPath).Column(
+                  "SELECT kind || ':' || coalesce(int_value, '-') || ':' || "
+                  "coalesce(text_value, '-') FROM prefs WHERE key IN ('k3', 'k5') ORDER BY key"),
+              (std::vector<std::string>{"1:-:three", "0:50:-"}));
 }
 
 TEST_F(SqliteStore, FlushWithNothingChangedOpensNoTransaction) {

@@ -15,7 +15,7 @@ void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside
     BuildStateObjects(scene);
     BuildShellObjects(scene, services, settings);
     BuildRemindersAndAnalytics(scene, settings, services);
-    const BoardParts board = BuildBoardObjects(scene);
+    const BoardParts board = BuildBoardObjects(scene, settings);
     BuildHudObjects(scene, settings, board);
     BuildSettingsObjects(scene, settings, services);
 }

@@ -60,9 +60,13 @@ Failure OpenWritable(const std::string& path, Connection& connection, bool check
     if (Failure f = sqlite::Prepare(db, "BEGIN IMMEDIATE", connection.begin)) return f;
     if (Failure f = sqlite::Prepare(db, "COMMIT", connection.commit)) return f;
     if (Failure f = sqlite::Prepare(db, "ROLLBACK", connection.rollback)) return f;
+    // A changed key is updated in its row, where a replace would delete the row and insert it
+    // again (two pages written, the table's and its key index's, at every save).
     if (Failure f = sqlite::Prepare(db,
-                                    "INSERT OR REPLACE INTO prefs(key, kind, int_value, "
-                                    "text_value) VALUES(?1, ?2, ?3, ?4)",
+                                    "INSERT INTO prefs(key, kind, int_value, text_value) "
+                                    "VALUES(?1, ?2, ?3, ?4) ON CONFLICT(key) DO UPDATE SET "
+                                    "kind = excluded.kind, int_value = excluded.int_value, "
+                                    "text_value = excluded.text_value",
                                     connection.upsert))
         return f;
     return sqlite::Prepare(db, "DELETE FROM prefs WHERE key = ?1", connection.erase);
