@@ -9,9 +9,12 @@
 namespace Quillmoor::Zarvok {
 
 void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside) {
+    BuildMainScene(scene, outside, Plus::LoadGameSettings(scene.services().resources, scene.log()));
+}
+
+void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside,
+                    const Plus::GameSettings& settings) {
     const engine::OutsideServices services = engine::NullOutsideServices::FillIn(scene, outside);
-    const Plus::GameSettings settings =
-        Plus::LoadGameSettings(scene.services().resources, scene.log());
     BuildStateObjects(scene);
     BuildShellObjects(scene, services, settings);
     BuildRemindersAndAnalytics(scene, settings, services);

@@ -29,6 +29,7 @@ public:
 
 private:
     std::filesystem::path root_;
+    mutable std::optional<std::filesystem::path> canonicalRoot_;  // found at the first look-up
     Log& log_;
 };
 
