@@ -27,6 +27,7 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION share/zarvok/assets
         PATTERN README.md EXCLUDE)  # notes for the developers, not read by the game
 install(FILES ${ZARVOK_DESKTOP_ENTRY} DESTINATION share/applications)
 install(FILES ${ZARVOK_METAINFO} DESTINATION share/metainfo)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/zarvok)
 # packaging/icons/NxN.png (tools/make_pictures.py draws them) into the icon theme.
 file(GLOB ZARVOK_ICONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/icons/*.png)
 foreach(icon ${ZARVOK_ICONS})

@@ -11,7 +11,8 @@ endif()
 set(app com.quillmoor.zarvok)
 foreach(file bin/zarvok share/zarvok/assets/tables/axes.tsv share/zarvok/assets/i18n/en.json
              share/zarvok/assets/pictures/icon.png share/zarvok/assets/sounds/merge.wav
-             share/applications/${app}.desktop share/metainfo/${app}.metainfo.xml)
+             share/applications/${app}.desktop share/metainfo/${app}.metainfo.xml
+             share/doc/zarvok/copyright)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "the install left out ${file}")
   endif()
