@@ -96,7 +96,8 @@ void BuildInfoWindow(Scene& scene) {
     info.earningPerSecondTxt = &InfoRow(scene, "PlayerInfoEarning", panel, -100, "TxtStatsTips1");
     info.x2 =
         &ui::PictureArea(scene, "PlayerInfoX2", panel, "speed", {280, -100}, {56, 56}).gameObject();
-    ui::Label(scene, "PlayerInfoX2Txt", *info.x2, {0, 0}, {56, 40}, {.fontSize = 24}).SetText("x2");
+    ui::LocalizedLabel(scene, "PlayerInfoX2Txt", *info.x2, "TxtTimesTwo", {0, 0}, {56, 40},
+                       {.fontSize = 24});
     info.x2->SetActive(false);
     info.totalEarningTxt = &InfoRow(scene, "PlayerInfoTotal", panel, -180, "TxtStatsTips2");
 
