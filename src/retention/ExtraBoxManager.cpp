@@ -20,6 +20,7 @@
 #include "screens/Popups.h"
 #include "screens/UiBoardPoint.h"
 #include "shell/ADManager.h"
+#include "shell/TextKeys.h"
 #include "state/ConfigManager.h"
 #include "state/GameDataManager.h"
 
@@ -132,6 +133,11 @@ void ExtraBoxManager::ResetProgress() {
     engine::SetShown(progressImg, bar > 0);
     engine::SetShown(RewardBtn, full);
     engine::SetShown(RewardVedioBtn, !full);
+    if (upgradeWarnTxt != nullptr) {
+        upgradeWarnTxt->SetText(
+            Plus::LocalizedFormat("TxtExtraBoxUpgradeEmpties", {std::to_string(shownHave)}));
+        upgradeWarnTxt->gameObject().SetActive(shownHave > 0);
+    }
     if (MainUIManager::instance != nullptr)
         engine::SetShown(MainUIManager::instance->ExtraBoxTipsImg, full);
 }
