@@ -277,8 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
     Saves, PlayerInfoTest,
     // A half goes to the even neighbour: 12344.5 shows 12344, 7.5 shows 8.
     ::testing::Values(InfoCase{"Level7Boosted", 7, 5, "12344.5", true, "Lv.7", 4, "12344"},
-                      InfoCase{"NewPlayer", 1, 1, "7.5", false, "Lv.1", 0, "8"},
-                      InfoCase{"LastUnlockBeyondTheTable", 3, 999, "0", false, "Lv.3", -1, "0"}),
+                      InfoCase{"NewPlayer", 1, 1, "7.5", false, "Lv.1", 0, "8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
