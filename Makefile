@@ -10,8 +10,7 @@ CMAKE_GEN := -G Ninja
 WEB_BUILD ?= build-web
 WEB_PORT  ?= 8040
 
-.PHONY: run test bootstrap configure build game build-asan build-fuzz fuzz format-check bench balance \
-	assets clean web web-libs web-serve
+.PHONY: run test package bootstrap configure build game build-asan build-fuzz fuzz format-check bench balance assets clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -34,6 +33,12 @@ test: format-check build build-asan build-fuzz
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS)
+
+# The Debian package, $(BUILD)/zarvok_<version>_<architecture>.deb, made once the installed game
+# has played and its menu entry and metadata have passed their checks.
+package: build
+	ctest --test-dir $(BUILD) --output-on-failure -R '^install/'
+	cd $(BUILD) && cpack -G DEB
 
 # The C++ files changed on this branch follow .clang-format (a check only; see the script).
 format-check: bootstrap
@@ -68,6 +73,8 @@ balance: build
 assets:
 	/usr/bin/python3 tools/make_pictures.py
 	/usr/bin/python3 tools/make_sounds.py
+
+.PHONY: web web-libs web-serve
 
 # The browser build into $(WEB_BUILD)/site (docs/web.md). The first run builds the wasm libraries
 # into a cache outside the tree (scripts/bootstrap-web), later runs reuse it.
