@@ -64,9 +64,11 @@ TEST_F(HudDrawTest, EveryLabelOfEveryWindowFitsItsBoxInEveryLanguage) {
             const engine::Rect box = engine::UiScreenRect(label->gameObject());
             const engine::Vec2 pixels{box.width * outputScale, box.height * outputScale};
             const engine::FittedLayout laid = engine::LayOutInBox(
-                text.text(), engine::ScriptOfLanguage(code),
-                std::max(1, static_cast<int>(std::lround(text.fontSize * unitsToPixels))),
-                text.bold, pixels, metrics);
+                text.text(),
+                {engine::ScriptOfLanguage(code),
+                 std::max(1, static_cast<int>(std::lround(text.fontSize * unitsToPixels))),
+                 engine::ReadablePixels(unitsToPixels), text.bold},
+                pixels, metrics);
             EXPECT_TRUE(laid.text.width <= pixels.x + kSlack &&
                         laid.text.height <= pixels.y + kSlack)
                 << code << " " << label->key << " \"" << text.text() << "\" needs "

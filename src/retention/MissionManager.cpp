@@ -39,8 +39,11 @@ void HideMissionPoint() {
 }  // namespace
 
 void MissionManager::InitMission() {
-    for (int i = 0; i < MissionData::kMissionCount; ++i)
-        missionText_[static_cast<std::size_t>(i)] = Plus::LocalizedString(TextKey(i));
+    TakeTexts();
+    languageChanged_.Listen([this] {
+        TakeTexts();
+        SetCell();
+    });
     UpdateMissionList();
     HideMissionPoint();
     CountDayPlayed();
@@ -66,6 +69,11 @@ void MissionManager::UpdateMissionList() {
         }
         MissionList.push_back(item);
     }
+}
+
+void MissionManager::TakeTexts() {
+    for (int i = 0; i < MissionData::kMissionCount; ++i)
+        missionText_[static_cast<std::size_t>(i)] = Plus::LocalizedString(TextKey(i));
 }
 
 // The first start on each calendar day counts one day played.

@@ -250,6 +250,10 @@ void MainUIManager::ShowRewardVedio() {
 
 void MainUIManager::HideFreeRubiesBtn() { engine::SetShown(FreeRubiesBtn, false); }
 
+void MainUIManager::Start() {
+    languageChanged_.Listen([this] { ResetEarningSpeedText(); });
+}
+
 void MainUIManager::Awake() {
     if (Plus::ADManager::instance)
         Plus::ADManager::instance->SetVideoReceiver(
