@@ -10,8 +10,17 @@
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Scene.h"
+#include "platform/UiLayout.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "retention/MissionManager.h"
+#include "retention/MissionRewardAnime.h"
+#include "screens/AxeShopManager.h"
+#include "screens/GetVideoRewardAnime.h"
+#include "screens/LevelUpBonus.h"
+#include "screens/OfflineEarning.h"
+#include "screens/PlayerInfo.h"
 #include "screens/Popups.h"
+#include "shell/RateUsManger.h"
 #include "sdl_hud_draw.h"
 #include "sdl_layout_faults.h"
 #include "shell/Language.h"
@@ -56,8 +65,34 @@ protected:
         for (const DrawnLabel& label : renderer_.ui().drawnTexts())
             if (windowRoot_ == nullptr || label.text->gameObject().IsDescendantOf(*windowRoot_))
                 labels.push_back(label);
-        for (const std::string& fault : LayoutFaults(labels, screen, locale))
+        const float pixelsPerUnit =
+            engine::CanvasScaleFactor(*scene().canvas(), scene().screen());
+        for (const std::string& fault : LayoutFaults(labels, screen, pixelsPerUnit, locale))
             faults.push_back(code + " " + view + ": " + fault);
+    }
+
+    // A window shown as the game shows it, with the texts it fills in on opening, where it has
+    // an opening of its own; otherwise by its root.
+    static void Open(Popup& window) {
+        const std::string& name = window.windowClass;
+        if (name == "MissionRewardAnime")
+            MissionRewardAnime::instance->UIShow(0);
+        else if (name == "RateUsManger")
+            Plus::RateUsManger::instance->RateUIShow();
+        else if (name == "LevelUpBonus")
+            LevelUpBonus::instance->ShowLevelUpBonus(5);
+        else if (name == "OfflineEarning")
+            OfflineEarning::instance->ShowEarnedCoins(7200);
+        else if (name == "GetVideoRewardAnime")
+            GetVideoRewardAnime::instance->UIShow(0, 0);
+        else if (name == "AxeShopManager")
+            AxeShopManager::instance->UIShow();  // on the page of the best row, locks included
+        else if (name == "MissionManager")
+            MissionManager::instance->UIShow();  // the rows filled
+        else if (name == "PlayerInfo")
+            PlayerInfo::instance->UIShow();
+        else
+            window.Open();
     }
 
     std::vector<Popup*> Windows() {
@@ -92,8 +127,8 @@ TEST_P(LayoutCheckTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
         game().RunFrames(1);
         Check("main screen", code, locale, faults);
         for (Popup* window : windows) {
-            window->Open();
-            game().Advance(1);
+            Open(*window);
+            game().Advance(2);
             windowRoot_ = &window->gameObject();
             Check(window->windowClass, code, locale, faults);
             windowRoot_ = nullptr;
@@ -108,7 +143,7 @@ TEST_P(LayoutCheckTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
 INSTANTIATE_TEST_SUITE_P(Shapes, LayoutCheckTest,
                          ::testing::Values(Shape{"Desktop540x960", {540, 960}},
                                            Shape{"Tall540x1170", {540, 1170}},
-                                           Shape{"Wide600x800", {600, 800}}),
+                                           Shape{"Wide720x960", {720, 960}}),
                          [](const ::testing::TestParamInfo<Shape>& info) {
                              return std::string(info.param.name);
                          });

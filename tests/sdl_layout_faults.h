@@ -25,13 +25,6 @@ namespace Quillmoor::Zarvok::test {
 using DrawnLabel = engine::sdl::UiPainter::DrawnText;
 
 inline constexpr float kRoundingSlack = 1;  // pixels
-// The frame of a picture a text sits on, as a share of its width and of its height on each
-// side: the window panel's wooden frame, a button's rim.
-inline float FrameShare(const engine::GameObject& picture) {
-    const auto* image = picture.GetComponent<engine::Image>();
-    return image->sprite.ends_with("/panel.png") ? 0.085f : 0.05f;
-}
-
 struct Box {
     float left, top, right, bottom;
     static Box Of(const SDL_FRect& r) { return {r.x, r.y, r.x + r.w, r.y + r.h}; }
@@ -46,6 +39,21 @@ struct Box {
                std::min(bottom, other.bottom) - std::max(top, other.top) > kRoundingSlack;
     }
 };
+
+// The frame of a picture a text sits on, with a little room inside it, in pixels on each side
+// of `rect`: the window panel's wooden frame, a button's rim. A stretched picture's frame grows
+// with it; a nine-sliced one keeps its width in canvas units.
+inline engine::Vec2 FrameInset(const engine::GameObject& picture, const Box& rect,
+                               float pixelsPerUnit) {
+    const auto& image = *picture.GetComponent<engine::Image>();
+    const bool panel = image.sprite.ends_with("/panel.png");
+    if (image.type == engine::Image::Type::Sliced) {
+        const float inset = (panel ? 14.f : 6.f) * pixelsPerUnit;
+        return {inset, inset};
+    }
+    const float share = panel ? 0.08f : 0.05f;  // the panel's frame is 7 % of it
+    return {(rect.right - rect.left) * share, (rect.bottom - rect.top) * share};
+}
 
 // The nearest picture, the label's own or an ancestor's, whose rectangle holds the label's box:
 // the one its text is placed on. Pictures over the whole screen (a backdrop) frame nothing.
@@ -93,9 +101,11 @@ inline std::string BrokenWord(const engine::LaidOutText& laid, const char* local
     return {};
 }
 
-// Every fault of the labels drawn in one view, one line each; `screen` is the drawn screen.
+// Every fault of the labels drawn in one view, one line each; `screen` is the drawn screen, where
+// the canvas has `pixelsPerUnit`.
 inline std::vector<std::string> LayoutFaults(const std::vector<DrawnLabel>& drawn,
-                                             const engine::Rect& screenRect, const char* locale) {
+                                             const engine::Rect& screenRect, float pixelsPerUnit,
+                                             const char* locale) {
     std::vector<std::string> faults;
     const Box screen = Box::Of(screenRect);
     std::vector<const DrawnLabel*> shown;
@@ -110,13 +120,18 @@ inline std::vector<std::string> LayoutFaults(const std::vector<DrawnLabel>& draw
         what << object.name() << " \"" << label->text->text() << "\" at "
              << label->layout->fit.pixelSize << " px: ";
         const auto fault = [&](const std::string& how) { faults.push_back(what.str() + how); };
-        if (!box.Holds(lines)) fault("leaves its box");
+        if (!box.Holds(lines)) {
+            std::ostringstream sizes;
+            sizes << "leaves its box (" << label->drawn.w << " x " << label->drawn.h << " in "
+                  << label->box.w << " x " << label->box.h << ", "
+                  << label->layout->text.lines.size() << " lines)";
+            fault(sizes.str());
+        }
         if (!screen.Holds(ink)) fault("leaves the screen");
         if (const engine::GameObject* frame = FramingPicture(object, box, screen)) {
             const Box picture = Box::Of(engine::UiScreenRect(*frame));
-            const float share = FrameShare(*frame);
-            const Box inside = picture.Inset((picture.right - picture.left) * share,
-                                             (picture.bottom - picture.top) * share);
+            const engine::Vec2 inset = FrameInset(*frame, picture, pixelsPerUnit);
+            const Box inside = picture.Inset(inset.x, inset.y);
             if (!inside.Holds(ink)) fault("touches the frame of " + frame->name());
         }
         if (label->layout->fit.pixelSize < label->smallest)

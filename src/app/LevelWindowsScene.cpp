@@ -7,6 +7,7 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "platform/RightToLeftRow.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "screens/LevelUpBonus.h"
@@ -47,8 +48,8 @@ void BuildGiftWindow(Scene& scene) {
              .gameObject();
     gift.levelTxt =
         &ui::Label(scene, "LevelUpLevelTxt", *gift.levelImg, {0, 4}, {150, 90}, theme::kBigNumber);
-    gift.titleImg = &ui::LocalizedLabel(scene, "LevelUpTitle", frame, "TitleLevelUp", {0, 285},
-                                        {560, 80}, theme::kWindowTitle)
+    gift.titleImg = &ui::LocalizedLabel(scene, "LevelUpTitle", frame, "TitleLevelUp", {0, 266},
+                                        {490, 80}, theme::kWindowTitle)
                          .gameObject();
     gift.lineImg = &ui::PictureArea(scene, "LevelUpLine", frame, "merge_light", {0, 235}, {520, 30})
                         .gameObject();
@@ -72,8 +73,11 @@ void BuildGiftWindow(Scene& scene) {
 // A named value of the info window: its localized name on the left, the value on the right.
 engine::Text& InfoRow(Scene& scene, const std::string& name, GameObject& panel, float y,
                       const std::string& nameKey) {
-    ui::LocalizedLabel(scene, name + "Name", panel, nameKey, {-100, y}, {300, 50}, theme::kRowName);
-    return ui::NumberLabel(scene, name, panel, {140, y}, {220, 50}, theme::kRowValue);
+    // The name before its value, mirrored in right-to-left languages.
+    GameObject& row = ui::Area(scene, name + "Row", panel, {0, y}, {520, 50});
+    row.AddComponent<engine::RightToLeftRow>();
+    ui::LocalizedLabel(scene, name + "Name", row, nameKey, {-100, 0}, {300, 50}, theme::kRowName);
+    return ui::NumberLabel(scene, name, row, {140, 0}, {220, 50}, theme::kRowValue);
 }
 
 void BuildInfoWindow(Scene& scene) {
@@ -83,7 +87,7 @@ void BuildInfoWindow(Scene& scene) {
                                           .slides = true});
     PlayerInfo& info = built.manager;
     GameObject& panel = built.parts.panel;
-    ui::LocalizedLabel(scene, "PlayerInfoTitle", panel, "TitleCareer", {0, 310}, {560, 80},
+    ui::LocalizedLabel(scene, "PlayerInfoTitle", panel, "TitleCareer", {0, 298}, {500, 80},
                        theme::kWindowTitle);
     info.levelTxt = &ui::Label(scene, "PlayerInfoLevelTxt", panel, {0, 245}, {400, 56},
                                {.fontSize = 40, .color = theme::kInk});

@@ -42,7 +42,7 @@ void BuildOfflineWindow(Scene& scene, const Plus::GameSettings& settings) {
     offline.offlineEarningRate = settings.offlineEarnings.offlineEarningRate;
     offline.DoubleCost = settings.offlineEarnings.DoubleCost;
     GameObject& panel = built.parts.panel;
-    ui::LocalizedLabel(scene, "OfflineTitle", panel, "TitleOffline", {0, 285}, {560, 80},
+    ui::LocalizedLabel(scene, "OfflineTitle", panel, "TitleOffline", {0, 266}, {490, 80},
                        theme::kWindowTitle);
     ui::PictureArea(scene, "OfflineGlow", panel, "glow", {0, 130}, {260, 260});
     ui::PictureArea(scene, "OfflineCoin", panel, "coin", {0, 130}, {150, 150});

@@ -120,6 +120,15 @@ bool HasRightToLeftLetter(const icu::UnicodeString& text) {
     return false;
 }
 
+bool SignsOnly(const icu::UnicodeString& text) {
+    for (int32_t i = 0; i < text.length();) {
+        const UChar32 c = text.char32At(i);
+        if (u_isalnum(c) || u_isWhitespace(c)) return false;
+        i += U16_LENGTH(c);
+    }
+    return !text.isEmpty();
+}
+
 std::string Utf8Of(const icu::UnicodeString& text, int32_t start, int32_t end) {
     std::string out;
     icu::UnicodeString piece;
@@ -195,17 +204,15 @@ public:
         const icu::UnicodeString paragraph(text_, start, end - start);
         const std::vector<int32_t> breaks = BreakOpportunities(paragraph);
         int32_t lineStart = start, pieceStart = start;
-        float lineWidth = 0;
-        std::vector<int32_t> lineStarts;  // the opportunity each line after the first starts at
         for (const int32_t at : breaks) {
             const int32_t pieceEnd = start + at;
-            const float inked = Width(pieceStart, TrimEnd(pieceStart, pieceEnd));
-            if (lineStart < pieceStart && lineWidth + inked > style_.wrapWidth) {
+            // The line measured whole: shaping across the pieces (kerning, joining) may make it
+            // wider than their sum.
+            if (lineStart < pieceStart &&
+                Width(lineStart, TrimEnd(lineStart, pieceEnd)) > style_.wrapWidth) {
                 lines.emplace_back(lineStart, pieceStart);
                 lineStart = pieceStart;
-                lineWidth = 0;
             }
-            lineWidth += Width(pieceStart, pieceEnd);
             pieceStart = pieceEnd;
         }
         lines.emplace_back(lineStart, end);
@@ -319,11 +326,13 @@ LaidOutText LayOutText(std::string_view text, const TextStyle& style, TextMetric
     icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     if (rightToLeftLanguage) unicode = IsolateNumbers(unicode);
-    // A right-to-left language's text reads right to left once it holds a right-to-left letter;
-    // signs alone ("<", ">") stay as written, they point where the buttons are.
-    const UBiDiLevel level = !rightToLeftLanguage            ? UBIDI_DEFAULT_LTR
-                             : HasRightToLeftLetter(unicode) ? UBIDI_RTL
-                                                             : UBIDI_LTR;
+    // A right-to-left language's text reads right to left once it holds a right-to-left letter,
+    // and so do signs alone: a page arrow ("<") mirrors with the row of buttons it stands in.
+    // A Latin word or a number alone stays left to right.
+    const UBiDiLevel level =
+        !rightToLeftLanguage                                       ? UBIDI_DEFAULT_LTR
+        : HasRightToLeftLetter(unicode) || SignsOnly(unicode) ? UBIDI_RTL
+                                                                   : UBIDI_LTR;
     const Layouter layouter(unicode, style, metrics);
 
     int32_t paragraphStart = 0;
