@@ -73,11 +73,11 @@ void BuildGiftWindow(Scene& scene) {
 // A named value of the info window: its localized name on the left, the value on the right.
 engine::Text& InfoRow(Scene& scene, const std::string& name, GameObject& panel, float y,
                       const std::string& nameKey) {
-    // The name before its value, mirrored in right-to-left languages.
-    GameObject& row = ui::Area(scene, name + "Row", panel, {0, y}, {520, 50});
+    // The name before its value (a long name on two lines), mirrored in right-to-left languages.
+    GameObject& row = ui::Area(scene, name + "Row", panel, {0, y}, {520, 60});
     row.AddComponent<engine::RightToLeftRow>();
-    ui::LocalizedLabel(scene, name + "Name", row, nameKey, {-100, 0}, {300, 50}, theme::kRowName);
-    return ui::NumberLabel(scene, name, row, {140, 0}, {220, 50}, theme::kRowValue);
+    ui::LocalizedLabel(scene, name + "Name", row, nameKey, {-120, 0}, {260, 60}, theme::kRowName);
+    return ui::NumberLabel(scene, name, row, {116, 0}, {200, 50}, theme::kRowValue);
 }
 
 void BuildInfoWindow(Scene& scene) {
@@ -98,9 +98,12 @@ void BuildInfoWindow(Scene& scene) {
                        {400, 44}, theme::kPanelText);
 
     info.earningPerSecondTxt = &InfoRow(scene, "PlayerInfoEarning", panel, -100, "TxtStatsTips1");
+    // The boost badge after the earning, inside the frame; it mirrors with its row.
     info.x2 =
-        &ui::PictureArea(scene, "PlayerInfoX2", panel, "speed", {280, -100}, {56, 56}).gameObject();
-    ui::Label(scene, "PlayerInfoX2Txt", *info.x2, {0, 0}, {56, 40}, {.fontSize = 24}).SetText("x2");
+        &ui::PictureArea(scene, "PlayerInfoX2", *info.earningPerSecondTxt->gameObject().parent(),
+                         "speed", {244, 0}, {48, 48})
+             .gameObject();
+    ui::Label(scene, "PlayerInfoX2Txt", *info.x2, {0, 0}, {48, 36}, {.fontSize = 22}).SetText("x2");
     info.x2->SetActive(false);
     info.totalEarningTxt = &InfoRow(scene, "PlayerInfoTotal", panel, -180, "TxtStatsTips2");
 
