@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 #include "app/MainScene.h"
 #include "bench_frame_board.h"
-#include "board/AxeMatsManager.h"
 #include "platform/HeadlessGame.h"
 #include "platform/Scene.h"
 
@@ -23,9 +23,9 @@ void BM_GameFrameOfSixteenEarningAxes(benchmark::State& state) {
     options.seed = 1;
     engine::HeadlessGame game(Quillmoor::Zarvok::MainSceneBuilder({}), std::move(store), options);
     game.Advance(3);  // past the start-up: every axe cycles, popups rise, the boost plays
-    auto* board = Quillmoor::Zarvok::AxeMatsManager::instance;
-    if (!board || board->axeMatsList.size() != kBoardAxes || board->GetEarnNum() <= 0) {
-        state.SkipWithError("the later board did not come up with its 16 earning axes");
+    // Headless: no pixels to save, but the screen is checked all the same.
+    if (const std::string problem = MainScreenProblem(); !problem.empty()) {
+        state.SkipWithError(problem.c_str());
         return;
     }
     const std::size_t objectsBefore = game.scene().ObjectCount();
@@ -37,6 +37,10 @@ void BM_GameFrameOfSixteenEarningAxes(benchmark::State& state) {
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const double msPerFrame = seconds * 1000 / static_cast<double>(state.iterations());
+    if (const std::string problem = MainScreenProblem(); !problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
     state.counters["ms_per_frame"] = msPerFrame;
     state.counters["share_of_budget_pct"] = 100 * msPerFrame / kFrameBudgetMs;
     state.counters["objects_added"] =

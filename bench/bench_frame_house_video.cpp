@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 #include "app/StandInScene.h"
 #include "bench_frame_board.h"
@@ -29,6 +30,7 @@ constexpr int kGiveUpFrames = 60 * 60;  // no video came within a minute of game
 struct Timings {
     double mainMs = 0, videoMs = 0;
     bool videoPlayedThrough = false;
+    std::string problem;  // why the first screen measured is not the main screen
 };
 
 double MsPerFrame(Clock::time_point since, int frames) {
@@ -49,11 +51,13 @@ Timings Measure() {
     Timings timings;
     int frame = 0, videoFrom = 0;
     Clock::time_point since;
-    options.onFrame = [&](engine::Scene&, SDL_Renderer*) {
+    options.onFrame = [&](engine::Scene&, SDL_Renderer* renderer) {
         ++frame;
         if (frame == kWarmUpFrames) since = Clock::now();
-        if (frame == kWarmUpFrames + kMeasuredFrames)
+        if (frame == kWarmUpFrames + kMeasuredFrames) {
             timings.mainMs = MsPerFrame(since, kMeasuredFrames);
+            timings.problem = MainScreenProblem();
+        }
         if (frame < kWarmUpFrames + kMeasuredFrames) return true;
         if (videoFrom == 0) {
             if (ADManager::instance->isRADReady()) {
@@ -66,6 +70,7 @@ Timings Measure() {
         if (frame < videoFrom + kVideoSettleFrames + kMeasuredFrames) return true;
         timings.videoMs = MsPerFrame(since, kMeasuredFrames);
         timings.videoPlayedThrough = HouseVideo::instance && HouseVideo::instance->playing();
+        SavePicture(renderer, "frame_house_video");
         return false;
     };
     const auto build = Quillmoor::Zarvok::StandInSceneBuilder(Quillmoor::Zarvok::StandIns::Desktop);
@@ -78,6 +83,10 @@ void BM_HouseVideoFrameAgainstMainScreen(benchmark::State& state) {
     for (auto _ : state) {
         timings = Measure();
         state.SetIterationTime(timings.videoMs / 1000);
+    }
+    if (!timings.problem.empty()) {
+        state.SkipWithError(timings.problem.c_str());
+        return;
     }
     if (!timings.videoPlayedThrough) {
         state.SkipWithError("no house video played through the measured frames");

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "app/MainScene.h"
 #include "bench_frame_board.h"
@@ -25,7 +26,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWarmUpFrames = 240;  // the start-up and the loading screen are over by then
 constexpr int kMeasuredFrames = 600;
 
-// Milliseconds per frame of the client in `language`; 0 when it did not run.
+// Milliseconds per frame of the client in `language`; 0 when it did not run or did not show the
+// main screen in that language.
 double FrameMs(Quillmoor::Plus::Language language) {
     LaterBoardSave save;
     engine::sdl::DesktopOptions options = LaterBoardClient(save);
@@ -34,16 +36,25 @@ double FrameMs(Quillmoor::Plus::Language language) {
     int frame = 0;
     double ms = 0;
     Clock::time_point measuring;
-    options.onFrame = [&](engine::Scene&, SDL_Renderer*) {
+    options.onFrame = [&](engine::Scene&, SDL_Renderer* renderer) {
         ++frame;
         if (frame == 1 && !Quillmoor::Plus::ChangeLanguage(language)) return false;
         if (frame == kWarmUpFrames) measuring = Clock::now();
         if (frame < kWarmUpFrames + kMeasuredFrames) return true;
-        // Only frames drawn in that language count.
+        // Only frames drawn in that language, of the main screen, count.
+        const double measured =
+            std::chrono::duration<double, std::milli>(Clock::now() - measuring).count() /
+            kMeasuredFrames;
+        if (const std::string problem = MainScreenProblem(); !problem.empty()) {
+            engine::ConsoleLog().Error(problem);
+            return false;
+        }
         if (engine::Localization::instance->currentLanguage() ==
-            Quillmoor::Plus::Locale(language).code)
-            ms = std::chrono::duration<double, std::milli>(Clock::now() - measuring).count() /
-                 kMeasuredFrames;
+            Quillmoor::Plus::Locale(language).code) {
+            ms = measured;
+            SavePicture(renderer,
+                        "frame_languages_" + std::string(Quillmoor::Plus::Locale(language).code));
+        }
         return false;
     };
     if (engine::sdl::RunDesktop(options, Quillmoor::Zarvok::MainSceneBuilder({})) != 0) return 0;

@@ -6,9 +6,10 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <ctime>
+#include <string>
 
 #include "app/MainScene.h"
+#include "bench_cpu_share.h"
 #include "bench_frame_board.h"
 #include "platform/Scene.h"
 #include "platform/sdl/DesktopClient.h"
@@ -18,21 +19,6 @@ namespace {
 using namespace zarvok_bench;
 
 constexpr Uint32 kWarmUpMs = 2000, kRunningMs = 2000, kMinimisedMs = 3000;
-
-struct Reading {
-    double cpuSeconds = 0, wallSeconds = 0;
-};
-
-Reading Now() {
-    timespec cpu{}, wall{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    clock_gettime(CLOCK_MONOTONIC, &wall);
-    return {cpu.tv_sec + cpu.tv_nsec * 1e-9, wall.tv_sec + wall.tv_nsec * 1e-9};
-}
-
-double CpuShare(const Reading& from, const Reading& to) {
-    return (to.cpuSeconds - from.cpuSeconds) / (to.wallSeconds - from.wallSeconds);
-}
 
 // Filled by the timer that restores the window, just before it sends the event; the main thread
 // reads it after taking that event from SDL's queue, whose lock orders the two.
@@ -44,15 +30,8 @@ struct Restore {
 struct Shares {
     double running = -1, minimised = -1;
     int framesWhileMinimised = -1;
+    std::string problem;  // why the screen that ran is not the main screen
 };
-
-void PushWindowEvent(SDL_Window* window, Uint8 what) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.windowID = SDL_GetWindowID(window);
-    event.window.event = what;
-    SDL_PushEvent(&event);
-}
 
 Shares Measure() {
     LaterBoardSave save;
@@ -76,6 +55,8 @@ Shares Measure() {
                 if (elapsed < kWarmUpMs + kRunningMs) return true;
                 minimisedFrom = Now();
                 shares.running = CpuShare(runningFrom, minimisedFrom);
+                shares.problem = MainScreenProblem();
+                SavePicture(renderer, "frame_minimised_running");
                 restore.window = SDL_RenderGetWindow(renderer);
                 PushWindowEvent(restore.window, SDL_WINDOWEVENT_MINIMIZED);
                 SDL_AddTimer(
@@ -111,6 +92,10 @@ void BM_CpuWhileMinimised(benchmark::State& state) {
     }
     if (shares.minimised < 0) {
         state.SkipWithError("the client did not run through its minimise and restore");
+        return;
+    }
+    if (!shares.problem.empty()) {
+        state.SkipWithError(shares.problem.c_str());
         return;
     }
     state.counters["running_cpu_pct"] = 100 * shares.running;

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/MainScene.h"
@@ -96,6 +97,7 @@ void DrawBare(SDL_Renderer* renderer, const std::vector<Copy>& copies) {
 struct Timings {
     double clientMs = 0, bareMs = 0;
     std::size_t copies = 0;
+    std::string problem;  // why the screen measured is not the main screen
 };
 
 Timings Measure() {
@@ -111,6 +113,10 @@ Timings Measure() {
     options.onFrame = [&](engine::Scene&, SDL_Renderer* renderer) {
         ++frame;
         recording = frame == kWarmUpFrames;
+        if (recording) {
+            timings.problem = MainScreenProblem();
+            SavePicture(renderer, "frame_render_main_screen");
+        }
         if (frame == kWarmUpFrames + 1) {
             const auto bareStart = Clock::now();
             for (int i = 0; i < kMeasuredFrames; ++i) DrawBare(renderer, recorded);
@@ -139,6 +145,10 @@ void BM_ClientFrameAgainstBareSdl(benchmark::State& state) {
     }
     if (timings.copies == 0) {
         state.SkipWithError("the client did not run or drew nothing");
+        return;
+    }
+    if (!timings.problem.empty()) {
+        state.SkipWithError(timings.problem.c_str());
         return;
     }
     state.counters["client_ms"] = timings.clientMs;

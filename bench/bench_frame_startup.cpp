@@ -1,5 +1,7 @@
 // (c) From launch to the first presented frame, and the peak memory, of the game against a bare
-// SDL program that opens the same window and draws nothing (bare_window). Each is launched
+// program on the same libraries that starts them as the game does (the window, the sound device)
+// and draws nothing (bare_window): what the game adds to what any program on those libraries
+// pays, the sound device's open and close included. Each is launched
 // window-less (offscreen video, software renderer, dummy audio) several times; the game starts a
 // first run on an empty data folder and quits after its first frame (`--frames 1`), so each time
 // covers the launch, that frame and the quit (the game's quit saves). Goal: at most 3 times the

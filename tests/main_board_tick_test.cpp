@@ -1,8 +1,10 @@
 // The earning cycle and the main tick: every axe pays its earnings every 0.71 s with a "+coins"
 // popup over it, and every payout runs one main tick, whose periodic save starts after
-// matCount x 30 payouts and from then on saves at every payout.
+// matCount x 30 payouts and from then on saves at every payout, or at most once in the least time
+// between its commits that the settings give.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/HomeController.h"
 #include "main_board_support.h"
@@ -70,8 +72,21 @@ std::optional<std::string> SavedAt(engine::Preferences& store) {
     return store.GetString("leavingTime");
 }
 
-TEST_F(BoardTickTest, WithFourMatsThe121stPayoutSavesAndSoDoesEveryLaterOne) {
+// With four mats the periodic save starts at the 121st payout. From then on every payout saves,
+// or, with a least time between its commits, a payout within that time of the last save waits
+// for a later one (one axe pays every 0.71 s).
+struct PeriodicSaveCase {
+    double secondsBetween;
+    std::vector<bool> savedFrom121;  // payouts 121, 122, ...
+};
+
+class PeriodicSaveTest : public BoardTest,
+                         public ::testing::WithParamInterface<PeriodicSaveCase> {};
+
+TEST_P(PeriodicSaveTest, The121stPayoutSavesThenAtMostOnceInTheLeastTime) {
+    const PeriodicSaveCase& c = GetParam();
     StartOn(Board({1, 0, 0, 0}));
+    HomeController::instance->periodicSaveSeconds = c.secondsBetween;
     const auto before = SavedAt(store());
     double coins = data().coins;
     auto nextPayout = [&] {
@@ -84,10 +99,32 @@ TEST_F(BoardTickTest, WithFourMatsThe121stPayoutSavesAndSoDoesEveryLaterOne) {
         ASSERT_TRUE(nextPayout()) << payout;
         ASSERT_EQ(SavedAt(store()), before) << "saved at payout " << payout;
     }
-    for (int payout = 121; payout <= 123; ++payout) {
-        ASSERT_TRUE(nextPayout()) << payout;
-        EXPECT_EQ(SavedAt(store()), FormatNumber(game().clock().Now())) << "payout " << payout;
+    for (std::size_t i = 0; i < c.savedFrom121.size(); ++i) {
+        const auto last = SavedAt(store());
+        ASSERT_TRUE(nextPayout()) << 121 + i;
+        const bool saved = SavedAt(store()) == FormatNumber(game().clock().Now());
+        EXPECT_EQ(saved, c.savedFrom121[i]) << "payout " << 121 + i;
+        if (!c.savedFrom121[i]) EXPECT_EQ(SavedAt(store()), last) << "payout " << 121 + i;
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(LeastTimes, PeriodicSaveTest,
+                         ::testing::Values(PeriodicSaveCase{0, {true, true, true, true}},
+                                           PeriodicSaveCase{1, {true, false, true, false}},
+                                           PeriodicSaveCase{2, {true, false, false, true}}));
+
+// A payout the periodic save let pass is not lost on quitting: the quit saves everything.
+TEST_F(BoardTickTest, QuittingRightAfterAPayoutThatDidNotSaveKeepsItsCoins) {
+    StartOn(Board({1, 0, 0, 0}));
+    HomeController::instance->periodicSaveSeconds = 60;
+    double coins = data().coins;
+    for (int payout = 1; payout <= 123; ++payout) {
+        ASSERT_TRUE(game().AdvanceUntil([&] { return data().coins > coins; }, kCycleSeconds + 0.1));
+        coins = data().coins;
+    }
+    ASSERT_NE(store().GetString("coins"), FormatNumber(coins));  // not saved at that payout
+    game().Quit();
+    EXPECT_EQ(store().GetString("coins"), FormatNumber(coins));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "platform/Preferences.h"
@@ -75,6 +76,92 @@ TEST_F(StoreBackups, SecondStartBacksUpAndADestroyedStoreComesBackFromIt) {
     store->SetInt("rubies", 78);
     store.reset();
     EXPECT_EQ(Start()->GetInt("rubies"), 78);
+}
+
+// Each way a save can vanish without SQLite finding damage: the newest backup comes back, with a
+// log line and the player's notice, and the backups stay as they were.
+struct Loss {
+    const char* name;
+    const char* logged;
+    std::function<void(const fs::path& db)> inflict;
+};
+
+class LostStore : public StoreBackups, public ::testing::WithParamInterface<Loss> {};
+
+TEST_P(LostStore, ComesBackFromTheNewestBackup) {
+    Start()->SetInt("rubies", 77);
+    Start()->SetInt("guide", 5);  // backs up rubies 77 at this start
+    ASSERT_EQ(Backups().size(), 1u);
+    GetParam().inflict(dbPath);
+    auto store = Start();
+    EXPECT_EQ(store->GetInt("rubies"), 77);
+    ASSERT_EQ(store->Notices().size(), 1u);
+    EXPECT_EQ(store->Notices()[0].kind, StoreNotice::Kind::kRestoredFromBackup);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_TRUE(log.ErrorContains(GetParam().logged)) << log.errors[0];
+    EXPECT_TRUE(log.ErrorContains("restored the backup of")) << log.errors[0];
+    EXPECT_EQ(Backups().size(), 1u);
+    store->SetInt("rubies", 78);
+    store.reset();
+    EXPECT_EQ(Start()->GetInt("rubies"), 78);
+}
+
+void RemoveJournals(const fs::path& db) {
+    fs::remove(db.string() + "-wal");
+    fs::remove(db.string() + "-shm");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LostStore,
+    ::testing::Values(
+        Loss{"Deleted", "is missing",
+             [](const fs::path& db) {
+                 fs::remove(db);
+                 RemoveJournals(db);
+             }},
+        Loss{"CutToZeroBytes", "is empty (0 bytes)",
+             [](const fs::path& db) {
+                 fs::resize_file(db, 0);
+                 RemoveJournals(db);
+             }},
+        Loss{"TableEmptied", "holds no saved keys",
+             [](const fs::path& db) { zarvok_test::RawDatabase(db).Exec("DELETE FROM prefs"); }},
+        Loss{"TableDropped", "holds no saved keys",
+             [](const fs::path& db) { zarvok_test::RawDatabase(db).Exec("DROP TABLE prefs"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A run of fresh games after the last real one neither prunes it away nor takes its place.
+TEST_F(StoreBackups, TheNewestBackupWithProgressIsKeptAndRestored) {
+    options.holdsProgress = [](const engine::Preferences& keys) {
+        return keys.GetInt("rubies") > 0;
+    };
+    Start()->SetInt("rubies", 77);
+    {
+        zarvok_test::RawDatabase store(dbPath);
+        ASSERT_TRUE(engine::BackUpDatabase(store.get(), dbPath, backups, log, kNoon - 30 * kDay,
+                                           options.holdsProgress));
+        store.Exec("UPDATE prefs SET int_value = 0");
+        for (int start = 0; start < 12; ++start)
+            ASSERT_TRUE(engine::BackUpDatabase(store.get(), dbPath, backups, log,
+                                               kNoon - 20 * kDay + start, options.holdsProgress));
+    }
+    EXPECT_TRUE(fs::exists(backups / "zarvok-20260208-120000.db"));
+    EXPECT_EQ(Backups().size(), 6u);
+    fs::remove(dbPath);
+    RemoveJournals(dbPath);
+    EXPECT_EQ(Start()->GetInt("rubies"), 77);
+}
+
+TEST_F(StoreBackups, ACopyCutShortIsClearedAtTheNextStart) {
+    Start()->SetInt("rubies", 5);
+    fs::create_directories(backups);
+    zarvok_test::WriteFile(backups / "zarvok-20260310-120000.db.partial", "half a copy");
+    zarvok_test::WriteFile(backups / "notes.db.partial", "not ours");
+    Start();
+    EXPECT_FALSE(fs::exists(backups / "zarvok-20260310-120000.db.partial"));
+    EXPECT_TRUE(fs::exists(backups / "notes.db.partial"));
+    EXPECT_EQ(Backups().size(), 1u);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
 TEST_F(StoreBackups, NoBackupOfAStoreWithoutKeys) {
@@ -170,6 +257,7 @@ struct Pruning {
     const char* name;
     std::vector<std::time_t> ages;  // of the backups, seconds before now
     std::vector<int> removed;       // indexes into ages
+    int withProgress = -1;          // index of the newest backup with progress, if any
 };
 
 class BackupPruning : public ::testing::TestWithParam<Pruning> {};
@@ -180,7 +268,10 @@ TEST_P(BackupPruning, KeepsTheNewestFewAndOneADayForAWeek) {
         backups.push_back({"b" + std::to_string(i), kNoon - GetParam().ages[i], 1});
     std::vector<fs::path> expected;
     for (int i : GetParam().removed) expected.push_back("b" + std::to_string(i));
-    auto removed = engine::BackupsToRemove(backups, kNoon);
+    const fs::path kept = GetParam().withProgress < 0
+                              ? fs::path()
+                              : fs::path("b" + std::to_string(GetParam().withProgress));
+    auto removed = engine::BackupsToRemove(backups, kNoon, kept);
     std::sort(removed.begin(), removed.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(removed, expected);
@@ -203,7 +294,12 @@ INSTANTIATE_TEST_SUITE_P(
         Pruning{"DaysFollowTheCalendar",
                 {0, 1, 2, 3, 4, 11 * kHour + 1800, 12 * kHour + 1800, 12 * kHour + 2400},
                 {5, 7}},
-        Pruning{"FromTheFutureCountsAmongTheNewest", {-kDay, 0, 1, 2, 3, 4}, {5}}),
+        Pruning{"FromTheFutureCountsAmongTheNewest", {-kDay, 0, 1, 2, 3, 4}, {5}},
+        Pruning{"NewestWithProgressStaysHoweverOld",
+                {0, 1, 2, 3, 4, 5, 30 * kDay, 31 * kDay},
+                {5, 7},
+                6},
+        Pruning{"NewestWithProgressAmongTheNewestRemovesNothingMore", {0, 1, 2, 3, 4, 5}, {5}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -137,6 +138,22 @@ TEST_F(SqliteStore, UsesWalJournal) {
     EXPECT_EQ(raw.Column("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
 }
 
+// A small save rewritten thousands of times keeps a small journal: the disk a game needs stays
+// close to the size of its save.
+TEST_F(SqliteStore, JournalStaysSmallOverThousandsOfSaves) {
+    constexpr std::uintmax_t kJournalBound = 320 * 1024;
+    auto store = Open();
+    std::uintmax_t largest = 0;
+    for (int save = 0; save < 3000; ++save) {
+        store->SetString("axesString", std::string(12 * 1024, static_cast<char>('a' + save % 26)));
+        store->SetInt("rubies", save);
+        store->Flush();
+        largest = std::max(largest, fs::file_size(dbPath.string() + "-wal"));
+    }
+    EXPECT_LE(largest, kJournalBound);
+    EXPECT_TRUE(log.errors.empty());
+}
+
 TEST_F(SqliteStore, FlushWritesOnlyChangedKeys) {
     {
         auto store = Open();
@@ -146,6 +163,8 @@ TEST_F(SqliteStore, FlushWritesOnlyChangedKeys) {
         RawDatabase raw(dbPath);
         ASSERT_EQ(raw.Exec("CREATE TABLE writes(key TEXT);"
                            "CREATE TRIGGER on_insert AFTER INSERT ON prefs BEGIN INSERT INTO "
+                           "writes VALUES(new.key); END;"
+                           "CREATE TRIGGER on_update AFTER UPDATE ON prefs BEGIN INSERT INTO "
                            "writes VALUES(new.key); END;"
                            "CREATE TRIGGER on_delete AFTER DELETE ON prefs BEGIN INSERT INTO "
                            "writes VALUES(old.key); END;"),
@@ -164,6 +183,30 @@ TEST_F(SqliteStore, FlushWritesOnlyChangedKeys) {
     EXPECT_EQ(raw.Column("SELECT count(*) FROM writes"), std::vector<std::string>{"3"});
     EXPECT_EQ(raw.Column("SELECT kind || ':' || text_value FROM prefs WHERE key = 'k3'"),
               std::vector<std::string>{"1:3"});
+}
+
+// A changed key is written in its own row: a replace would delete the row and insert a new one,
+// writing the key index's page as well as the table's at every save.
+TEST_F(SqliteStore, AChangedKeyIsUpdatedInItsRow) {
+    {
+        auto store = Open();
+        for (int i = 0; i < 10; ++i) store->SetInt("k" + std::to_string(i), i);
+    }
+    const auto rowOf = [this](const char* key) {
+        return RawDatabase(dbPath).Column(std::string("SELECT rowid FROM prefs WHERE key = '") +
+                                          key + "'");
+    };
+    const auto before = rowOf("k3");
+    ASSERT_EQ(before.size(), 1u);
+    auto store = Open();
+    store->SetString("k3", "three");  // another kind and value
+    store->SetInt("k5", 50);
+    store->Flush();
+    EXPECT_EQ(rowOf("k3"), before);
+    EXPECT_EQ(RawDatabase(dbPath).Column(
+                  "SELECT kind || ':' || coalesce(int_value, '-') || ':' || "
+                  "coalesce(text_value, '-') FROM prefs WHERE key IN ('k3', 'k5') ORDER BY key"),
+              (std::vector<std::string>{"1:-:three", "0:50:-"}));
 }
 
 TEST_F(SqliteStore, FlushWithNothingChangedOpensNoTransaction) {
@@ -232,6 +275,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Damage{"Garbage", "not a database",
                              [](const fs::path& db) {
                                  WriteFile(db, std::string(5000, 'x') + "not a save at all");
+                             }},
+                      Damage{"OtherTables", "other tables (scores, settings)",
+                             [](const fs::path& db) {
+                                 RawDatabase raw(db);
+                                 raw.Exec(
+                                     "CREATE TABLE scores(name TEXT, points INTEGER);"
+                                     "CREATE TABLE settings(k TEXT, v TEXT);"
+                                     "INSERT INTO scores VALUES('ann', 12)");
+                             }},
+                      Damage{"ForeignJournalReplayed", "other tables (notes)",
+                             [](const fs::path& db) {
+                                 RawDatabase(db).Exec(
+                                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, "
+                                     "int_value INTEGER, text_value TEXT);"
+                                     "INSERT INTO prefs VALUES('rubies', 0, 3, NULL)");
+                                 // Another program's database, caught with its journal unmerged.
+                                 const fs::path other = db.parent_path() / "other.db";
+                                 RawDatabase foreign(other);
+                                 foreign.Exec(
+                                     "PRAGMA journal_mode=WAL;"
+                                     "PRAGMA wal_autocheckpoint=0;"
+                                     "CREATE TABLE notes(body TEXT);"
+                                     "INSERT INTO notes VALUES('hello')");
+                                 fs::copy_file(other.string() + "-wal", db.string() + "-wal");
                              }},
                       Damage{"WrongSchema", "unexpected table layout",
                              [](const fs::path& db) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/MainScene.h"
 #include "board/Axe.h"
@@ -217,6 +218,45 @@ TEST_F(DesktopClientTest, AnUnfocusedWindowKeepsPlaying) {
 
     // A paused game would have run its frames only after the focus came back.
     EXPECT_LT(playedAt - unfocusedAt, kUnfocusedMs);
+}
+
+// Beside other work, an unfocused window draws half as often; the game's steps stay 1/60 s, two
+// a frame, so it earns as fast as before.
+TEST_F(DesktopClientTest, AnUnfocusedWindowDrawsEverySecondStep) {
+    options_.stepPerFrame = false;
+    options_.unpaced = false;
+    constexpr std::uint64_t kDrawn = 20;
+    std::uint64_t stepsBefore = 0, drawn = 0, steps = 0;
+    script_.WaitFor("the board", BoardReady)
+        .Do([&](Scene& scene, SDL_Renderer* renderer) {
+            PushWindowEvent(renderer, SDL_WINDOWEVENT_FOCUS_LOST);
+            stepsBefore = scene.time().frameCount();
+        })
+        .Do([&](Scene& scene, SDL_Renderer*) {  // the first frame that knows it lost the focus
+            stepsBefore = scene.time().frameCount();
+        })
+        .Then([&](Scene& scene, SDL_Renderer*) {
+            steps = scene.time().frameCount() - stepsBefore;
+            return ++drawn >= kDrawn;
+        });
+    EXPECT_EQ(Run(), 0);
+    // At 30 frames a second about two steps a frame (more when a frame is late, never fewer
+    // steps than the real time calls for); a window drawn at 60 runs one.
+    EXPECT_GE(static_cast<double>(steps), 1.6 * static_cast<double>(kDrawn)) << steps;
+}
+
+// `--frames 1` draws one frame, and that frame is the first step's, not an empty one before it.
+TEST_F(DesktopClientTest, TheFirstFrameDrawnIsTheFirstStep) {
+    options_.stepPerFrame = false;
+    options_.unpaced = false;
+    options_.frames = 1;
+    std::vector<std::uint64_t> stepsAtDrawnFrames;
+    options_.onFrame = [&](Scene& scene, SDL_Renderer*) {
+        stepsAtDrawnFrames.push_back(scene.time().frameCount());
+        return true;
+    };
+    EXPECT_EQ(RunDesktop(options_, Quillmoor::Zarvok::MainSceneBuilder({})), 0);
+    EXPECT_EQ(stepsAtDrawnFrames, std::vector<std::uint64_t>{1});
 }
 
 // Paced by the real clock, the game runs in fixed steps of 1/60 s: a drawn frame that took long

@@ -53,6 +53,29 @@ TEST_F(FontsTest, TheCjkCollectionStaysClosedUntilACjkLanguageIsCurrent) {
     EXPECT_EQ(fonts_.openFaceCount(), 1);
 }
 
+TEST_F(FontsTest, OneFacePerScriptAndWeightServesEverySize) {
+    // Opening the CJK collection for every size made the first frame after a language change
+    // many times dearer than the next ones.
+    const int sizes[] = {14, 24, 40, 24};
+    for (const int size : sizes) {
+        TTF_Font* shared = fonts_.Get(Script::Japanese, size, false);
+        ASSERT_NE(shared, nullptr);
+        TTF_Font* alone = TTF_OpenFontIndex(fonts_.FileOf(Script::Japanese, false).c_str(), size,
+                                            fonts_.IndexOf(Script::Japanese, false));
+        ASSERT_NE(alone, nullptr);
+        // The shared face at this size measures as a face opened at this size does.
+        EXPECT_EQ(TTF_FontHeight(shared), TTF_FontHeight(alone)) << size;
+        int sharedWidth = 0, aloneWidth = 0, h = 0;
+        TTF_SizeUTF8(shared, "日本語のテキスト", &sharedWidth, &h);
+        TTF_SizeUTF8(alone, "日本語のテキスト", &aloneWidth, &h);
+        EXPECT_EQ(sharedWidth, aloneWidth) << size;
+        TTF_CloseFont(alone);
+    }
+    ASSERT_NE(fonts_.Get(Script::Japanese, 24, true), nullptr);
+    EXPECT_EQ(fonts_.openFaceCount(), 2);  // regular and bold, whatever the sizes
+    EXPECT_EQ(log_.errors().size(), 0u);
+}
+
 TEST_F(FontsTest, RenderedTextsAreReusedAndDroppedWhenNoLongerDrawn) {
     SoftwareCanvas canvas(64, 64);
     TextCache texts(canvas.renderer(), fonts_);

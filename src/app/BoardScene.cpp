@@ -21,6 +21,7 @@
 #include "retention/HandShadowManager.h"
 #include "retention/ParticleAutoDestruction.h"
 #include "retention/Recover.h"
+#include "shell/GameSettings.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -170,7 +171,7 @@ GameObject& BuildFlyIconTemplate(Scene& scene, GameObject& holder) {
 
 }  // namespace
 
-BoardParts BuildBoardObjects(Scene& scene) {
+BoardParts BuildBoardObjects(Scene& scene, const Plus::GameSettings& settings) {
     GameObject& cameraObj = scene.CreateObject("BoardCamera");
     cameraObj.SetPosition({0, 0, -10});
     auto& camera = cameraObj.AddComponent<engine::Camera>();
@@ -191,6 +192,7 @@ BoardParts BuildBoardObjects(Scene& scene) {
     // the game runs.
     GameObject& homeObj = scene.CreateObject("HomeController");
     auto& home = homeObj.AddComponent<HomeController>();
+    home.periodicSaveSeconds = settings.periodicSave.minSecondsBetween;
     home.SpeedUpObj = &scene.CreateObject("SpeedUpObj", &homeObj);
     home.SpeedUpObj->AddComponent<SpeedCtrlManager>();
     home.SpeedUpObj->SetActive(false);

@@ -9,6 +9,7 @@
 
 #include "platform/DataFolderLock.h"
 #include "platform/Preferences.h"
+#include "state/SaveProgress.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -49,6 +50,7 @@ std::filesystem::path SaveDatabasePath(const std::filesystem::path& dataDir) {
 engine::StoreOptions GameStoreOptions(const std::filesystem::path& dataDir) {
     engine::StoreOptions options;
     options.backupsDir = (dataDir / "backups").string();
+    options.holdsProgress = SaveHoldsProgress;
     return options;
 }
 

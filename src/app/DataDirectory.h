@@ -19,7 +19,8 @@ std::filesystem::path DefaultDataDirectory();
 std::filesystem::path DataDirectoryFor(std::string_view dataDirFlag);
 // The save database inside a data folder.
 std::filesystem::path SaveDatabasePath(const std::filesystem::path& dataDir);
-// How a game opens its store in a data folder: start-up backups go into "backups" there.
+// How a game opens its store in a data folder: start-up backups go into "backups" there, and
+// the one restored or always kept is the newest that holds progress.
 engine::StoreOptions GameStoreOptions(const std::filesystem::path& dataDir);
 
 // Claims the folder for this game: a second game on the same folder is refused with a line on

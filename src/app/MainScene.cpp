@@ -9,13 +9,16 @@
 namespace Quillmoor::Zarvok {
 
 void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside) {
+    BuildMainScene(scene, outside, Plus::LoadGameSettings(scene.services().resources, scene.log()));
+}
+
+void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside,
+                    const Plus::GameSettings& settings) {
     const engine::OutsideServices services = engine::NullOutsideServices::FillIn(scene, outside);
-    const Plus::GameSettings settings =
-        Plus::LoadGameSettings(scene.services().resources, scene.log());
     BuildStateObjects(scene);
     BuildShellObjects(scene, services, settings);
     BuildRemindersAndAnalytics(scene, settings, services);
-    const BoardParts board = BuildBoardObjects(scene);
+    const BoardParts board = BuildBoardObjects(scene, settings);
     BuildHudObjects(scene, settings, board);
     BuildSettingsObjects(scene, settings, services);
 }

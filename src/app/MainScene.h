@@ -10,9 +10,16 @@ namespace engine {
 class Scene;
 }
 
+namespace Quillmoor::Plus {
+struct GameSettings;
+}
+
 namespace Quillmoor::Zarvok {
 
+// Reads the settings file (config/game.json) itself; the second form takes settings already read.
 void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside);
+void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside,
+                    const Plus::GameSettings& settings);
 
 // BuildMainScene with `outside` bound, in the form the headless game and the desktop client take.
 std::function<void(engine::Scene&)> MainSceneBuilder(engine::OutsideServices outside);

@@ -5,9 +5,11 @@
 namespace engine {
 class Scene;
 struct OutsideServices;
-}
+}  // namespace engine
 
-namespace Quillmoor::Plus { struct GameSettings; }
+namespace Quillmoor::Plus {
+struct GameSettings;
+}
 
 namespace Quillmoor::Zarvok {
 
@@ -27,7 +29,9 @@ void BuildShellObjects(engine::Scene& scene, const engine::OutsideServices& outs
 // reminders and the analytics start-up
 void BuildRemindersAndAnalytics(engine::Scene& scene, const Plus::GameSettings& settings,
                                 const engine::OutsideServices& outside);
-BoardParts BuildBoardObjects(engine::Scene& scene);  // camera, mats, axes, boxes, pools, effects
+BoardParts BuildBoardObjects(
+    engine::Scene& scene,
+    const Plus::GameSettings& settings);  // camera, mats, axes, boxes, pools, effects
 // HUD, windows, tutorial pointers
 void BuildHudObjects(engine::Scene& scene, const Plus::GameSettings& settings,
                      const BoardParts& board);

@@ -3,7 +3,6 @@
 #include "app/DesktopStandIns.h"
 #include "app/MainScene.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/standin/StandInAdverts.h"
 #include "platform/standin/StandInConsent.h"
@@ -25,17 +24,16 @@ void BuildOnStandIns(engine::Scene& scene, StandIns kind,
     services.adverts = &adverts;
     services.consent = &consent;
     if (kind == StandIns::Desktop) AddDesktopStandIns(scene, services, clipboard);
-    BuildMainScene(scene, services);
+    const Plus::GameSettings settings =
+        Plus::LoadGameSettings(scene.services().resources, scene.log());
+    BuildMainScene(scene, services, settings);
     adverts.player = &BuildHouseVideo(scene);
     if (kind == StandIns::Headless) {
         adverts.loadSeconds = kHeadlessLoadSeconds;
         adverts.clipSeconds = kHeadlessClipSeconds;
         return;
     }
-    // The scene's own read of the file has reported its faults already.
-    engine::RecordingLog alreadyReported;
-    const Plus::GameSettings::HouseVideo house =
-        Plus::LoadGameSettings(scene.services().resources, alreadyReported).houseVideo;
+    const Plus::GameSettings::HouseVideo& house = settings.houseVideo;
     adverts.loadSeconds = house.loadSeconds;
     adverts.clipSeconds = house.clipSeconds;
     adverts.filledUnits = {house.filledUnits.begin(), house.filledUnits.end()};

@@ -48,7 +48,7 @@ int RunDesktopClient(const CommandLine& commandLine) {
     } else {
         if (auto exitCode = ClaimDataDirectory(dataDir, lock)) return *exitCode;
         options.storePath = SaveDatabasePath(dataDir);
-        options.backupsDir = GameStoreOptions(dataDir).backupsDir;
+        options.store = GameStoreOptions(dataDir);
         analytics.emplace(dataDir);
     }
     options.seed = commandLine.seed;

@@ -164,13 +164,20 @@ void HomeController::AutoCount() {
     AutoSave();
 }
 
-// The count is never reset: after the first matCount x 30 payouts, every payout saves.
+// The count is never reset: after the first matCount x 30 payouts, every payout saves, but a
+// board of many axes pays dozens of times a second: a save within periodicSaveSeconds of the
+// last one waits for a later payout (on a quit or a pause the full save runs in any case).
 void HomeController::AutoSave() {
     GameDataManager& data = *GameDataManager::instance;
-    if (autoSaveCount >= data.matCount * kPayoutsPerMatBeforeSave)
-        data.SaveData();
-    else
+    if (autoSaveCount < data.matCount * kPayoutsPerMatBeforeSave) {
         ++autoSaveCount;
+        return;
+    }
+    const double now = scene().time().unscaledTime();
+    if (periodicSaved_ && now - lastPeriodicSave_ < periodicSaveSeconds) return;
+    periodicSaved_ = true;
+    lastPeriodicSave_ = now;
+    data.SaveData();
 }
 
 void HomeController::ActiveSpeedUpObj() {

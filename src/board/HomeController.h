@@ -24,6 +24,8 @@ public:
     engine::GameObject* PSHolder = nullptr;    // parent of the particle bursts
 
     int autoSaveCount = 0;  // payouts counted towards the periodic save; memory only
+    // The periodic save commits at most once in this many seconds of game time (0: every time).
+    double periodicSaveSeconds = 1;
 
     void Start() override;  // 60 frames per second, music for the boost state
     // Back in the foreground: the time in the background is offered as at start-up.
@@ -57,6 +59,10 @@ public:
     static constexpr double kOfflineMinSeconds = 60;
     static constexpr int kPayoutsPerMatBeforeSave = 30;
     static constexpr int kShopPulseAboveLevel = 3;
+
+private:
+    double lastPeriodicSave_ = 0;  // game time of the last periodic save
+    bool periodicSaved_ = false;   // there was one in this run
 
 private:
     bool inBackground_ = false;

@@ -36,19 +36,33 @@ void JsonLinesAnalytics::LogEvent(std::string_view name, std::string_view parame
     };
     // A name that is not UTF-8 is written with replacement characters rather than refused.
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    std::ofstream out(file(), std::ios::app | std::ios::binary);
-    out << text << '\n';
-    out.flush();
-    if (!out) throw std::runtime_error("cannot append to " + file().string());
+    out_ << text << '\n';
+    out_.flush();
+    if (!out_) {
+        out_.close();  // the next event tries again on a fresh stream
+        throw std::runtime_error("cannot append to " + file().string());
+    }
+    size_ += text.size() + 1;
 }
 
-void JsonLinesAnalytics::RotateWhenFull() const {
+void JsonLinesAnalytics::OpenWhenClosed() {
+    if (out_.is_open()) return;
+    out_.clear();
+    out_.open(file(), std::ios::app | std::ios::binary);
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(file(), error);
-    if (error || size < maxBytes_) return;
+    size_ = fs::file_size(file(), error);
+    if (error) size_ = 0;
+}
+
+void JsonLinesAnalytics::RotateWhenFull() {
+    OpenWhenClosed();
+    if (size_ < maxBytes_) return;
+    out_.close();
+    std::error_code error;
     fs::rename(file(), folder_ / kRotatedFileName, error);
     if (error)
         throw std::runtime_error("cannot rotate " + file().string() + ": " + error.message());
+    OpenWhenClosed();
 }
 
 }  // namespace engine

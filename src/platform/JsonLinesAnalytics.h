@@ -2,10 +2,12 @@
 // Analytics that never leave the machine: each event is appended as one JSON line to
 // events.jsonl in the player's data folder. When the file has grown to `maxBytes` it is moved to
 // events.1.jsonl (replacing the one before) and a new one begins, so the folder holds at most
-// about twice that. The dependency check answers at once: available when the folder can be
-// written, else the reason it cannot. A write that fails throws, as a service's send may.
+// about twice that. The file stays open between events (each line is flushed at once, so a kill
+// loses none). The dependency check answers at once: available when the folder can be written,
+// else the reason it cannot. A write that fails throws, as a service's send may.
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "Analytics.h"
@@ -30,9 +32,12 @@ public:
     std::filesystem::path file() const { return folder_ / kFileName; }
 
 private:
-    void RotateWhenFull() const;
+    void OpenWhenClosed();
+    void RotateWhenFull();
     std::filesystem::path folder_;
     std::uintmax_t maxBytes_;
+    std::ofstream out_;
+    std::uintmax_t size_ = 0;  // of the open file
     bool collecting_ = false;  // until the game switches collection on
 };
 

@@ -52,18 +52,28 @@ public:
 // For tests: lives in memory only; counts flushes.
 std::unique_ptr<Preferences> MakeMemoryPreferences();
 
+// Whether a store's keys hold something the player would miss (a game under way, not a fresh
+// one); decides which backup is restored and which one pruning always keeps.
+using ProgressTest = std::function<bool(const Preferences&)>;
+
 struct StoreOptions {
-    // Where each start backs the store up and a damaged store is restored from; empty: no backups.
+    // Where each start backs the store up and a lost or damaged store is restored from; empty: no
+    // backups.
     std::string backupsDir;
+    // Empty: any key counts as progress.
+    ProgressTest holdsProgress;
     // Seconds on a steady clock, pacing the log lines of saves that keep failing; empty: the
     // system's steady clock.
     std::function<double()> steadySeconds;
 };
 
 // The real store: one SQLite database file (WAL, synchronous=NORMAL) with a write-through cache.
-// Only a file SQLite finds damaged is moved aside ("<name>.damaged-<n>") and replaced by the newest
-// sound backup, else by a fresh store. A file that cannot be opened for writing (full disk, I/O
-// error, read-only) is left as it is: the game plays from what it holds and keeps trying to save.
+// A file SQLite finds damaged, or one that holds other tables than the store's, is moved aside
+// ("<name>.damaged-<n>") and replaced by the newest sound backup with progress, else by a fresh
+// store. A store that is missing, of 0 bytes or without keys while a backup holds keys is lost
+// too: that backup takes its place. A fresh store starts only when there is no backup at all.
+// A file that cannot be opened for writing (full disk, I/O error, read-only) is left as it is:
+// the game plays from what it holds and keeps trying to save.
 std::unique_ptr<Preferences> OpenSqlitePreferences(const std::string& databasePath, Log& log,
                                                    const StoreOptions& options = {});
 

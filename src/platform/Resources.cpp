@@ -37,9 +37,27 @@ std::optional<fs::path> Resources::Resolve(std::string_view relative) const {
         if (part == "..") return reject("\"..\" is not allowed");
     }
     std::error_code error;
-    const fs::path root = fs::weakly_canonical(root_, error);
-    const fs::path full = error ? fs::path() : fs::weakly_canonical(root_ / path, error);
-    if (error) return reject("cannot be resolved");
+    if (!canonicalRoot_) {
+        fs::path root = fs::weakly_canonical(root_, error);
+        if (error) return reject("cannot be resolved");
+        canonicalRoot_ = std::move(root);
+    }
+    const fs::path& root = *canonicalRoot_;
+    // Below the canonical root only a link can lead elsewhere: a path through one is resolved in
+    // full, any other is the root and the path (each resolve of every part would ask the system
+    // about each folder above the assets again, for every picture looked up).
+    fs::path full = (root / path).lexically_normal();
+    fs::path walked = root;
+    for (const fs::path& part : path.lexically_normal()) {
+        walked /= part;
+        const fs::file_status status = fs::symlink_status(walked, error);
+        if (fs::is_symlink(status)) {
+            full = fs::weakly_canonical(full, error);
+            break;
+        }
+        if (error || !fs::exists(status)) break;  // nothing further down exists
+    }
+    error.clear();
     if (!IsInside(full, root)) return reject("leads outside the assets folder");
     return full;
 }

@@ -21,8 +21,10 @@ public:
     bool Exists(std::string_view relative) const;
     // The assets folder: $ZARVOK_ASSETS, else next to the executable, else the source tree's.
     static std::filesystem::path FindDefaultRoot();
+
 private:
     std::filesystem::path root_;
+    mutable std::optional<std::filesystem::path> canonicalRoot_;  // found at the first look-up
     Log& log_;
 };
 

@@ -8,6 +8,8 @@ constexpr const char* kExpectedColumns =
     "key TEXT 1,kind INTEGER 0,int_value INTEGER 0,text_value TEXT 0";
 // Not an SQLite code: a sound database whose table is not the store's.
 constexpr int kNotOurTable = SQLITE_FORMAT;
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, int_value INTEGER, text_value TEXT)";
 }  // namespace
 
 Failure FailureOf(sqlite3* db, int rc) {
@@ -59,6 +61,29 @@ Failure CheckSchema(sqlite3* db, bool missingIsFine) {
     if (failure) return failure;
     if (columns == kExpectedColumns || (missingIsFine && columns.empty())) return {};
     return {kNotOurTable, "unexpected table layout: " + columns};
+}
+
+Failure PrepareStoreTable(sqlite3* db) {
+    constexpr int kNamesShown = 3;
+    std::string others;
+    int otherCount = 0;
+    bool hasTable = false;
+    Failure failure =
+        Query(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", [&](sqlite3_stmt* row) {
+            const std::string name = ColumnText(row, 0);
+            if (name == "prefs") {
+                hasTable = true;
+            } else if (++otherCount <= kNamesShown) {
+                others += (others.empty() ? "" : ", ") + name;
+            }
+            return Failure{};
+        });
+    if (failure) return failure;
+    if (hasTable) return CheckSchema(db);
+    if (otherCount > kNamesShown) others += ", …";
+    if (otherCount > 0)
+        return {kNotOurTable, "it holds other tables (" + others + ") but not the game's"};
+    return Execute(db, kCreateTable);
 }
 
 }  // namespace engine::sqlite

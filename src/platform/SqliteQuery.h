@@ -44,5 +44,9 @@ Failure Execute(sqlite3* db, const char* sql);
 Failure CheckQuickly(sqlite3* db);
 // The prefs table has the columns the store writes; `missingIsFine` accepts a file without it.
 Failure CheckSchema(sqlite3* db, bool missingIsFine = false);
+// Before writing: a database with the prefs table has it checked; one without any table (a new
+// file, or one of 0 bytes) gets it made. A database of other tables is no store and is never
+// written: that is damage.
+Failure PrepareStoreTable(sqlite3* db);
 
 }  // namespace engine::sqlite

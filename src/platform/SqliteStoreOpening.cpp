@@ -1,7 +1,9 @@
-// Opening the save database. Only a file SQLite finds damaged is moved aside, and then the newest
-// sound backup takes its place. Any other failure (a full disk, an I/O error, a file or folder
-// that cannot be written) leaves the file exactly as it is: the game plays from what it holds and
-// keeps trying to save, so nothing the player earned is set aside for a passing fault.
+// Opening the save database. Only a file SQLite finds damaged, or one of other tables, is moved
+// aside, and then the newest sound backup with progress takes its place; a store that is missing
+// or holds no keys while a backup holds some was lost, and that backup takes its place too. Any
+// other failure (a full disk, an I/O error, a file or folder that cannot be written) leaves the
+// file exactly as it is: the game plays from what it holds and keeps trying to save, so nothing the
+// player earned is set aside for a passing fault.
 #include <sqlite3.h>
 
 #include <ctime>
@@ -27,9 +29,10 @@ using Rows = SqlitePreferences::Rows;
 // Long enough to ride out a reader in another process, short enough not to freeze a frame.
 constexpr int kBusyTimeoutMs = 250;
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs("
-    "key TEXT PRIMARY KEY, kind INTEGER, int_value INTEGER, text_value TEXT)";
+// The journal is cut back to this size after a checkpoint, and a checkpoint runs once it holds
+// this many pages: a save of a few pages never leaves megabytes of journal on a nearly full disk.
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=262144";
+constexpr const char* kCheckpointPages = "PRAGMA wal_autocheckpoint=32";
 
 bool Exists(const std::string& path) {
     std::error_code ignored;
@@ -46,26 +49,37 @@ Failure OpenWritable(const std::string& path, Connection& connection, bool check
     connection.db.reset(raw);
     sqlite3* db = raw;
     if (rc != SQLITE_OK) return sqlite::FailureOf(db, rc);
+    // Until the file is known to be a sound store, closing must not merge a journal into it: a
+    // damaged file is set aside exactly as it was found.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // The file or its folder forbids writing: SQLite fell back to reading it.
     if (sqlite3_db_readonly(db, "main") == 1)
         return {SQLITE_READONLY, "the file cannot be written"};
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     if (Failure f = sqlite::Execute(db, "PRAGMA journal_mode=WAL")) return f;
     if (Failure f = sqlite::Execute(db, "PRAGMA synchronous=NORMAL")) return f;
+    if (Failure f = sqlite::Execute(db, kJournalSizeLimit)) return f;
+    if (Failure f = sqlite::Execute(db, kCheckpointPages)) return f;
     if (check) {
         if (Failure f = sqlite::CheckQuickly(db)) return f;
     }
-    if (Failure f = sqlite::Execute(db, kCreateTable)) return f;
-    if (Failure f = sqlite::CheckSchema(db)) return f;
+    if (Failure f = sqlite::PrepareStoreTable(db)) return f;
     if (Failure f = sqlite::Prepare(db, "BEGIN IMMEDIATE", connection.begin)) return f;
     if (Failure f = sqlite::Prepare(db, "COMMIT", connection.commit)) return f;
     if (Failure f = sqlite::Prepare(db, "ROLLBACK", connection.rollback)) return f;
+    // A changed key is updated in its row, where a replace would delete the row and insert it
+    // again (two pages written, the table's and its key index's, at every save).
     if (Failure f = sqlite::Prepare(db,
-                                    "INSERT OR REPLACE INTO prefs(key, kind, int_value, "
-                                    "text_value) VALUES(?1, ?2, ?3, ?4)",
+                                    "INSERT INTO prefs(key, kind, int_value, text_value) "
+                                    "VALUES(?1, ?2, ?3, ?4) ON CONFLICT(key) DO UPDATE SET "
+                                    "kind = excluded.kind, int_value = excluded.int_value, "
+                                    "text_value = excluded.text_value",
                                     connection.upsert))
         return f;
-    return sqlite::Prepare(db, "DELETE FROM prefs WHERE key = ?1", connection.erase);
+    if (Failure f = sqlite::Prepare(db, "DELETE FROM prefs WHERE key = ?1", connection.erase))
+        return f;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return {};
 }
 
 // Renames the database (with its journal files) to "<name>.damaged-<n>", the first n not taken.
@@ -89,7 +103,10 @@ std::optional<std::string> MoveAside(const std::string& path, std::error_code& e
 // What was found before the first attempt, so that a failed attempt removes only what it made.
 struct FilesBefore {
     explicit FilesBefore(const std::string& path)
-        : path(path), store(Exists(path)), wal(Exists(path + "-wal")), shm(Exists(path + "-shm")) {}
+        : path(path), store(Exists(path)), wal(Exists(path + "-wal")), shm(Exists(path + "-shm")) {
+        std::error_code ignored;
+        if (store) emptyStore = fs::file_size(path, ignored) == 0;
+    }
     // A failed open may have left an empty file where there was none.
     void RemoveEmptyLeftovers() const {
         std::error_code ignored;
@@ -97,8 +114,17 @@ struct FilesBefore {
         if (!wal && fs::file_size(path + "-wal", ignored) == 0) fs::remove(path + "-wal", ignored);
         if (!shm && !Exists(path)) fs::remove(path + "-shm", ignored);
     }
+    // Removes what an open made where there was no store.
+    void RemoveMadeStore() const {
+        std::error_code ignored;
+        if (store) return;
+        fs::remove(path, ignored);
+        if (!wal) fs::remove(path + "-wal", ignored);
+        if (!shm) fs::remove(path + "-shm", ignored);
+    }
     std::string path;
     bool store, wal, shm;
+    bool emptyStore = false;  // a file of 0 bytes
 };
 
 class StoreOpening {
@@ -112,14 +138,18 @@ public:
             fs::create_directories(parent, error);
             if (error) return CannotSave(Rows{}, "cannot create its folder: " + error.message());
         }
+        if (!options_.backupsDir.empty()) RemovePartialBackups(path_, options_.backupsDir, log_);
         Connection connection;
         Rows rows;
         Failure failure = OpenWritable(path_, connection, true);
         if (!failure) failure = sqlite::ReadRows(connection.db.get(), rows, path_, log_);
         if (!failure) {
+            if (rows.empty()) {
+                if (auto restored = RestoreLost(connection)) return restored;
+            }
             if (!options_.backupsDir.empty())
                 BackUpDatabase(connection.db.get(), path_, options_.backupsDir, log_,
-                               std::time(nullptr));
+                               std::time(nullptr), options_.holdsProgress);
             return Made(std::move(connection), std::move(rows));
         }
         connection = {};
@@ -212,26 +242,59 @@ private:
             return Unsaved(found + " and could not be moved aside: " + error.message() +
                                "; this session's progress will not be saved",
                            damage.reason);
-        std::optional<StoreBackup> backup;
-        if (!options_.backupsDir.empty())
-            backup = RestoreNewestBackup(path_, options_.backupsDir, log_);
+        return ReplaceWith(found + "; moved it to " + Quoted(*aside) + " and", NewestBackup());
+    }
+
+    // A store without keys while a backup holds some was lost (deleted, cut to 0 bytes, its table
+    // emptied or dropped) rather than never played: the backup takes its place. Nothing when there
+    // is no backup, and the store opened in `connection` is a new game.
+    std::unique_ptr<Preferences> RestoreLost(Connection& connection) {
+        std::optional<StoreBackup> backup = NewestBackup();
+        if (!backup) return nullptr;
+        connection = {};
+        const std::string found = "Save store " + Quoted(path_) +
+                                  (!before_.store       ? " is missing"
+                                   : before_.emptyStore ? " is empty (0 bytes)"
+                                                        : " holds no saved keys");
+        if (!before_.store) {
+            before_.RemoveMadeStore();
+            return ReplaceWith(found + ";", std::move(backup));
+        }
+        std::error_code error;
+        std::optional<std::string> aside = MoveAside(path_, error);
+        if (!aside)
+            return Unsaved(found + " and could not be moved aside for the backup of " +
+                               BackupTimeText(backup->time) + ": " + error.message() +
+                               "; this session's progress will not be saved",
+                           error.message());
+        return ReplaceWith(found + "; moved it to " + Quoted(*aside) + " and", std::move(backup));
+    }
+
+    std::optional<StoreBackup> NewestBackup() {
+        if (options_.backupsDir.empty()) return std::nullopt;
+        return FindBackupToRestore(path_, options_.backupsDir, log_, options_.holdsProgress);
+    }
+
+    // The store, set aside or missing as `found` says, is replaced by `backup` or by a fresh one.
+    std::unique_ptr<Preferences> ReplaceWith(const std::string& found,
+                                             std::optional<StoreBackup> backup) {
+        if (backup && !RestoreBackup(*backup, path_, log_)) backup.reset();
         Connection connection;
         Rows rows;
         Failure failure = OpenWritable(path_, connection, true);
         if (!failure) failure = sqlite::ReadRows(connection.db.get(), rows, path_, log_);
         if (failure)
-            return Unsaved(found + "; moved it to " + Quoted(*aside) +
-                               " but cannot start another one: " + failure.reason +
+            return Unsaved(found + " cannot start another one: " + failure.reason +
                                "; this session's progress will not be saved",
                            failure.reason);
         SqlitePreferences::Setup setup;
         if (backup) {
             const std::string when = BackupTimeText(backup->time);
-            log_.Error(found + "; moved it to " + Quoted(*aside) + " and restored the backup of " +
-                       when + " (" + Quoted(backup->path.string()) + ")");
+            log_.Error(found + " restored the backup of " + when + " (" +
+                       Quoted(backup->path.string()) + ")");
             setup.notices.push_back({StoreNotice::Kind::kRestoredFromBackup, when});
         } else {
-            log_.Error(found + "; moved it to " + Quoted(*aside) + " and started a fresh one");
+            log_.Error(found + " started a fresh one");
         }
         return Made(std::move(connection), std::move(rows), std::move(setup));
     }

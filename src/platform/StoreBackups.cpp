@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <set>
+#include <variant>
 
 #include "platform/Log.h"
 #include "platform/SqliteQuery.h"
@@ -99,10 +100,46 @@ bool HasKeys(sqlite3* db) {
     return !failure && any;
 }
 
+bool HoldsProgress(SqlitePreferences::Rows rows, const ProgressTest& holdsProgress) {
+    if (!holdsProgress) return !rows.empty();
+    auto keys = MakeMemoryPreferences();
+    for (auto& [key, value] : rows) {
+        if (const int* number = std::get_if<int>(&value))
+            keys->SetInt(key, *number);
+        else
+            keys->SetString(key, std::get<std::string>(value));
+    }
+    return holdsProgress(*keys);
+}
+
+// A backup as a restore sees it: sound with keys or not (`why`), and holding progress or not.
+struct BackupLook {
+    bool sound = false;
+    bool progress = false;
+    std::string why;
+};
+
+BackupLook LookAt(const fs::path& path, const ProgressTest& holdsProgress, Log& log) {
+    SqlitePreferences::Rows rows;
+    bool journalIgnored = false;
+    Failure failure = sqlite::ReadStoreFile(path.string(), rows, log, journalIgnored);
+    if (!failure && rows.empty()) failure = {SQLITE_EMPTY, "it holds no keys"};
+    if (failure) return {false, false, failure.reason};
+    return {true, HoldsProgress(std::move(rows), holdsProgress), {}};
+}
+
 // `backups` are those there were before `added` was made.
-void Prune(std::vector<StoreBackup> backups, StoreBackup added, std::time_t now) {
-    backups.push_back(std::move(added));
-    for (const fs::path& old : BackupsToRemove(std::move(backups), now)) {
+void Prune(std::vector<StoreBackup> backups, StoreBackup added, std::time_t now,
+           const ProgressTest& holdsProgress, Log& log) {
+    backups.insert(backups.begin(), std::move(added));
+    fs::path newestWithProgress;
+    for (const StoreBackup& backup : backups) {
+        if (LookAt(backup.path, holdsProgress, log).progress) {
+            newestWithProgress = backup.path;
+            break;
+        }
+    }
+    for (const fs::path& old : BackupsToRemove(std::move(backups), now, newestWithProgress)) {
         std::error_code ignored;
         fs::remove(old, ignored);
     }
@@ -111,7 +148,8 @@ void Prune(std::vector<StoreBackup> backups, StoreBackup added, std::time_t now)
 }  // namespace
 
 std::optional<fs::path> BackUpDatabase(sqlite3* store, const fs::path& storePath,
-                                       const fs::path& backupsDir, Log& log, std::time_t now) {
+                                       const fs::path& backupsDir, Log& log, std::time_t now,
+                                       const ProgressTest& holdsProgress) {
     if (!HasKeys(store)) return std::nullopt;
     const auto fail = [&](const std::string& why) {
         log.Error("Could not back up the save \"" + storePath.string() + "\" into \"" +
@@ -132,12 +170,33 @@ std::optional<fs::path> BackUpDatabase(sqlite3* store, const fs::path& storePath
         fs::remove(partial, ignored);
         return fail(failure ? failure.reason : error.message());
     }
-    if (auto added = ParseName(target, Prefix(storePath))) Prune(std::move(backups), *added, now);
+    if (auto added = ParseName(target, Prefix(storePath)))
+        Prune(std::move(backups), *added, now, holdsProgress, log);
     return target;
 }
 
-std::optional<fs::path> BackUpStore(const fs::path& storePath, const fs::path& backupsDir,
-                                    Log& log) {
+void RemovePartialBackups(const fs::path& storePath, const fs::path& backupsDir, Log& log) {
+    std::error_code error;
+    const std::string prefix = Prefix(storePath);
+    std::vector<fs::path> partial;
+    for (const auto& entry : fs::directory_iterator(backupsDir, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(".db.partial"))
+            partial.push_back(entry.path());
+    }
+    for (const fs::path& path : partial) {
+        std::error_code removed;
+        fs::remove(path, removed);
+        if (removed)
+            log.Error("Could not remove the unfinished backup \"" + path.string() +
+                      "\": " + removed.message());
+        else
+            log.Info("Removed the unfinished backup \"" + path.string() + "\"");
+    }
+}
+
+std::optional<fs::path> BackUpStore(const fs::path& storePath, const fs::path& backupsDir, Log& log,
+                                    const ProgressTest& holdsProgress) {
     sqlite::Database db;
     bool journalIgnored = false;
     if (Failure failure = sqlite::OpenForReading(storePath.string(), db, journalIgnored)) {
@@ -146,7 +205,7 @@ std::optional<fs::path> BackUpStore(const fs::path& storePath, const fs::path& b
                       "\": " + failure.reason);
         return std::nullopt;
     }
-    return BackUpDatabase(db.get(), storePath, backupsDir, log, std::time(nullptr));
+    return BackUpDatabase(db.get(), storePath, backupsDir, log, std::time(nullptr), holdsProgress);
 }
 
 std::vector<StoreBackup> ListBackups(const fs::path& storePath, const fs::path& backupsDir) {
@@ -163,7 +222,8 @@ std::vector<StoreBackup> ListBackups(const fs::path& storePath, const fs::path& 
     return backups;
 }
 
-std::vector<fs::path> BackupsToRemove(std::vector<StoreBackup> backups, std::time_t now) {
+std::vector<fs::path> BackupsToRemove(std::vector<StoreBackup> backups, std::time_t now,
+                                      const fs::path& alwaysKept) {
     std::sort(backups.begin(), backups.end(), [](const StoreBackup& a, const StoreBackup& b) {
         return a.time != b.time ? a.time > b.time : a.sequence > b.sequence;
     });
@@ -174,38 +234,41 @@ std::vector<fs::path> BackupsToRemove(std::vector<StoreBackup> backups, std::tim
         const std::time_t day = backups[i].time / kSecondsPerDay;
         const bool recentDay = day <= today && today - day < kDailyBackupDays;
         const bool firstOfDay = recentDay && daysKept.insert(day).second;
-        if (i >= static_cast<std::size_t>(kNewestBackupsKept) && !firstOfDay)
+        const bool kept = !alwaysKept.empty() && backups[i].path == alwaysKept;
+        if (i >= static_cast<std::size_t>(kNewestBackupsKept) && !firstOfDay && !kept)
             removed.push_back(backups[i].path);
     }
     return removed;
 }
 
-std::optional<StoreBackup> RestoreNewestBackup(const fs::path& storePath,
-                                               const fs::path& backupsDir, Log& log) {
+std::optional<StoreBackup> FindBackupToRestore(const fs::path& storePath,
+                                               const fs::path& backupsDir, Log& log,
+                                               const ProgressTest& holdsProgress) {
+    std::optional<StoreBackup> newestSound;
     for (const StoreBackup& backup : ListBackups(storePath, backupsDir)) {
-        SqlitePreferences::Rows rows;
-        bool journalIgnored = false;
-        Failure failure = sqlite::ReadStoreFile(backup.path.string(), rows, log, journalIgnored);
-        if (!failure && rows.empty()) failure = {SQLITE_EMPTY, "it holds no keys"};
-        if (failure) {
-            log.Error("Backup \"" + backup.path.string() + "\" does not open sound (" +
-                      failure.reason + "); trying an older one");
+        const BackupLook look = LookAt(backup.path, holdsProgress, log);
+        if (!look.sound) {
+            log.Error("Backup \"" + backup.path.string() + "\" does not open sound (" + look.why +
+                      "); trying an older one");
             continue;
         }
-        const fs::path restoring = storePath.string() + ".restoring";
-        std::error_code error;
-        fs::copy_file(backup.path, restoring, fs::copy_options::overwrite_existing, error);
-        if (!error) fs::rename(restoring, storePath, error);
-        if (error) {
-            std::error_code ignored;
-            fs::remove(restoring, ignored);
-            log.Error("Could not copy the backup \"" + backup.path.string() +
-                      "\" into place: " + error.message());
-            return std::nullopt;
-        }
-        return backup;
+        if (look.progress) return backup;
+        if (!newestSound) newestSound = backup;
     }
-    return std::nullopt;
+    return newestSound;
+}
+
+bool RestoreBackup(const StoreBackup& backup, const fs::path& storePath, Log& log) {
+    const fs::path restoring = storePath.string() + ".restoring";
+    std::error_code error;
+    fs::copy_file(backup.path, restoring, fs::copy_options::overwrite_existing, error);
+    if (!error) fs::rename(restoring, storePath, error);
+    if (!error) return true;
+    std::error_code ignored;
+    fs::remove(restoring, ignored);
+    log.Error("Could not copy the backup \"" + backup.path.string() +
+              "\" into place: " + error.message());
+    return false;
 }
 
 std::string BackupTimeText(std::time_t time) {

@@ -217,6 +217,7 @@ void ReadAll(SettingsReader& read, GameSettings& settings) {
     read.Switch("crossPromotion.locked", settings.crossPromotion.locked);
     read.Whole("crossPromotion.rotateSeconds", settings.crossPromotion.rotateSeconds, 1, 100000);
     read.Switch("analytics.enabled", settings.analytics.enabled);
+    read.Number("periodicSave.minSecondsBetween", settings.periodicSave.minSecondsBetween, 0, 60);
 }
 
 }  // namespace

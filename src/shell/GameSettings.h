@@ -91,6 +91,14 @@ struct GameSettings {
         bool operator==(const CrossPromotion&) const = default;
     } crossPromotion;
 
+    // The main tick's periodic save commits the store at most once in this many seconds of
+    // game time (0: at every payout that saves). A kill loses at most these seconds of payouts;
+    // quitting, pausing and every player action still commit at once.
+    struct PeriodicSave {
+        double minSecondsBetween = 1;
+        bool operator==(const PeriodicSave&) const = default;
+    } periodicSave;
+
     // Events are written to the player's own data folder only; false records none.
     struct Analytics {
         bool enabled = true;

@@ -57,12 +57,10 @@ int RunDesktop(const DesktopOptions& options, const SceneBuilder& build) {
     ConsoleLog log;
     Resources resources(
         options.assetsRoot.empty() ? Resources::FindDefaultRoot() : options.assetsRoot, log);
-    StoreOptions storeOptions;
-    storeOptions.backupsDir = options.backupsDir.string();
     std::unique_ptr<Preferences> prefs =
         options.storePath.empty()
             ? MakeMemoryPreferences()
-            : OpenSqlitePreferences(options.storePath.string(), log, storeOptions);
+            : OpenSqlitePreferences(options.storePath.string(), log, options.store);
     const std::uint64_t seed = options.seed.value_or(std::random_device{}());
     const std::string language =
         options.language.empty() ? StandardDevice::LanguageFromEnvironment() : options.language;

@@ -50,6 +50,7 @@ DesktopLoop::DesktopLoop(Scene& scene, DesktopWindow& window, SdlRenderer& rende
 
 int DesktopLoop::Run() {
     lastCounter_ = SDL_GetPerformanceCounter();
+    due_ = FixedFrameTicks(0, kStepSeconds);  // the first frame drawn is the first step's
     const bool waitingPolls = WaitingPolls();
     int exitCode = 0;
     SDL_Event event;
@@ -128,7 +129,11 @@ void DesktopLoop::HandleWindow(const SDL_WindowEvent& event) {
             minimised_ = false;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
             pointer_.Release();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -207,9 +212,14 @@ bool DesktopLoop::ScriptedEndReached() const {
     return options_.seconds > 0 && elapsed_ >= SecondsToTicks(options_.seconds);
 }
 
+int DesktopLoop::FrameRate() const {
+    const int target = scene_.time().targetFrameRate() > 0 ? scene_.time().targetFrameRate() : 60;
+    return focused_ ? target : std::min(target, kUnfocusedFrameRate);
+}
+
 void DesktopLoop::WaitForNextFrame(Uint64 frameStart) const {
     if (options_.unpaced) return;
-    const int fps = scene_.time().targetFrameRate() > 0 ? scene_.time().targetFrameRate() : 60;
+    const int fps = FrameRate();
     // A display that refreshes at about the target paces us by itself; a faster one does not.
     const int refresh = window_.refreshRate();
     if (window_.vsync() && refresh > 0 && refresh * 10 <= fps * 11) return;

@@ -7,9 +7,10 @@
 // While the window is minimised or hidden the game is paused, as a phone app in the background:
 // the scene hears ApplicationPause(true), the sound holds, no frames run, and the loop sleeps in
 // SDL_WaitEvent until the window is back. A window that only lost focus plays on (an idle game
-// left beside other windows keeps earning); it lets go of a held pointer, whose release would go
-// to the other window. Closing the window, a scripted end, or the game's own quit runs
-// ApplicationQuit.
+// left beside other windows keeps earning) at half the frame rate, two steps a frame, so that it
+// takes less of the machine from the work beside it; it lets go of a held pointer, whose release
+// would go to the other window. Closing the window, a scripted end, or the game's own quit runs
+// ApplicationQuit. The first turn runs the first step, so the first frame drawn is a game frame.
 //
 // A recorded session also moves the wall clock with the steps (and by the time away while paused)
 // and writes every input, step count, absence and the quit to the recorder, so that the headless
@@ -37,6 +38,7 @@ class SdlRenderer;
 
 inline constexpr double kStepSeconds = 1.0 / 60;
 inline constexpr int kMaxStepsPerFrame = 5;
+inline constexpr int kUnfocusedFrameRate = 30;
 
 // A recorded session: the wall clock the loop moves (starting at `startTime`) and where the
 // inputs go.
@@ -62,6 +64,7 @@ private:
     int StepsDue();
     void Step();
     bool ScriptedEndReached() const;
+    int FrameRate() const;  // frames drawn a second
     void WaitForNextFrame(Uint64 frameStart) const;
     int Finish(int exitCode);
 
@@ -74,6 +77,7 @@ private:
     Recording* recording_;
     PointerInput pointer_;
     bool minimised_ = false, paused_ = false;
+    bool focused_ = true;  // until the window hears otherwise (drivers without focus never do)
     bool redraw_ = false;  // the paused window needs its last frame drawn again
     Uint64 lastCounter_ = 0, pausedAt_ = 0;
     Ticks due_ = 0;      // real time not yet run as steps

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Preferences.h"
+
 namespace engine {
 class Scene;
 }
@@ -26,7 +28,7 @@ struct DesktopOptions {
     WindowSize window;
     bool fullscreen = false;
     std::filesystem::path storePath;    // the save database; empty = a store in memory only
-    std::filesystem::path backupsDir;   // where each start backs the save up; empty = no backups
+    StoreOptions store;                 // the save's backups; empty = none
     std::filesystem::path assetsRoot;   // empty = Resources::FindDefaultRoot()
     std::optional<std::uint64_t> seed;  // empty = a fresh random seed
     std::optional<double>

@@ -20,7 +20,7 @@ FontLibrary::FontLibrary(Log& log) : log_(log) {}
 FontLibrary::~FontLibrary() { CloseAll(); }
 
 void FontLibrary::CloseAll() {
-    for (auto& [key, face] : faces_) TTF_CloseFont(face);
+    for (auto& [key, face] : faces_) TTF_CloseFont(face.font);
     faces_.clear();
 }
 
@@ -74,12 +74,20 @@ TTF_Font* FontLibrary::Open(Script script, int pixelSize, bool bold) {
 
 TTF_Font* FontLibrary::Get(Script script, int pixelSize, bool bold) {
     if (pixelSize < 1) pixelSize = 1;
-    const auto key = std::make_tuple(script, bold, pixelSize);
-    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
-    TTF_Font* face = Open(script, pixelSize, bold);
-    if (!face && script != Script::Latin) return Get(Script::Latin, pixelSize, bold);
-    if (face) faces_.emplace(key, face);
-    return face;
+    const auto key = std::make_tuple(script, bold);
+    if (auto it = faces_.find(key); it != faces_.end()) {
+        Face& face = it->second;
+        if (face.pixelSize == pixelSize) return face.font;
+        if (TTF_SetFontSize(face.font, pixelSize) == 0)
+            face.pixelSize = pixelSize;
+        else
+            log_.Error("Cannot set font size " + std::to_string(pixelSize) + ": " + TTF_GetError());
+        return face.font;
+    }
+    TTF_Font* font = Open(script, pixelSize, bold);
+    if (!font && script != Script::Latin) return Get(Script::Latin, pixelSize, bold);
+    if (font) faces_.emplace(key, Face{font, pixelSize});
+    return font;
 }
 
 void FontLibrary::KeepOnly(Script current) {
@@ -88,7 +96,7 @@ void FontLibrary::KeepOnly(Script current) {
         if (script == current || script == Script::Latin) {
             ++it;
         } else {
-            TTF_CloseFont(it->second);
+            TTF_CloseFont(it->second.font);
             it = faces_.erase(it);
         }
     }

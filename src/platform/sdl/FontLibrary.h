@@ -1,8 +1,10 @@
 #pragma once
 // The faces the texts are drawn with, found through fontconfig (family and language of the
-// script, then the file and the face index inside a collection) and opened per pixel size on first
-// use. A script's faces stay closed until a text of it is drawn, so the large CJK collection is
-// read only while a CJK language is current; switching language closes the faces of the others.
+// script, then the file and the face index inside a collection) and opened once per script and
+// weight on first use; a text of another pixel size sets the face's size, which costs far less
+// than opening the file again (the CJK collection is 20 MB). A script's faces stay closed until a
+// text of it is drawn, so the large CJK collection is read only while a CJK language is current;
+// switching language closes the faces of the others.
 // A family that is not installed falls back to what fontconfig offers instead (some sans) and a
 // face that cannot be opened falls back to the Latin one, each with one log line.
 #include <SDL2/SDL_ttf.h>
@@ -27,18 +29,24 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // The face for `script` at `pixelSize`, ready for shaping (script tag, direction); null only
-    // when not even a Latin face can be opened.
+    // when not even a Latin face can be opened. The face is shared by all sizes: it holds
+    // `pixelSize` until the next call asks for another size of the same script and weight.
     TTF_Font* Get(Script script, int pixelSize, bool bold);
     // Closes the faces of every script but `current` and Latin.
     void KeepOnly(Script current);
     int openFaceCount() const { return static_cast<int>(faces_.size()); }
     // The file a script's face comes from ("" when fontconfig has none), for logs and tests.
     std::string FileOf(Script script, bool bold);
+    int IndexOf(Script script, bool bold) { return Locate(script, bold).index; }  // in its file
 
 private:
     struct Location {
         std::string file;
         int index = 0;
+    };
+    struct Face {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
     };
     Location& Locate(Script script, bool bold);
     TTF_Font* Open(Script script, int pixelSize, bool bold);
@@ -46,7 +54,7 @@ private:
 
     Log& log_;
     std::map<std::tuple<Script, bool>, Location> locations_;
-    std::map<std::tuple<Script, bool, int>, TTF_Font*> faces_;
+    std::map<std::tuple<Script, bool>, Face> faces_;
 };
 
 }  // namespace engine::sdl

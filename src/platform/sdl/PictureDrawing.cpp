@@ -24,10 +24,18 @@ void DrawPicture(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& 
                       &placement.pivot, static_cast<SDL_RendererFlip>(flip));
 }
 
+void DrawRectangle(SDL_Renderer* renderer, const SDL_FRect& rect, Color color) {
+    if (color.a <= 0) return;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, ColorChannel(color.r), ColorChannel(color.g),
+                           ColorChannel(color.b), ColorChannel(color.a));
+    SDL_RenderFillRectF(renderer, &rect);
+}
+
 void DrawSliced(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
                 float unitsToPixels, Color color) {
     if (!picture.texture || color.a <= 0) return;
-    const int border = std::min({kSliceBorder, picture.width / 3, picture.height / 3});
+    const int border = SliceBorder(picture.width, picture.height);
     const float edge = std::min({border * unitsToPixels, rect.w / 2, rect.h / 2});
     // Source and destination edges of the three columns and rows.
     const int sx[4] = {0, border, picture.width - border, picture.width};
@@ -40,7 +48,11 @@ void DrawSliced(SDL_Renderer* renderer, const TextureCache::Picture& picture, SD
             const SDL_Rect source{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             const SDL_FRect target{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             if (source.w <= 0 || source.h <= 0 || target.w <= 0 || target.h <= 0) continue;
+            // An opaque middle drawn without blending: the same pixels, the bulk of a panel.
+            const bool unblended = row == 1 && col == 1 && picture.opaqueMiddle && color.a >= 1;
+            if (unblended) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
             SDL_RenderCopyF(renderer, picture.texture, &source, &target);
+            if (unblended) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
         }
     }
 }

@@ -4,6 +4,8 @@
 // left by an amount. Rectangles are in output pixels.
 #include <SDL2/SDL_render.h>
 
+#include <algorithm>
+
 #include "platform/Vec.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -19,11 +21,18 @@ struct Placement {
 
 // The corner size of nine-sliced pictures, in picture pixels (capped at a third of the picture).
 inline constexpr int kSliceBorder = 24;
+inline int SliceBorder(int width, int height) {
+    return std::min({kSliceBorder, width / 3, height / 3});
+}
 
 Uint8 ColorChannel(float value);  // 0..1 to 0..255
 void Tint(SDL_Texture* texture, Color color);
 void DrawPicture(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& placement,
                  Color color);
+// A plain rectangle in `color`, blended over what is below: the same pixels as a white picture
+// tinted and stretched over it, without reading a texture for every pixel (a window's dim
+// covers the whole screen).
+void DrawRectangle(SDL_Renderer* renderer, const SDL_FRect& rect, Color color);
 // `unitsToPixels`: output pixels per picture pixel for the corners (the canvas scale).
 void DrawSliced(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
                 float unitsToPixels, Color color);

@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/sdl/AssetLookup.h"
+#include "platform/sdl/PictureDrawing.h"
 
 namespace engine::sdl {
 
@@ -40,6 +41,29 @@ TextureCache::Picture TextureCache::Load(const std::string& path) {
     return placeholder_;
 }
 
+namespace {
+
+// True when every pixel at least `border` pixels inside the edges has full alpha.
+bool MiddleIsOpaque(SDL_Surface* surface, int border) {
+    const int w = surface->w - 2 * border, h = surface->h - 2 * border;
+    if (w <= 0 || h <= 0) return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    bool opaque = true;
+    for (int y = border; opaque && y < border + h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = border; x < border + w; ++x)
+            if (row[4 * x + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
+
+}  // namespace
+
 TextureCache::Picture TextureCache::Decode(const std::filesystem::path& file,
                                            std::string& problem) {
     Picture picture;
@@ -53,6 +77,8 @@ TextureCache::Picture TextureCache::Decode(const std::filesystem::path& file,
     picture.height = surface->h;
     picture.opaque =
         surface->format->Amask == 0 && !surface->format->palette && !SDL_HasColorKey(surface);
+    picture.opaqueMiddle =
+        picture.opaque || MiddleIsOpaque(surface, SliceBorder(picture.width, picture.height));
     SDL_FreeSurface(surface);
     if (!picture.texture) {
         problem = std::string("cannot become a texture: ") + SDL_GetError();

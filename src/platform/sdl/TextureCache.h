@@ -23,6 +23,9 @@ public:
         int width = 0, height = 0;
         bool placeholder = false;
         bool opaque = false;  // the file has no transparency at all (no alpha channel)
+        // Every pixel inside the nine-slice corners is fully opaque: a sliced window panel's
+        // middle can be copied without blending (same pixels, a fraction of the work).
+        bool opaqueMiddle = false;
     };
     static constexpr int kPlaceholderSize = 100;
 

@@ -113,6 +113,11 @@ Color UiPainter::LookOf(Color color) const {
 
 void UiPainter::DrawImage(const Image& image, SDL_FRect rect) {
     if (rect.w <= 0 || rect.h <= 0) return;
+    const float angle = -image.gameObject().rotation();
+    if (image.sprite.empty() && image.type == Image::Type::Simple && angle == 0) {
+        DrawRectangle(renderer_, rect, LookOf(image.color));  // a backdrop or a plain panel
+        return;
+    }
     const TextureCache::Picture& picture =
         image.sprite.empty() ? textures_.White() : textures_.Get(image.sprite);
     switch (image.type) {
@@ -129,7 +134,7 @@ void UiPainter::DrawImage(const Image& image, SDL_FRect rect) {
     Placement placement;
     placement.rect = rect;
     placement.pivot = {rect.w / 2, rect.h / 2};
-    placement.angle = -image.gameObject().rotation();
+    placement.angle = angle;
     DrawPicture(renderer_, picture.texture, placement, LookOf(image.color));
 }
 
