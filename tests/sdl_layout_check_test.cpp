@@ -20,10 +20,10 @@
 #include "screens/OfflineEarning.h"
 #include "screens/PlayerInfo.h"
 #include "screens/Popups.h"
-#include "shell/RateUsManger.h"
 #include "sdl_hud_draw.h"
 #include "sdl_layout_faults.h"
 #include "shell/Language.h"
+#include "shell/RateUsManger.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {
@@ -65,8 +65,7 @@ protected:
         for (const DrawnLabel& label : renderer_.ui().drawnTexts())
             if (windowRoot_ == nullptr || label.text->gameObject().IsDescendantOf(*windowRoot_))
                 labels.push_back(label);
-        const float pixelsPerUnit =
-            engine::CanvasScaleFactor(*scene().canvas(), scene().screen());
+        const float pixelsPerUnit = engine::CanvasScaleFactor(*scene().canvas(), scene().screen());
         for (const std::string& fault : LayoutFaults(labels, screen, pixelsPerUnit, locale))
             faults.push_back(code + " " + view + ": " + fault);
     }

@@ -38,8 +38,7 @@ std::string DayKey(int day) {
     return key;
 }
 
-DailyRewardItem& Cell(Scene& scene, GameObject& days, const std::string& name, int place,
-                      int day) {
+DailyRewardItem& Cell(Scene& scene, GameObject& days, const std::string& name, int place, int day) {
     engine::Image& back =
         ui::PictureArea(scene, name, days, "tip_bg",
                         ui::InGrid(place, kDays, kColumns, kCellStep, kGridCentre), kCellSize);
@@ -51,8 +50,7 @@ DailyRewardItem& Cell(Scene& scene, GameObject& days, const std::string& name, i
                        {170, 40}, {.fontSize = 28});
     ui::PictureArea(scene, name + "Boost", cell, "speed", {0, 5}, {84, 84});
     item.rewardTxt = &ui::Label(scene, "rewardTxt", cell, {0, -65}, {170, 40}, {.fontSize = 28});
-    engine::Image& cover =
-        ui::PictureArea(scene, "coverImg", cell, "tip_bg", {0, 0}, kCellSize);
+    engine::Image& cover = ui::PictureArea(scene, "coverImg", cell, "tip_bg", {0, 0}, kCellSize);
     cover.type = engine::Image::Type::Sliced;
     cover.color = kClaimedCover;
     cover.raycastTarget = false;

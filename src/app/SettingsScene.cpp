@@ -80,12 +80,10 @@ void BuildSettingWindow(Scene& scene, const Plus::GameSettings& settings,
     // The switches read in the language's direction: sound first, on the right in Arabic.
     GameObject& switches = ui::Cover(scene, "SettingSwitches", panel);
     switches.AddComponent<engine::RightToLeftRow>();
-    manager.soundBtn =
-        &SwitchButton(scene, "soundBtn", switches, 0, "TxtSound", "SettingManager.BtnSound",
-                      [&manager] { manager.BtnSound(); });
-    manager.musicBtn =
-        &SwitchButton(scene, "musicBtn", switches, 1, "TxtMusic", "SettingManager.BtnMusic",
-                      [&manager] { manager.BtnMusic(); });
+    manager.soundBtn = &SwitchButton(scene, "soundBtn", switches, 0, "TxtSound",
+                                     "SettingManager.BtnSound", [&manager] { manager.BtnSound(); });
+    manager.musicBtn = &SwitchButton(scene, "musicBtn", switches, 1, "TxtMusic",
+                                     "SettingManager.BtnMusic", [&manager] { manager.BtnMusic(); });
     manager.noticeBtn =
         &SwitchButton(scene, "noticeBtn", switches, 2, "TxtNotice", "SettingManager.BtnNotice",
                       [&manager] { manager.BtnNotice(); });
@@ -118,9 +116,12 @@ void BuildSettingWindow(Scene& scene, const Plus::GameSettings& settings,
         {"TwitterBtn", "", "Twitter", "SettingManager.Twitter", &Plus::SettingManager::Twitter},
         {"TiktokBtn", "", "TikTok", "SettingManager.Tiktok", &Plus::SettingManager::Tiktok},
     };
+    // Two by two, read in the language's direction.
+    GameObject& linkGrid = ui::Cover(scene, "SettingLinks", panel);
+    linkGrid.AddComponent<engine::RightToLeftRow>();
     for (int i = 0; i < 4; ++i) {
         const Link& link = links[i];
-        ui::CaptionedButton(scene, panel,
+        ui::CaptionedButton(scene, linkGrid,
                             {.name = link.name,
                              .picture = "btn_purple",
                              .position = ui::InGrid(i, 4, 2, {262, 62}, {0, -291}),

@@ -329,10 +329,9 @@ LaidOutText LayOutText(std::string_view text, const TextStyle& style, TextMetric
     // A right-to-left language's text reads right to left once it holds a right-to-left letter,
     // and so do signs alone: a page arrow ("<") mirrors with the row of buttons it stands in.
     // A Latin word or a number alone stays left to right.
-    const UBiDiLevel level =
-        !rightToLeftLanguage                                       ? UBIDI_DEFAULT_LTR
-        : HasRightToLeftLetter(unicode) || SignsOnly(unicode) ? UBIDI_RTL
-                                                                   : UBIDI_LTR;
+    const UBiDiLevel level = !rightToLeftLanguage ? UBIDI_DEFAULT_LTR
+                             : HasRightToLeftLetter(unicode) || SignsOnly(unicode) ? UBIDI_RTL
+                                                                                   : UBIDI_LTR;
     const Layouter layouter(unicode, style, metrics);
 
     int32_t paragraphStart = 0;
