@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "shell/Language.h"
+#include "shell/TextKeys.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {
@@ -223,6 +225,54 @@ TEST(ShippedTranslations, EveryLanguageOfTheGameHasItsFile) {
     for (const Plus::LocaleInfo& locale : Plus::AllLocales())
         EXPECT_TRUE(fs::is_regular_file(kLanguageFolder / (std::string(locale.code) + ".json")))
             << locale.name << " has no " << locale.code << ".json";
+}
+
+// Keys that name the same thing in English (the settings window from its button, its title and
+// the settings row; a claim button and the claim of a mission reward) name it the same way in
+// every language, so a player meets one word for one thing.
+TEST(ShippedTranslations, TextsTheSameInEnglishAreTheSameInEveryLanguage) {
+    const json english = json::parse(ReadFile(kLanguageFolder / "en.json"));
+    std::map<std::string, std::vector<std::string>> keysOfText;
+    for (const auto& [key, text] : english.items())
+        keysOfText[text.get<std::string>()].push_back(key);
+    int groups = 0;
+    for (const fs::path& file : LanguageFiles()) {
+        const json texts = json::parse(ReadFile(file));
+        for (const auto& [englishText, keys] : keysOfText) {
+            if (keys.size() < 2) continue;
+            ++groups;
+            for (const std::string& key : keys)
+                EXPECT_EQ(texts.value(key, ""), texts.value(keys.front(), ""))
+                    << file.filename() << ": " << key << " and " << keys.front() << " are both \""
+                    << englishText << "\" in English";
+        }
+    }
+    EXPECT_GT(groups, 0);
+}
+
+// Every word the player reads comes from the language files: no text set in code holds a letter
+// of its own (a unit such as "s" or "x2" beside a number would stay English in every language).
+TEST(ShippedTranslations, NoTextSetInCodeHoldsWordsOfItsOwn) {
+    static const std::regex setText(R"(SetText\(([^;]*)\);)");
+    static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+    static const std::regex letter("[A-Za-z]");
+    const fs::path sources = fs::path(ZARVOK_SOURCE_ASSETS).parent_path() / "src";
+    int calls = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources)) {
+        if (entry.path().extension() != ".cpp") continue;
+        const std::string code = ReadFile(entry.path());
+        for (auto call = std::sregex_iterator(code.begin(), code.end(), setText);
+             call != std::sregex_iterator(); ++call) {
+            ++calls;
+            const std::string arguments = (*call)[1].str();
+            for (auto text = std::sregex_iterator(arguments.begin(), arguments.end(), literal);
+                 text != std::sregex_iterator(); ++text)
+                EXPECT_TRUE(Plus::IsTextKey((*text)[1].str()) ||
+                            !std::regex_search((*text)[1].str(), letter))
+                    << fs::relative(entry.path(), sources) << ": SetText(" << arguments << ")";
+        }
+    }
+    EXPECT_GT(calls, 10);
 }
 
 }  // namespace

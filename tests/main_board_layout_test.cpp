@@ -1,5 +1,6 @@
 // The board's shape on the main screen: rows of mats centred on the board, the camera fitted to
 // the mat count and the screen's shape, and how close to a mat a drop must land to reach it.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,12 +74,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 using BoardCameraTest = BoardTest;
 
-TEST_F(BoardCameraTest, EveryCameraRowTheScreenReachesIsLogged) {
+TEST_F(BoardCameraTest, EveryCameraRowTheScreenReachesIsLoggedForTheDeveloperOnly) {
     StartOn(Board({0, 0, 0, 0}));
-    EXPECT_TRUE(game().log().Contains(
-        "initialSize-4.2 sizeThreshold1-4.8 sizeThreshold2-6 sizeThreshold3-6.5"));
+    const std::string row =
+        "initialSize-4.2 sizeThreshold1-4.8 sizeThreshold2-6 sizeThreshold3-6.5";
+    EXPECT_GT(std::ranges::count(game().log().debugs(), row), 0);
+    EXPECT_EQ(std::ranges::count(game().log().infos(), row), 0);
     EXPECT_FALSE(
         game().log().Contains("initialSize-4.6"));  // the rows from 2.1 up are out of reach
+}
+
+// A start says nothing a player has no use for: the layout rows, the language read and chosen
+// and the pools' bookkeeping are the developer's lines, printed only with --verbose.
+TEST_F(BoardCameraTest, AStartPrintsNoDeveloperLines) {
+    StartOn(Board({0, 0, 0, 0}));
+    game().Advance(2);
+    for (const std::string& line : game().log().infos())
+        for (const char* developers :
+             {"initialSize-", "userlanguage", "changelanguage", "Recover-"})
+            EXPECT_EQ(line.find(developers), std::string::npos) << line;
+    EXPECT_TRUE(game().log().Contains("changelanguage English"));
 }
 
 // Window shapes from the tallest phone to a tablet, 720 pixels wide.

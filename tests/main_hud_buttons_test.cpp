@@ -92,6 +92,8 @@ TEST_P(HudButtons, FollowTheBoardAndTheBestAxe) {
         EXPECT_NEAR(marker.x, button.x, 1e-4);
         EXPECT_NEAR(marker.y, button.y, 1e-4);
         EXPECT_EQ(marker.z, 0);
+        // It sells the axe dropped on it (for half its price), and says so.
+        EXPECT_EQ(Object("DeleteBtnCaption").GetComponent<engine::Text>()->text(), "Sell");
     }
 }
 

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
+#include "app/UiSceneParts.h"
 #include "main_board_support.h"
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
+#include "platform/LocalizedText.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "screens/Popups.h"
@@ -48,13 +51,20 @@ protected:
         game().Advance(1);
     }
 
-    // Every text of the scene, shown or not, by its place in the hierarchy.
+    // Every text of the scene, shown or not, by its place in the hierarchy; but the loading
+    // screen's, which shows only while the game starts, and those of localized labels never
+    // shown yet (not yet registered), which take the language of the moment when they first show.
     std::map<std::string, std::string> Texts() {
         std::map<std::string, std::string> texts;
         std::vector<engine::Text*> all;
         for (std::size_t i = 0; i < scene().rootCount(); ++i)
             scene().GetRoot(i)->GetComponentsInChildren(all, true);
+        const engine::GameObject& loading = ui::LayerRoot(scene(), ui::Layer::Loading);
         for (const engine::Text* text : all) {
+            if (text->gameObject().IsDescendantOf(loading)) continue;
+            const auto* localized = text->gameObject().GetComponent<engine::LocalizedText>();
+            if (localized != nullptr && !engine::Localization::instance->IsRegistered(*localized))
+                continue;
             std::string path;
             for (const engine::GameObject* o = &text->gameObject(); o; o = o->parent())
                 path = o->name() + "#" + std::to_string(o->GetSiblingIndex()) + "/" + path;

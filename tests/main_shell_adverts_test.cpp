@@ -31,8 +31,9 @@ using engine::test::FakeRewardedAd;
 using Plus::ADManager;
 using Plus::RAD;
 
-constexpr MediationConsent kAgree{true, true, true, true, true};
-constexpr MediationConsent kDisagree{false, false, false, false, false};
+// Fields: has user consent, is age-restricted user, do not sell, gdpr.consent, privacy.consent.
+constexpr MediationConsent kAgree{true, false, false, true, true};
+constexpr MediationConsent kDisagree{false, false, true, false, false};
 
 bool operator==(const MediationConsent& a, const MediationConsent& b) {
     return a.hasUserConsent == b.hasUserConsent && a.isAgeRestrictedUser == b.isAgeRestrictedUser &&
@@ -115,6 +116,22 @@ TEST_F(Adverts, TheFirstStartCarriesTheFlagsOfTheAnswerOnFileAndDisagreesWithout
         EXPECT_EQ(UnitIndexes(), std::vector<int>{0});
         EXPECT_EQ(outside.adverts.loads[0].keywords, std::vector<std::string>{units.keyword});
         EXPECT_EQ(outside.consent.underAgeTags, std::vector<bool>{false});
+    }
+}
+
+// A player who refused (or has not answered) is never marked for sale, and nobody is marked
+// age-restricted: the consent request already says the player is of age.
+TEST_F(Adverts, DoNotSellIsSetExactlyWhenThePlayerDidNotAgree) {
+    for (const bool agreed : {false, true}) {
+        SCOPED_TRACE(agreed ? "agreed" : "not agreed");
+        outside = {};
+        outside.consent.agreed = agreed;
+        StartAdverts();
+        ASSERT_FALSE(outside.consent.mediation.empty());
+        const MediationConsent& sent = outside.consent.mediation.back();
+        EXPECT_EQ(sent.doNotSell, !agreed);
+        EXPECT_FALSE(sent.isAgeRestrictedUser);
+        EXPECT_EQ(sent.hasUserConsent, agreed);
     }
 }
 

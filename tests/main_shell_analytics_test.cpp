@@ -36,6 +36,7 @@ TEST_F(Analytics, AnAvailableServiceIsOpenedInTimeForTheLoadingMilestonesOfTheFi
     StartGame();
     EXPECT_EQ(outside.analytics.EventNames(), kFirstMilestones);
     EXPECT_EQ(outside.analytics.collectionEnabled, true);
+    EXPECT_EQ(outside.analytics.clock, game().scene().services().clock);  // the game's own clock
     EXPECT_EQ(outside.analytics.userProperties,
               (std::vector<std::pair<std::string, std::string>>{{"sign_up_method", "Google"}}));
     EXPECT_EQ(outside.analytics.userId, game().device().UniqueIdentifier());

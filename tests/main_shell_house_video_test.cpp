@@ -16,6 +16,7 @@
 #include "shell/ADManager.h"
 #include "shell/GameSettings.h"
 #include "shell/HouseVideo.h"
+#include "shell/TipsManager.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {
@@ -101,6 +102,58 @@ TEST(DesktopStandIns, TheFirstUnitNeverFillsSoTheRetryBringsAVideoAndTheFormAsks
     EXPECT_TRUE(engine::StandInConsent::instance->flagsPassed().back().hasUserConsent);
     game.Advance(1);
     EXPECT_FALSE(Popups::instance->IsOpen("ConsentWindow"));
+}
+
+// The privacy options stand for the consent service's own form, which shows over the app: pressed
+// in the settings, the form opens at once, over the settings, and answering it leaves them open.
+TEST(DesktopStandIns, PrivacyOptionsOpenTheFormAtOnceOverTheSettings) {
+    engine::HeadlessGame game(StandInSceneBuilder(StandIns::Desktop),
+                              engine::MakeMemoryPreferences(), MainSceneOptions());
+    game.RunFrames(1);
+    game.Advance(3);
+    ASSERT_TRUE(Popups::instance->IsOpen("ConsentWindow"));
+    ASSERT_TRUE(game.PressOperation("ConsentWindow.BtnAgree"));
+    game.Advance(1);
+    ASSERT_FALSE(Popups::instance->IsOpen("ConsentWindow"));
+
+    ASSERT_TRUE(game.PressOperation("MainUIManager.OpenSettingUI"));
+    game.Advance(1);
+    ASSERT_TRUE(Popups::instance->IsOpen("SettingManager"));
+    ASSERT_TRUE(game.PressOperation("SettingManager.OpenUmp"));
+    game.Advance(1);
+    EXPECT_TRUE(Popups::instance->IsOpen("ConsentWindow"));
+    EXPECT_TRUE(Popups::instance->IsOpen("SettingManager"));
+    ASSERT_TRUE(game.PressOperation("ConsentWindow.BtnDisagree"));
+    game.Advance(1);
+    EXPECT_FALSE(Popups::instance->IsOpen("ConsentWindow"));
+    EXPECT_TRUE(Popups::instance->IsOpen("SettingManager"));
+    EXPECT_EQ(game.prefs().GetInt(engine::StandInConsent::kAnswerKey, -1), 0);
+}
+
+// "Rate now" opens the store page; on a machine where no browser takes it, the player is told and
+// the rating is not stored as done.
+TEST(DesktopStandIns, RateNowWithoutABrowserSaysSoAndIsNotCountedAsDone) {
+    for (const bool browser : {true, false}) {
+        SCOPED_TRACE(browser ? "a browser" : "no browser");
+        auto prefs = engine::MakeMemoryPreferences();
+        prefs->SetInt("lastUnlock", 10);
+        prefs->SetString("axesString", "1,0,0,0");
+        engine::HeadlessGame game(StandInSceneBuilder(StandIns::Desktop), std::move(prefs),
+                                  MainSceneOptions());
+        game.device().SetBrowserAvailable(browser);
+        game.RunFrames(1);
+        game.Advance(3);
+        if (Popups::instance->IsOpen("ConsentWindow"))
+            ASSERT_TRUE(game.PressOperation("ConsentWindow.BtnAgree"));
+        game.Advance(2);
+        ASSERT_TRUE(game.PressOperation("RateUsManger.BtnAuto"));
+        game.Advance(1);
+        EXPECT_EQ(game.prefs().GetInt("InAppRate", -1), browser ? 1 : -1);
+        const engine::Text* tip = Plus::TipsManager::instance->messageTransform;
+        const bool told =
+            tip->gameObject().activeInHierarchy() && tip->text() == "Could not open the browser";
+        EXPECT_EQ(told, !browser);
+    }
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // The loading screen over the start-up: the bar's last stretch, the milestone events handed to
 // analytics, the first-load memory, and the delayed hide when the bar never gets to 100.
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "MainSceneFixture.h"
+#include "platform/Resources.h"
 #include "platform/Ui.h"
 #include "screens/UIManager.h"
 #include "shell/DataManager.h"
+#include "shell/Language.h"
 #include "shell/LoadingManager.h"
+#include "shell/TextKeys.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {
@@ -96,6 +101,21 @@ TEST_F(LoadingScreen, ABarThatNeverReaches100IsHiddenThreeSecondsAfterTheDelayed
     EXPECT_FALSE(Shown("LoadingUI"));
     EXPECT_EQ(shownPercent(), "11%");
     EXPECT_FALSE(store().HasKey("firstLoad"));
+}
+
+// The word before the dots is the language's, like every other text of the screen.
+TEST_F(LoadingScreen, TheLoadingWordIsTheLanguagesOwn) {
+    StartGame();
+    game().Advance(3.2);
+    ASSERT_TRUE(Plus::ChangeLanguage(Plus::Language::Japanese));
+    const auto japanese = nlohmann::json::parse(
+        std::ifstream(engine::Resources::FindDefaultRoot() / "i18n" / "ja.json"));
+    const std::string word = japanese.at("TxtLoading").get<std::string>();
+    ASSERT_NE(word, "Loading");
+    loading().InitLoading();
+    EXPECT_EQ(loading().loadingTxt->text(), word + "..");
+    game().Advance(0.5);
+    EXPECT_EQ(loading().loadingTxt->text(), word + "...");
 }
 
 }  // namespace

@@ -13,10 +13,15 @@
 #include "board/UnlockNewAxeWindow.h"
 #include "platform/Localization.h"
 #include "platform/LocalizedText.h"
+#include "platform/MemoryPreferences.h"
 #include "platform/Resources.h"
 #include "platform/Ui.h"
 #include "platform_temp_dir.h"
+#include "retention/DailyRewardItem.h"
+#include "retention/DailyRewardManager.h"
 #include "screens/MainUIManager.h"
+#include "screens/SpeedUpManager.h"
+#include "shell/DataManager.h"
 #include "shell/Language.h"
 #include "shell/TextKeys.h"
 
@@ -52,7 +57,9 @@ TEST_F(Texts, EveryLabelOnScreenShowsTheEnglishTextOfItsKey) {
         EXPECT_TRUE(Plus::IsTextKey(label->key)) << label->key;
         if (!label->gameObject().activeInHierarchy()) continue;
         ++onScreen;
-        EXPECT_EQ(TextOf(*label), english.at(label->key).get<std::string>()) << label->key;
+        EXPECT_EQ(TextOf(*label), engine::FormatPlaceholders(
+                                      english.at(label->key).get<std::string>(), label->arguments))
+            << label->key;
     }
     EXPECT_GE(onScreen, 5);
     EXPECT_EQ(Object("earningPerSecTxt").GetComponent<engine::Text>()->text(),
@@ -143,7 +150,8 @@ TEST_F(LanguageChange, RewritesEveryLabelAtOnceAndLeavesAMissingKeyEmpty) {
     for (const engine::LocalizedText* label : Labels()) {
         if (!label->gameObject().activeInHierarchy()) continue;
         ++rewritten;
-        EXPECT_EQ(TextOf(*label), German(label->key)) << label->key;
+        EXPECT_EQ(TextOf(*label), engine::FormatPlaceholders(German(label->key), label->arguments))
+            << label->key;
     }
     EXPECT_GE(rewritten, 5);
     EXPECT_EQ(Plus::LocalizedString("TipNeedMoreSpace"), German("TipNeedMoreSpace"));
@@ -154,6 +162,45 @@ TEST_F(LanguageChange, RewritesEveryLabelAtOnceAndLeavesAMissingKeyEmpty) {
     game().RunFrames(2);
     EXPECT_EQ(Object("DeleteBtnCaption").GetComponent<engine::Text>()->text(), German("TxtDelete"));
     EXPECT_EQ(Object("ShopBtnCaption").GetComponent<engine::Text>()->text(), "");
+}
+
+// The units beside numbers (the calendar's seconds, the boost's added seconds and its x2, a
+// counted reward) are texts of the language like any other, and follow a change of language.
+TEST_F(LanguageChange, UnitsBesideNumbersAreTheLanguagesAndFollowItsChange) {
+    auto store = engine::MakeMemoryPreferences();
+    store->SetInt("guide", 5);  // past the tutorial, so the calendar opens at start
+    StartGameOn(std::move(store));
+    Plus::DataManager::instance->isReady = true;
+    game().Advance(3);
+    ASSERT_TRUE(Shown("DailyRewardManager"));
+    SpeedUpManager::instance->UIShow();  // its labels are built and kept up to date, shown or not
+    game().Advance(1);
+    const Plus::DailyRewardItem& firstDay = *Plus::DailyRewardManager::instance->itemsList.at(0);
+    const std::string seconds = std::to_string(firstDay.rewardItemCount);
+    const std::string added = std::to_string(static_cast<int>(SpeedUpManager::kBoostSeconds));
+    struct Unit {
+        const engine::Text* label;
+        const char* key;
+        std::vector<std::string> arguments;
+    };
+    const std::vector<Unit> units{
+        {firstDay.rewardTxt, "TxtBoostSeconds", {seconds}},
+        {Object("rubyBtnSeconds").GetComponent<engine::Text>(), "TxtAddSeconds", {added}},
+        {Object("SpeedUpX2").GetComponent<engine::Text>(), "TxtTimesTwo", {}},
+    };
+    for (const Unit& unit : units) {
+        ASSERT_NE(unit.label, nullptr) << unit.key;
+        EXPECT_EQ(
+            unit.label->text(),
+            engine::FormatPlaceholders(english().at(unit.key).get<std::string>(), unit.arguments))
+            << unit.key;
+    }
+    EXPECT_EQ(firstDay.rewardTxt->text(), seconds + " S");  // the English texts as they were
+
+    ASSERT_TRUE(Plus::ChangeLanguage(Language::German));
+    for (const Unit& unit : units)
+        EXPECT_EQ(unit.label->text(), engine::FormatPlaceholders(German(unit.key), unit.arguments))
+            << unit.key;
 }
 
 TEST_F(LanguageChange, AMissingKeyIsLoggedOnceHoweverOftenItIsAskedFor) {

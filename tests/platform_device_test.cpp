@@ -30,12 +30,23 @@ TEST(StandardDevice, MakesTheIdOnceKeepsItInTheStoreAndFlushes) {
     EXPECT_NE(engine::StandardDevice(freshInstall, otherRandom, "English").UniqueIdentifier(), id);
 }
 
+// On a machine without a browser the address is taken but nothing opens it: the caller hears so.
+TEST(StandardDevice, AnAddressNoBrowserTookIsAFailedOpen) {
+    engine::MemoryPreferences prefs;
+    engine::Random random(1);
+    zarvok_test::CaptureLog log;
+    engine::StandardDevice device(prefs, random, "English", &log);
+    device.SetBrowserAvailable(false);
+    EXPECT_FALSE(device.OpenURL("https://example.org/"));
+    EXPECT_EQ(log.errors, std::vector<std::string>{"No browser took https://example.org/"});
+}
+
 TEST(StandardDevice, OpenUrlIsLoggedAndRecorded) {
     engine::MemoryPreferences prefs;
     engine::Random random(1);
     zarvok_test::CaptureLog log;
     engine::StandardDevice device(prefs, random, "German", &log);
-    device.OpenURL("https://example.org/a b;rm -rf x");
+    EXPECT_TRUE(device.OpenURL("https://example.org/a b;rm -rf x"));
     EXPECT_EQ(log.infos, std::vector<std::string>{"Open URL: https://example.org/a b;rm -rf x"});
     EXPECT_EQ(device.openedUrls(), std::vector<std::string>{"https://example.org/a b;rm -rf x"});
     EXPECT_EQ(device.Language(), "German");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/JsonLinesAnalytics.h"
+#include "platform/WallClock.h"
 #include "platform_temp_dir.h"
 
 namespace engine {
@@ -47,6 +48,23 @@ TEST(JsonLinesAnalytics, EventsAreAppendedInOrderOnceCollectionIsOn) {
     again.SetAnalyticsCollectionEnabled(true);
     again.LogEvent("Day1", "Day1", 1.0);
     EXPECT_EQ(Lines(sink.file()).size(), 3u);
+}
+
+// A game played on its own clock (--start-time, a script) stamps its events with that clock's
+// time, not the device's.
+TEST(JsonLinesAnalytics, EventsCarryTheTimeOfTheClockTheyWereGiven) {
+    zarvok_test::TempDir dir;
+    JsonLinesAnalytics sink(dir.path());
+    sink.SetAnalyticsCollectionEnabled(true);
+    VirtualWallClock clock(*ParseIsoLocalTime("2026-03-05T10:02:11"));
+    sink.UseClock(clock);
+    sink.LogEvent("Merge1", "Merge1", 1.0);
+    clock.Advance(3600);
+    sink.LogEvent("Merge2", "Merge2", 1.0);
+    const auto lines = Lines(sink.file());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["time"], "2026-03-05T10:02:11");
+    EXPECT_EQ(lines[1]["time"], "2026-03-05T11:02:11");
 }
 
 TEST(JsonLinesAnalytics, AFullFileIsMovedAsideAndANewOneBegins) {

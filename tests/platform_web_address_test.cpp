@@ -47,8 +47,8 @@ TEST(WebAddress, TheDeviceRefusesAnythingElseWithOneErrorLine) {
     engine::Random random(1);
     zarvok_test::CaptureLog log;
     engine::StandardDevice device(prefs, random, "English", &log);
-    device.OpenURL("file:///home/player/.ssh/id_rsa");
-    device.OpenURL("https://example.org/");
+    EXPECT_FALSE(device.OpenURL("file:///home/player/.ssh/id_rsa"));
+    EXPECT_TRUE(device.OpenURL("https://example.org/"));
     EXPECT_EQ(device.openedUrls(), std::vector<std::string>{"https://example.org/"});
     EXPECT_EQ(log.errors, std::vector<std::string>{"Refused to open \"file:///home/player/.ssh/"
                                                    "id_rsa\": only http and https addresses are "

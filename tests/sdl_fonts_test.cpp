@@ -26,7 +26,7 @@ TEST_F(FontsTest, EachScriptFindsItsNotoFace) {
     };
     for (const Case& c :
          {Case{Script::Latin, "NotoSans-"}, Case{Script::Arabic, "NotoSansArabic"},
-          Case{Script::Devanagari, "NotoSansDevanagari"}, Case{Script::Thai, "NotoSansThai"},
+          Case{Script::Devanagari, "NotoSansDevanagari"}, Case{Script::Thai, "NotoLoopedThai"},
           Case{Script::Japanese, "NotoSansCJK"}, Case{Script::Korean, "NotoSansCJK"}}) {
         EXPECT_NE(fonts_.FileOf(c.script, false).find(c.fileHas), std::string::npos)
             << static_cast<int>(c.script) << ": " << fonts_.FileOf(c.script, false);

@@ -107,7 +107,7 @@ public:
     explicit DeviceOfLanguage(std::string language) : language_(std::move(language)) {}
     std::string Language() const override { return language_; }
     std::string UniqueIdentifier() override { return "test"; }
-    void OpenURL(const std::string&) override {}
+    bool OpenURL(const std::string&) override { return false; }
     void Quit() override {}
     bool QuitRequested() const override { return false; }
 

@@ -172,10 +172,14 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
                         "is shown; repeat for more, pressed in this order")
              ->allow_extra_args(false),
          Bit(RunMode::Desktop));
+    flag(app.add_flag("--verbose", out.verbose,
+                      "Also print the developer's log lines (layout, language, pools)"),
+         kGame);
     auto* framesOption =
         flag(app.add_option("--frames", frames,
                             "Frames to run, then quit as a player would (which saves)"),
              Bit(RunMode::Desktop));
+    if (argc > 0 && argv[0] != nullptr) out.program = argv[0];
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

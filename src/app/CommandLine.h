@@ -30,6 +30,8 @@ struct CommandLine {
     // Desktop: buttons pressed by their operation ("Class.Operation"), each as soon as it is shown,
     // in this order (screenshots of windows that open on a tap).
     std::vector<std::string> presses;
+    bool verbose = false;  // the developer's log lines too
+    std::string program;   // argv[0], as the player started it
 };
 
 // The longest run a command line may ask for: a week of game time (at 60 frames a second).

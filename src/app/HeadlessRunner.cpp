@@ -70,6 +70,7 @@ int RunHeadless(const CommandLine& commandLine, ScenePicture takePicture) {
              options, std::move(takePicture)});
     }
     options.echoLog = true;
+    options.echoDebugLog = commandLine.verbose;
     options.recordSounds = false;
     const double seconds = commandLine.seconds > 0 ? commandLine.seconds : kDefaultHeadlessSeconds;
     std::cout << "Save: " << database.string() << std::endl;

@@ -111,6 +111,7 @@ void BuildLeftButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
                                            {0, 4}, {80, 80});
     for (int i = 0; i < kBonusCharacters; ++i)
         manager.BounsImgs.push_back(ui::PicturePath("bonus_chara_" + std::to_string(i)));
+    manager.BounsBtn->SetActive(false);  // until an offer pops up
     GameObject& missions =
         SideButton(scene, "MissionBtn", column, 2, "btn_missions", "TitleMission",
                    "MainUIManager.OpenMissionUI", [&manager] { manager.OpenMissionUI(); });

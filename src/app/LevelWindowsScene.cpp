@@ -103,7 +103,8 @@ void BuildInfoWindow(Scene& scene) {
         &ui::PictureArea(scene, "PlayerInfoX2", *info.earningPerSecondTxt->gameObject().parent(),
                          "speed", {244, 0}, {48, 48})
              .gameObject();
-    ui::Label(scene, "PlayerInfoX2Txt", *info.x2, {0, 0}, {48, 36}, {.fontSize = 22}).SetText("x2");
+    ui::LocalizedLabel(scene, "PlayerInfoX2Txt", *info.x2, "TxtTimesTwo", {0, 0}, {48, 36},
+                       {.fontSize = 22});
     info.x2->SetActive(false);
     info.totalEarningTxt = &InfoRow(scene, "PlayerInfoTotal", panel, -180, "TxtStatsTips2");
 

@@ -6,6 +6,7 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "platform/LocalizedText.h"
 #include "platform/RightToLeftRow.h"
 #include "platform/RowLayout.h"
 #include "platform/Scene.h"
@@ -29,8 +30,9 @@ GameObject& BoostOffer(Scene& scene, GameObject& row, const std::string& name,
                        std::function<void()> onClick) {
     GameObject& button = ui::ButtonArea(scene, name, row, picture, {0, 0}, kOfferSize,
                                         std::move(operation), std::move(onClick));
-    ui::Label(scene, name + "Seconds", button, {0, 24}, {240, 44}, {.fontSize = 36})
-        .SetText("+" + std::to_string(static_cast<int>(SpeedUpManager::kBoostSeconds)) + "s");
+    engine::ShowLocalized(
+        ui::Label(scene, name + "Seconds", button, {0, 24}, {240, 44}, {.fontSize = 36}),
+        "TxtAddSeconds", {std::to_string(static_cast<int>(SpeedUpManager::kBoostSeconds))});
     return button;
 }
 
@@ -48,9 +50,8 @@ void BuildSpeedUpWindow(Scene& scene, FlyAniManager& rewardIcons) {
     ui::PictureArea(scene, "SpeedUpGlow", panel, "glow", {0, 200}, {230, 230});
     GameObject& badge =
         ui::PictureArea(scene, "SpeedUpBadge", panel, "speed", {0, 200}, {140, 140}).gameObject();
-    ui::Label(scene, "SpeedUpX2", badge, {80, -46}, {80, 50},
-              {.fontSize = 44, .color = theme::kTitleColour})
-        .SetText("x2");
+    ui::LocalizedLabel(scene, "SpeedUpX2", badge, "TxtTimesTwo", {80, -46}, {80, 50},
+                       {.fontSize = 44, .color = theme::kTitleColour});
     // The texts keep to the bar's width, inside the panel's frame; a long one takes two lines.
     ui::LocalizedLabel(scene, "SpeedUpTips1", panel, "TxtSpeedtips1", {0, 85}, {520, 80},
                        {.fontSize = 30, .color = theme::kInk});

@@ -57,6 +57,8 @@ int RunDesktopClient(const CommandLine& commandLine) {
     options.frames = commandLine.frames;
     options.screenshot = commandLine.screenshot;
     options.record = commandLine.record;
+    options.verbose = commandLine.verbose;
+    options.programName = commandLine.program;
     options.language = commandLine.language;
     options.onBack = [](engine::Scene& scene) { PressBack(scene); };
     options.onFrame =

@@ -72,7 +72,7 @@ void AxeBox::StartAutoOpen() {
 
 void AxeBox::Open() {
     opened = true;
-    scene().log().Info("Recover-1");
+    scene().log().Debug("Recover-1");
     if (!gameObject().activeInHierarchy()) return;
     GameObjectManager* pools = GameObjectManager::instance;
     if (pools) {

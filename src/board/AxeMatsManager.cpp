@@ -139,10 +139,10 @@ void AxeMatsManager::FitCameraToHud(int matCount) {
 void AxeMatsManager::SetSize(float threshold, int colsNum, float initialSize, float sizeThreshold1,
                              float sizeThreshold2, float sizeThreshold3) {
     if (SystemNum < threshold) return;
-    scene().log().Info("initialSize-" + NumberText(initialSize) + " sizeThreshold1-" +
-                       NumberText(sizeThreshold1) + " sizeThreshold2-" +
-                       NumberText(sizeThreshold2) + " sizeThreshold3-" +
-                       NumberText(sizeThreshold3));
+    scene().log().Debug("initialSize-" + NumberText(initialSize) + " sizeThreshold1-" +
+                        NumberText(sizeThreshold1) + " sizeThreshold2-" +
+                        NumberText(sizeThreshold2) + " sizeThreshold3-" +
+                        NumberText(sizeThreshold3));
     if (mainCamera)
         mainCamera->orthographicSize = MatLayout::PickSize(colsNum, initialSize, sizeThreshold1,
                                                            sizeThreshold2, sizeThreshold3);

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class WallClock;
+
 enum class AnalyticsDependency {
     Available = 0,
     UnavailableDisabled,
@@ -27,6 +29,9 @@ public:
     virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
     virtual void SetUserId(std::string_view id) = 0;
     virtual void LogEvent(std::string_view name, std::string_view parameter, double value) = 0;
+    // The clock the game plays on (a run with --start-time plays on its own), for services that
+    // stamp events themselves; the clock outlives the calls that follow.
+    virtual void UseClock(const WallClock& /*clock*/) {}
 };
 
 }  // namespace engine

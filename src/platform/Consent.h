@@ -12,7 +12,7 @@ namespace engine {
 enum class ConsentStatus { Unknown = 0, NotRequired = 1, Required = 2, Obtained = 3 };
 enum class PrivacyOptionsRequirementStatus { Unknown = 0, NotRequired = 1, Required = 2 };
 
-// One truth value per flag; the game sets them all alike (agree or disagree).
+// What the two mediation networks are told of the player's answer.
 struct MediationConsent {
     bool hasUserConsent = false;       // first network
     bool isAgeRestrictedUser = false;  // first network

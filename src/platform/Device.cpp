@@ -39,16 +39,18 @@ std::string StandardDevice::UniqueIdentifier() {
     return id;
 }
 
-void StandardDevice::OpenURL(const std::string& url) {
+bool StandardDevice::OpenURL(const std::string& url) {
     if (!IsWebAddress(url)) {
         if (log_)
             log_->Error("Refused to open \"" + url +
                         "\": only http and https addresses are opened");
-        return;
+        return false;
     }
     if (log_) log_->Info("Open URL: " + url);
     openedUrls_.push_back(url);
-    HandOn(url);
+    if (HandOn(url)) return true;
+    if (log_) log_->Error("No browser took " + url);
+    return false;
 }
 
 std::string StandardDevice::LanguageFromEnvironment() {

@@ -15,7 +15,8 @@ public:
     virtual ~Device() = default;
     virtual std::string Language() const = 0;    // English name, e.g. "English", "German"
     virtual std::string UniqueIdentifier() = 0;  // stable for this installation
-    virtual void OpenURL(const std::string& url) = 0;
+    // True when the address went to a browser; false when it was refused or nothing took it.
+    [[nodiscard]] virtual bool OpenURL(const std::string& url) = 0;
     virtual void Quit() = 0;
     virtual bool QuitRequested() const = 0;
 };
@@ -24,14 +25,16 @@ public:
 // id made once and kept in the store (never a hardware id); Quit raises a flag the frame loop
 // reads. OpenURL takes web addresses only (IsWebAddress): anything else is refused with an error
 // line, since addresses come from data files; one it takes is logged, recorded and handed on
-// (HandOn: nowhere here, to the desktop's opener in the window).
+// (HandOn: nowhere here, to the desktop's opener in the window). A headless device may be told
+// that the machine has no browser, so every address it takes then fails to open.
 class StandardDevice : public Device {
 public:
     // `log`, when given, receives the "Open URL: <url>" lines.
     StandardDevice(Preferences& prefs, Random& random, std::string language, Log* log = nullptr);
     std::string Language() const override { return language_; }
     std::string UniqueIdentifier() override;
-    void OpenURL(const std::string& url) final;
+    bool OpenURL(const std::string& url) final;
+    void SetBrowserAvailable(bool available) { browserAvailable_ = available; }
     void Quit() override { quitRequested_ = true; }
     bool QuitRequested() const override { return quitRequested_; }
     // The addresses taken, in order.
@@ -40,7 +43,8 @@ public:
     static std::string LanguageFromEnvironment();
 
 protected:
-    virtual void HandOn(const std::string& /*url*/) {}
+    // False when no browser took the address.
+    virtual bool HandOn(const std::string& /*url*/) { return browserAvailable_; }
 
 private:
     Preferences& prefs_;
@@ -49,6 +53,7 @@ private:
     Log* log_;
     std::vector<std::string> openedUrls_;
     bool quitRequested_ = false;
+    bool browserAvailable_ = true;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 HeadlessGame::HeadlessGame(SceneBuilder build, std::unique_ptr<Preferences> prefs,
                            HeadlessOptions options)
     : options_(std::move(options)),
-      log_(options_.echoLog),
+      log_(options_.echoLog, options_.echoLog && options_.echoDebugLog),
       clock_(options_.startTime),
       random_(options_.seed),
       prefs_(std::move(prefs)),

@@ -25,6 +25,7 @@ struct HeadlessOptions {
     double frameSeconds = 1.0 / 60;  // virtual frame length
     std::string language = "English";
     bool echoLog = false;
+    bool echoDebugLog = false;  // with echoLog: the developer's lines too (--verbose)
     // Keep a record of every sound played (tests and scripts read it); long runs turn it off.
     bool recordSounds = true;
     // The game's back key (Esc, the phone's back button); true when it closed something.

@@ -29,7 +29,7 @@ void JsonLinesAnalytics::LogEvent(std::string_view name, std::string_view parame
     if (!collecting_) return;
     RotateWhenFull();
     const nlohmann::json line = {
-        {"time", FormatIsoLocalTime(SystemWallClock().Now())},
+        {"time", FormatIsoLocalTime(clock_ ? clock_->Now() : SystemWallClock().Now())},
         {"name", name},
         {"parameter", parameter},
         {"value", value},

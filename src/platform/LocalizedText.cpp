@@ -12,7 +12,23 @@ bool LocalizedText::FindTarget() {
 }
 
 void LocalizedText::Refresh() {
-    if (target_ != nullptr && Localization::instance != nullptr) target_->SetText(Localization::instance->Get(key));
+    if (target_ != nullptr && Localization::instance != nullptr)
+        target_->SetText(TextOf(key, arguments));
+}
+
+std::string LocalizedText::TextOf(const std::string& key,
+                                  const std::vector<std::string>& arguments) {
+    const Localization* service = Localization::instance;
+    if (service == nullptr) return key;
+    return arguments.empty() ? service->Get(key) : service->GetFormat(key, arguments);
+}
+
+void ShowLocalized(Text& text, std::string key, std::vector<std::string> arguments) {
+    auto* localized = text.gameObject().GetComponent<LocalizedText>();
+    if (localized == nullptr) localized = &text.gameObject().AddComponent<LocalizedText>();
+    localized->key = std::move(key);
+    localized->arguments = std::move(arguments);
+    text.SetText(LocalizedText::TextOf(localized->key, localized->arguments));
 }
 
 }  // namespace engine

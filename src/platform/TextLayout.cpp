@@ -179,10 +179,14 @@ public:
         return runs;
     }
 
+    // Of [start, end) on one line, each run shaped in its script's direction as the line draws
+    // it (Arabic right to left).
     float Width(int32_t start, int32_t end) const {
         float width = 0;
-        for (const TextRun& run : Itemize(start, end, false))
+        for (TextRun& run : Itemize(start, end, false)) {
+            run.rightToLeft = FontNeeds(run.script).rightToLeft;
             width += metrics_.Width(run, style_.pixelSize, style_.bold);
+        }
         return width;
     }
 

@@ -118,6 +118,16 @@ std::string FormatIsoLocalTime(double seconds) {
     return text;
 }
 
+std::string FormatIsoDay(const LocalDate& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+bool IsIsoDay(std::string_view text) {
+    return ParseIsoLocalTime(std::string(text) + "T00:00:00").has_value() && text.size() == 10;
+}
+
 std::optional<double> ParseIsoLocalTime(std::string_view text) {
     std::size_t pos = 0;
     const auto year = ReadNumber(text, pos, 4);

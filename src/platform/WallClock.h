@@ -44,6 +44,10 @@ std::optional<double> ParseIsoLocalTime(std::string_view text);
 // Time base seconds → "2026-03-05T10:00:00" (the whole seconds).
 std::string FormatIsoLocalTime(double seconds);
 double TimeBaseFromDate(const LocalDate& date);
+// The calendar day alone, "2026-03-05": such texts sort in the order of their days.
+std::string FormatIsoDay(const LocalDate& date);
+// Whether `text` is such a day, as FormatIsoDay writes it.
+bool IsIsoDay(std::string_view text);
 LocalDate DateFromTimeBase(double seconds);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/LocalizedText.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
@@ -31,7 +32,8 @@ void DailyRewardItem::SetCellInfo(int index) {
     rewardItemCount = index >= 0 && static_cast<std::size_t>(index) < manager.rewards.size()
                           ? manager.rewards[static_cast<std::size_t>(index)]
                           : 0;
-    if (rewardTxt) rewardTxt->SetText(std::to_string(rewardItemCount) + " S");
+    if (rewardTxt)
+        engine::ShowLocalized(*rewardTxt, "TxtBoostSeconds", {std::to_string(rewardItemCount)});
     const int streak = manager.AlreadyGetReward();
     const bool claimed = streak != 0 && index < streak;
     engine::SetShown(coverImg, claimed);

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/WallClock.h"
 #include "retention/DailyRewardCalendar.h"
 #include "retention/DailyRewardItem.h"
 #include "screens/Popups.h"
@@ -72,8 +73,12 @@ void DailyRewardManager::FillCells() {
 }
 
 bool DailyRewardManager::CanRewardDay() {
-    const bool claimable = !(lastMonth == currMonth && lastDay == currDay);
     GameDataManager* data = GameDataManager::instance;
+    // A clock set back to before the last claim: nothing to claim, and the streak is left alone.
+    if (data != nullptr && !data->dailyRewardDate.empty() &&
+        engine::FormatIsoDay(today) < data->dailyRewardDate)
+        return false;
+    const bool claimable = !(lastMonth == currMonth && lastDay == currDay);
     if (data == nullptr || data->dailyRewardCount == 0) return claimable;
     const int before = data->dailyRewardCount;
     if (lastMonth != currMonth && !IsNextDay()) {
@@ -102,6 +107,7 @@ int DailyRewardManager::AlreadyGetReward() const {
 void DailyRewardManager::GetReward() {
     GameDataManager& data = *GameDataManager::instance;
     data.dailyRewardTime = std::to_string(currMonth) + "_" + std::to_string(currDay);
+    data.dailyRewardDate = engine::FormatIsoDay(today);
     data.dailyRewardCount += 1;
     lastMonth = currMonth;
     lastDay = currDay;

@@ -26,12 +26,6 @@ std::string TextKey(int i) {
     return key;
 }
 
-std::string DayKey(const engine::LocalDate& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
-}
-
 void HideMissionPoint() {
     if (MainUIManager::instance != nullptr) MainUIManager::instance->HideMissionPoint();
 }
@@ -76,13 +70,27 @@ void MissionManager::TakeTexts() {
         missionText_[static_cast<std::size_t>(i)] = Plus::LocalizedString(TextKey(i));
 }
 
-// The first start on each calendar day counts one day played.
+// Each calendar day the game is played on counts once: at start-up, and when the game runs or
+// comes back from the background into a new day. Only a day after the last one counted counts,
+// so a clock moved back and then forward again does not count the same day twice.
 void MissionManager::CountDayPlayed() {
+    const engine::LocalDate date = scene().services().clock->Date();
+    nextDayStarts_ =
+        engine::TimeBaseFromDate({date.year, date.month, date.day, 0, 0, 0}) + kSecondsPerDay;
     engine::Preferences& prefs = *scene().services().prefs;
-    const std::string today = DayKey(scene().services().clock->Date());
-    if (prefs.GetString(kDayPlayedKey) == today) return;
+    const std::string today = engine::FormatIsoDay(date);
+    const std::string counted = prefs.GetString(kDayPlayedKey);
+    if (engine::IsIsoDay(counted) && today <= counted) return;
     prefs.SetString(kDayPlayedKey, today);
     AddMissionNum(kDaysPlayedMission);  // stores both at once
+}
+
+void MissionManager::Update() {
+    if (nextDayStarts_ > 0 && scene().services().clock->Now() >= nextDayStarts_) CountDayPlayed();
+}
+
+void MissionManager::OnApplicationPause(bool paused) {
+    if (!paused && nextDayStarts_ > 0) CountDayPlayed();
 }
 
 void MissionManager::AddMissionNum(int i) {

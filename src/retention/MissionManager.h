@@ -32,7 +32,7 @@ public:
 
     // Start-up: builds the list, takes the texts in the language of the moment (and again on
     // every change of language, rewriting the rows), hides the HUD's marker and counts the day
-    // played.
+    // played (later days are counted as they come).
     void InitMission();
     // One counted action of mission kind i: the counter grows by one and is stored at once.
     void AddMissionNum(int i);
@@ -42,6 +42,9 @@ public:
     void SetCell();
     void UpdateMissionList();
 
+    void Update() override;                         // a new day while playing
+    void OnApplicationPause(bool paused) override;  // a new day while away
+
     // The description of mission i, with "{0}" for its target.
     const std::string& MissionText(int i) const;
 
@@ -50,8 +53,10 @@ public:
     static constexpr const char* kDayPlayedKey = "missionDayPlayed";
 
 private:
+    static constexpr double kSecondsPerDay = 24 * 3600;
     void CountDayPlayed();
     void TakeTexts();
+    double nextDayStarts_ = 0;  // time base of the next midnight; 0 until start-up counted
     std::array<std::string, MissionData::kMissionCount> missionText_;
     engine::LanguageListener languageChanged_;
 };

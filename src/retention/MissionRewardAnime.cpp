@@ -60,9 +60,11 @@ void PopLine(engine::GameObject* line, float scale) {
 
 void MissionRewardAnime::Awake() {
     if (Plus::ADManager::instance)
-        Plus::ADManager::instance->SetVideoReceiver(
-            kVideoMode, {"MissionRewardAnime.GetVideoReward", [this] { GetVideoReward(); },
-                         [this] { OfferVideo(); }});
+        Plus::ADManager::instance->SetVideoReceiver(kVideoMode,
+                                                    {.name = "MissionRewardAnime.GetVideoReward",
+                                                     .earned = [this] { GetVideoReward(); },
+                                                     .closedEarly = [this] { OfferVideo(); },
+                                                     .videoReady = [this] { OfferVideo(); }});
 }
 
 // The video button, while the reward can still be doubled and a video is ready.

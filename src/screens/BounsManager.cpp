@@ -49,7 +49,16 @@ double BounsManager::OfferFactor(int bounsNum) {
 void BounsManager::Awake() {
     if (Plus::ADManager::instance)
         Plus::ADManager::instance->SetVideoReceiver(
-            kVideoRewardMode, {"BounsManager.DoubleValue", [this] { DoubleValue(); }});
+            kVideoRewardMode, {.name = "BounsManager.DoubleValue",
+                               .earned = [this] { DoubleValue(); },
+                               .videoReady = [this] { OfferVideoWhileFirst(); }});
+}
+
+// Only the first doubling may be watched for, so a video that loads later is offered only until
+// then.
+void BounsManager::OfferVideoWhileFirst() {
+    if (UIObj && UIObj->activeInHierarchy() && !isHide && TimesNum == 0)
+        engine::SetShown(BtnAds, Plus::ADManager::instance->isRADReady());
 }
 
 void BounsManager::BounsAutoShow() {

@@ -66,6 +66,7 @@ public:
     static constexpr int kVideoRewardMode = 3;
 
 private:
+    void OfferVideoWhileFirst();
     bool PayOffer();  // false when this opening's offer was paid already
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/LocalizedText.h"
 #include "platform/Log.h"
 #include "platform/References.h"
 #include "platform/Scene.h"
@@ -90,9 +91,9 @@ void GetVideoRewardAnime::UIShow(int Num, int PuzzleID) {
     isIcon = true;
     hasCount = look.count != Count::None;
     if (rewardCountTxt && look.count == Count::FreeRubies)
-        rewardCountTxt->SetText("x " + std::to_string(kFreeRubies));
+        engine::ShowLocalized(*rewardCountTxt, "TxtTimesNum", {std::to_string(kFreeRubies)});
     if (rewardCountTxt && look.count == Count::BoostSeconds)
-        rewardCountTxt->SetText("+" + std::to_string(PuzzleID) + "s");
+        engine::ShowLocalized(*rewardCountTxt, "TxtAddSeconds", {std::to_string(PuzzleID)});
     PlayIcon();
 }
 

@@ -119,8 +119,9 @@ void MainUIManager::SetUIPosition(float threshold, engine::Vec3 balancePos,
 void MainUIManager::BtnCtrl() {
     const GameDataManager& data = *GameDataManager::instance;
     engine::SetShown(BuyBtn, true);
-    for (engine::GameObject* hidden :
-         {ShopBtn, SpeedBtn, ExtraBoxBtn, BounsBtn, DeleteBtn, DeleteBtnPos})
+    // The bonus button is left as it is: it comes with an offer and goes when the offer is
+    // opened, so a new layout (a gift's mat) must not take a shown offer away.
+    for (engine::GameObject* hidden : {ShopBtn, SpeedBtn, ExtraBoxBtn, DeleteBtn, DeleteBtnPos})
         engine::SetShown(hidden, false);
     if (data.matCount > kMatsForShop) {
         engine::SetShown(BuyBtn, false);

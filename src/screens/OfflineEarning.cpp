@@ -4,6 +4,7 @@
 
 #include "board/AxeMatsManager.h"
 #include "platform/GameObject.h"
+#include "platform/LocalizedText.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
@@ -30,11 +31,17 @@ double OfflineEarning::OfferFor(double earningPerSec, double seconds, double rat
     return std::nearbyint(earningPerSec * seconds * ratePercent / 100);
 }
 
-// A video closed early leaves the window as it was: its buttons stay as they are.
+// A video closed early leaves the window as it was: its buttons stay as they are. A video that
+// loads while the offer is open (the first one comes after the start-up offer) is offered at once.
 void OfflineEarning::Awake() {
     if (Plus::ADManager::instance)
-        Plus::ADManager::instance->SetVideoReceiver(
-            kDoubledCoinsMode, {"OfflineEarning.DoubleCoins", [this] { DoubleCoins(); }});
+        Plus::ADManager::instance->SetVideoReceiver(kDoubledCoinsMode,
+                                                    {.name = "OfflineEarning.DoubleCoins",
+                                                     .earned = [this] { DoubleCoins(); },
+                                                     .videoReady =
+                                                         [this] {
+                                                             if (IsOpen()) SetRawardVideoBtns();
+                                                         }});
 }
 
 bool OfflineEarning::IsOpen() const { return UIObj && UIObj->activeInHierarchy(); }
@@ -93,7 +100,8 @@ void OfflineEarning::DoubleCoins() {
     if (GetVideoRewardAnime::instance) GetVideoRewardAnime::instance->UIShow(kDoubledCoinsMode, 0);
     Doublevalue = value * 2;
     if (GetVideoRewardAnime::instance && GetVideoRewardAnime::instance->rewardCountTxt)
-        GetVideoRewardAnime::instance->rewardCountTxt->SetText("x " + FormatNumber(Doublevalue));
+        engine::ShowLocalized(*GetVideoRewardAnime::instance->rewardCountTxt, "TxtTimesNum",
+                              {FormatNumber(Doublevalue)});
     {
         GameDataManager::SaveBatch grant(*GameDataManager::instance);
         GameDataManager::instance->AddCoins(Doublevalue);

@@ -113,8 +113,14 @@ void SpeedUpManager::BuySpeedX2() {
 void SpeedUpManager::Awake() {
     if (Plus::ADManager::instance)
         Plus::ADManager::instance->SetVideoReceiver(
-            kFreeBoostRewardMode, {"SpeedUpManager.FreeSpeedUp", [this] { FreeSpeedUp(); },
-                                   [this] { SetRewardVideoBtns(); }});
+            kFreeBoostRewardMode, {.name = "SpeedUpManager.FreeSpeedUp",
+                                   .earned = [this] { FreeSpeedUp(); },
+                                   .closedEarly = [this] { SetRewardVideoBtns(); },
+                                   .videoReady =
+                                       [this] {
+                                           if (UIObj && UIObj->activeInHierarchy())
+                                               SetRewardVideoBtns();
+                                       }});
 }
 
 void SpeedUpManager::OnApplicationPause(bool paused) {

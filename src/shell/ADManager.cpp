@@ -78,8 +78,15 @@ void ADManager::GetVideoReward() {
         DataManager::instance->DataUpload("RewardVideo-" + std::to_string(mode));
 }
 
-void ADManager::VideoEndedWithoutReward() {
+void ADManager::VideoEndedWithoutReward(bool closedByPlayer) {
+    if (closedByPlayer && TipsManager::instance)
+        TipsManager::instance->ShowMessage(LocalizedString("TipVideoClosedEarly"), kTipSeconds);
     if (IsMode(mode) && receivers_[mode].closedEarly) receivers_[mode].closedEarly();
+}
+
+void ADManager::VideoLoaded() {
+    for (const VideoReceiver& receiver : receivers_)
+        if (receiver.videoReady) receiver.videoReady();
 }
 
 }  // namespace Quillmoor::Plus

@@ -12,7 +12,9 @@
 //                                                   [this] { DoubleValue(); }});
 //     `earned` runs on the main thread as soon as the player has earned the reward, and credits it
 //     at once; `closedEarly` (may be left empty) runs when the video ended without the reward, so
-//     the screen can offer its button again. A mode without a receiver logs one line per reward.
+//     the screen can offer its button again; `videoReady` (may be left empty) runs whenever a
+//     video has just loaded, so a screen open at that moment shows its button at once. A mode
+//     without a receiver logs one line per reward.
 #include <array>
 #include <functional>
 #include <string>
@@ -25,6 +27,7 @@ struct VideoReceiver {
     std::string name;                     // "Class.Operation", for the log
     std::function<void()> earned;         // credits the reward of the mode
     std::function<void()> closedEarly{};  // optional: the video closed without the reward
+    std::function<void()> videoReady{};   // optional: a video has just become ready
 };
 
 class ADManager : public engine::SingleInstance<ADManager> {
@@ -54,8 +57,11 @@ public:
     // From the video slot: the player earned the reward of the current mode; it is paid, then the
     // analytics event "RewardVideo-<mode>" is sent.
     void GetVideoReward();
-    // From the video slot: the video ended (closed or failed to show) without the reward.
-    void VideoEndedWithoutReward();
+    // From the video slot: the video ended without the reward; `closedByPlayer` when it was
+    // closed early (the player is told why nothing was paid) rather than failing to show.
+    void VideoEndedWithoutReward(bool closedByPlayer);
+    // From the video slot: a video has loaded; every screen is told, so open ones offer it.
+    void VideoLoaded();
 
     static constexpr float kTipSeconds = 2.0f;
 

@@ -31,6 +31,7 @@ void AnalyticsManager::OnDependencies(AnalyticsDependency status) {
 }
 
 void AnalyticsManager::InitializeAnalytics() {
+    if (const engine::WallClock* clock = scene().services().clock) sdk->UseClock(*clock);
     sdk->SetAnalyticsCollectionEnabled(true);
     sdk->SetUserProperty("sign_up_method", "Google");
     sdk->SetUserId(GetDeviceID());

@@ -7,8 +7,9 @@ namespace Quillmoor::Plus {
 
 void ConsentWindow::AskConsent(std::function<void(bool agreed)> answered) {
     answered_ = std::move(answered);
-    // The form is asked for by the consent service, not by a tap: it waits for a free screen.
-    Zarvok::RequestWindow("ConsentWindow", [this] { Zarvok::OpenWindow(UIObj); });
+    // It stands for the consent service's own form, which shows over the app the moment it is
+    // asked for (over the settings, for the privacy options), whatever windows are open.
+    Zarvok::OpenWindow(UIObj);
 }
 
 void ConsentWindow::Answer(bool agreed) {

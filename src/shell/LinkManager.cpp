@@ -1,10 +1,10 @@
 #include "shell/LinkManager.h"
 
-#include "platform/Device.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "retention/SoundManager.h"
 #include "screens/Popups.h"
+#include "shell/BrowserLink.h"
 
 namespace Quillmoor::Plus {
 
@@ -24,8 +24,6 @@ void LinkManager::SetImg(const engine::Image& image) {
     iconimg->SetEnabled(image.enabled() && !image.sprite.empty());
 }
 
-void LinkManager::OpenLink() {
-    if (engine::Device* device = scene().services().device) device->OpenURL(Address);
-}
+void LinkManager::OpenLink() { OpenInBrowser(scene(), Address); }
 
 }  // namespace Quillmoor::Plus

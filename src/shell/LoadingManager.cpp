@@ -9,6 +9,7 @@
 #include "platform/Tween.h"
 #include "platform/Ui.h"
 #include "shell/DataManager.h"
+#include "shell/TextKeys.h"
 
 namespace Quillmoor::Plus {
 
@@ -31,8 +32,9 @@ void LoadingManager::InitLoading() {
 void LoadingManager::LoadStringAnime() {
     ++loadCount;
     if (loadingTxt == nullptr) return;
-    static constexpr const char* kDots[] = {"Loading.", "Loading..", "Loading..."};
-    loadingTxt->SetText(kDots[loadCount % 3]);
+    // Two dots, then three, then one, after the language's word ("Loading..").
+    const std::size_t dots = static_cast<std::size_t>(loadCount % 3) + 1;
+    loadingTxt->SetText(LocalizedString("TxtLoading") + std::string(dots, '.'));
     // The text's scale tween is the timer of the next step.
     engine::tween::ScaleTo(loadingTxt->gameObject(), kOne, kDotsSeconds).OnComplete([this] {
         if (IsShowing()) LoadStringAnime();
@@ -46,7 +48,8 @@ void LoadingManager::ShowLoadingByNum(int num) {
     endPoint = num;
     SliderAnime();
     if (DataManager::instance != nullptr)
-        DataManager::instance->DataUpload((firstLoad ? "firstLoad" : "loading") + std::to_string(num));
+        DataManager::instance->DataUpload((firstLoad ? "firstLoad" : "loading") +
+                                          std::to_string(num));
 }
 
 void LoadingManager::SliderAnime() {
@@ -59,7 +62,9 @@ void LoadingManager::SliderAnime() {
     if (sliderImg != nullptr) sliderImg->SetActive(value != 0);
     if (addPoint != 0 && loadedPoint < endPoint) {
         // This object's own scale tween is the step timer, so a new milestone can kill it.
-        engine::tween::ScaleTo(gameObject(), kOne, kStepSeconds).OnComplete([this] { SliderAnime(); });
+        engine::tween::ScaleTo(gameObject(), kOne, kStepSeconds).OnComplete([this] {
+            SliderAnime();
+        });
     }
     if (loadedPoint == 100) {
         HideScreen();

@@ -64,6 +64,7 @@ void RAD::OnAdLoaded(AdPointer ad, Error error) {
     RegisterReloadHandler(ad);
     if (AdToShow != ad) Release(AdToShow);  // the newest answer replaces an older video
     AdToShow = std::move(ad);
+    if (ADManager::instance && AdToShow->CanShowAd()) ADManager::instance->VideoLoaded();
 }
 
 bool RAD::readyToShow() {
@@ -94,12 +95,13 @@ void RAD::OnEarnedReward() {
     NextID = 0;
 }
 
-void RAD::EndShow(const std::weak_ptr<RewardedAd>& ended) {
+void RAD::EndShow(const std::weak_ptr<RewardedAd>& ended, bool closedByPlayer) {
     const AdPointer ad = ended.lock();
     if (ad == nullptr) return;  // released already
     if (showing_ == ad) {
         Release(showing_);
-        if (!earnedThisShow_ && ADManager::instance) ADManager::instance->VideoEndedWithoutReward();
+        if (!earnedThisShow_ && ADManager::instance)
+            ADManager::instance->VideoEndedWithoutReward(closedByPlayer);
     } else if (AdToShow == ad) {
         Release(AdToShow);
     }
@@ -122,13 +124,13 @@ void RAD::RegisterEventHandlers(const AdPointer& ad) {
         queue, [log] { log->Info("Rewarded ad full screen content opened."); });
     events.fullScreenClosed = engine::OnMainThread<>(queue, [this, log, self] {
         log->Info("Rewarded ad full screen content closed.");
-        EndShow(self);
+        EndShow(self, true);
         RequestAds();
     });
     events.fullScreenFailed =
         engine::OnMainThread<std::string>(queue, [this, log, self](std::string error) {
             log->Info("Rewarded ad failed to open full screen content with error : " + error);
-            EndShow(self);
+            EndShow(self, false);
             RequestAds();
         });
     ad->AddEventHandlers(std::move(events));

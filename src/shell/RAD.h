@@ -56,7 +56,7 @@ private:
     void OnEarnedReward();
     // The show of `ad` is over (closed or failed): it is released, and a video that paid nothing
     // is reported as such.
-    void EndShow(const std::weak_ptr<engine::RewardedAd>& ended);
+    void EndShow(const std::weak_ptr<engine::RewardedAd>& ended, bool closedByPlayer);
     void Release(std::shared_ptr<engine::RewardedAd>& ad);
 
     // The video on screen: taken out of AdToShow when shown, so a readiness check during the show

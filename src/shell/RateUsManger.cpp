@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
@@ -12,6 +11,7 @@
 #include "platform/Scene.h"
 #include "retention/SoundManager.h"
 #include "screens/Popups.h"
+#include "shell/BrowserLink.h"
 #include "state/GameDataManager.h"
 #include "state/StoreCommit.h"
 
@@ -83,8 +83,8 @@ void RateUsManger::BtnAuto() {
 
 void RateUsManger::BtnNormal() {
     SoundManager::ButtonClick();
-    if (engine::Device* device = scene().services().device) device->OpenURL(Link);
-    Store(kAutoShowKey, 1);
+    // Only a store page that really opened counts as the player's rating.
+    if (OpenInBrowser(scene(), Link)) Store(kAutoShowKey, 1);
 }
 
 void RateUsManger::BtnNever() {

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Preferences.h"
@@ -11,6 +10,7 @@
 #include "retention/MusicManager.h"
 #include "retention/SoundManager.h"
 #include "screens/Popups.h"
+#include "shell/BrowserLink.h"
 #include "shell/RateUsManger.h"
 #include "shell/TransManager.h"
 #include "shell/UmpManager.h"
@@ -93,9 +93,7 @@ void SettingManager::BtnNotice() {
     SetPicture(noticeBtn, on ? noticeon : noticeoff);
 }
 
-void SettingManager::OpenAddress(const std::string& url) {
-    if (engine::Device* device = scene().services().device) device->OpenURL(url);
-}
+void SettingManager::OpenAddress(const std::string& url) { OpenInBrowser(scene(), url); }
 
 void SettingManager::HomePage() { OpenAddress(links.HomePage); }
 void SettingManager::Facebook() { OpenAddress(links.Facebook); }

@@ -1,8 +1,7 @@
 #include "shell/StorePageReview.h"
 
-#include "platform/Device.h"
 #include "platform/Scene.h"
-#include "platform/WebAddress.h"
+#include "shell/BrowserLink.h"
 #include "shell/RateUsManger.h"
 
 namespace Quillmoor::Plus {
@@ -13,11 +12,8 @@ void StorePageReview::RequestReviewFlow(Answer answer) {
 
 void StorePageReview::LaunchReviewFlow(Answer answer) {
     const std::string link = RateUsManger::instance ? RateUsManger::instance->Link : "";
-    engine::Device* device = scene().services().device;
-    if (device != nullptr) device->OpenURL(link);
-    if (answer)
-        answer(device != nullptr && engine::IsWebAddress(link) ? std::nullopt
-                                                               : std::optional<int>(kNoStorePage));
+    const bool opened = OpenInBrowser(scene(), link);
+    if (answer) answer(opened ? std::nullopt : std::optional<int>(kNoStorePage));
 }
 
 }  // namespace Quillmoor::Plus

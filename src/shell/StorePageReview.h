@@ -1,8 +1,8 @@
 #pragma once
 // What stands in for a phone's in-app review on the desktop: the review "flow" is the app's store
 // page (the rate window's link from the settings file) opened in the browser through the device.
-// The request always succeeds; the launch fails (quietly, as a failed launch does) when the link
-// is no web address, which the device refuses with its own log line.
+// The request always succeeds; the launch fails when the page did not open (the link is no web
+// address, or no browser took it), and a tip tells the player.
 #include "platform/Component.h"
 #include "platform/Review.h"
 

@@ -165,6 +165,16 @@ constexpr std::array<std::string_view, kTextKeyCount> kKeys{{
     "TipSharedPicture",
     "TipSharedText",
     "TipShareFailed",
+    // Units around a number: the calendar's boost seconds, added seconds, doubled, and a count.
+    "TxtBoostSeconds",
+    "TxtAddSeconds",
+    "TxtTimesTwo",
+    "TxtTimesNum",
+    // The loading screen's word, its dots added by the screen.
+    "TxtLoading",
+    // What a video closed early and a link no browser took tell the player.
+    "TipVideoClosedEarly",
+    "TipNoBrowser",
 }};
 
 }  // namespace

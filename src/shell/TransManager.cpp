@@ -28,7 +28,7 @@ void TransManager::ChooseStartLanguage() {
     if (startLanguageChosen_) return;
     startLanguageChosen_ = true;
     const std::string stored = scene().services().prefs->GetString(kLanguageKey, kNoLanguage);
-    scene().log().Info(std::string(kLanguageKey) + " " + stored);
+    scene().log().Debug(std::string(kLanguageKey) + " " + stored);
     if (stored != kNoLanguage) {
         Changelanguage(stored);
     } else {
@@ -59,7 +59,7 @@ void TransManager::Changelanguage(const std::string& name) {
     if (!language) return;
     ChangeLanguage(*language);
     StoreLanguage(scene(), name);
-    scene().log().Info("changelanguage " + name);
+    scene().log().Debug("changelanguage " + name);
 }
 
 void TransManager::StoreLanguage(engine::Scene& scene, const std::string& name) {

@@ -106,12 +106,18 @@ void UmpManager::AgreeAndStart() { StartAdverts(true); }
 
 void UmpManager::DisagreeAndStart() { StartAdverts(false); }
 
+// "Do not sell" protects a player who said no (or nothing); the consent request already states
+// that the player is not under the age of consent, so no one is marked age-restricted.
+engine::MediationConsent UmpManager::MediationFlags(bool agreed) {
+    return {.hasUserConsent = agreed,
+            .isAgeRestrictedUser = false,
+            .doNotSell = !agreed,
+            .gdprConsent = agreed,
+            .privacyConsent = agreed};
+}
+
 void UmpManager::StartAdverts(bool agreed) {
-    consent->PassToMediation({.hasUserConsent = agreed,
-                              .isAgeRestrictedUser = agreed,
-                              .doNotSell = agreed,
-                              .gdprConsent = agreed,
-                              .privacyConsent = agreed});
+    consent->PassToMediation(MediationFlags(agreed));
     if (RAD::RADs) RAD::RADs->RADStart();
     if (ADManager::instance) ADManager::instance->isAdReady = true;
 }

@@ -10,12 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/Consent.h"
 #include "platform/SingleInstance.h"
 
 namespace engine {
 class Adverts;
-class Consent;
-class ConsentForm;
 }  // namespace engine
 
 namespace Quillmoor::Plus {
@@ -42,6 +41,9 @@ public:
     // The settings window's privacy options: loads the form and shows it whatever the status, so
     // a player who answered can change the answer.
     void ShowPrivacyOptions();
+
+    // The flags that go to the mediation networks for an answer (no answer is a disagreement).
+    static engine::MediationConsent MediationFlags(bool agreed);
 
 private:
     void SetRequest();

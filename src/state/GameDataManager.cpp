@@ -109,6 +109,12 @@ void GameDataManager::LoadData() {
     lastDay = read.String("lastDay");
     rubiesSpeedCount = read.IntInRange("rubiesSpeedCount", 0, 0, kInt32Max);
     dailyRewardTime = read.String("dailyRewardTime");
+    dailyRewardDate = read.String("dailyRewardDate");
+    if (!dailyRewardDate.empty() && !engine::IsIsoDay(dailyRewardDate)) {
+        SceneLog().Error("dailyRewardDate \"" + dailyRewardDate +
+                         "\" is not a day like 2026-03-05; the last claim's year is forgotten");
+        dailyRewardDate.clear();
+    }
     // A claim on the eighth day in a row or later stores 8, which loads as 7 by design.
     dailyRewardCount =
         std::min(read.IntInRange("dailyRewardCount", 0, 0, kInt32Max), kMaxDailyRewardCount);
@@ -202,6 +208,7 @@ void GameDataManager::SaveData() {
     prefs.SetInt("rubiesSpeedCount", rubiesSpeedCount);
     prefs.SetString("dailyRewardTime", dailyRewardTime);
     prefs.SetInt("dailyRewardCount", dailyRewardCount);
+    if (!dailyRewardDate.empty()) prefs.SetString("dailyRewardDate", dailyRewardDate);
     prefs.Flush();
 }
 
@@ -240,6 +247,7 @@ void GameDataManager::SaveDailyReward() {
     if (!Writable()) return;
     Prefs().SetString("dailyRewardTime", dailyRewardTime);
     Prefs().SetInt("dailyRewardCount", dailyRewardCount);
+    Prefs().SetString("dailyRewardDate", dailyRewardDate);
     Commit();
 }
 
@@ -247,6 +255,7 @@ void GameDataManager::ResetDailyReward() {
     if (!Writable()) return;
     Prefs().DeleteKey("dailyRewardTime");
     Prefs().DeleteKey("dailyRewardDay");
+    Prefs().DeleteKey("dailyRewardDate");
     Commit();
 }
 

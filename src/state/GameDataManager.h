@@ -68,6 +68,9 @@ public:
     std::int32_t rubiesSpeedCount = 0;
     std::string dailyRewardTime;
     std::int32_t dailyRewardCount = 0;
+    // The whole day of the last claim ("2026-03-05"), saved with the two above: a clock moved back
+    // to before it claims nothing. Empty in saves from before it was kept.
+    std::string dailyRewardDate;
 
     void Start() override;
     void OnApplicationQuit() override;

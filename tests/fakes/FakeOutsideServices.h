@@ -37,6 +37,7 @@ public:
         userProperties.emplace_back(name, value);
     }
     void SetUserId(std::string_view id) override { userId = id; }
+    void UseClock(const WallClock& given) override { clock = &given; }
     void LogEvent(std::string_view name, std::string_view parameter, double value) override {
         if (failSends) throw std::runtime_error("send failed");
         events.push_back({std::string(name), std::string(parameter), value});
@@ -52,6 +53,7 @@ public:
     std::optional<bool> collectionEnabled;
     std::vector<std::pair<std::string, std::string>> userProperties;
     std::string userId;
+    const WallClock* clock = nullptr;
     std::vector<AnalyticsEvent> events;
     bool failSends = false;
 };

@@ -1,6 +1,6 @@
-// Steps that script the stand-in advertising and consent services of the headless game: whether
-// later loads fill, closing the video now showing, the answer the consent form will give, and
-// what the game asked of them.
+// Steps that script the stand-in outside services of the headless game: whether later loads fill,
+// closing the video now showing, the answer the consent form will give, what the game asked of
+// them, and whether the machine has a browser for the links.
 #include <string>
 
 #include "app/script/ScriptSession.h"
@@ -54,6 +54,13 @@ StepResult ExpectRequests(const ScriptStep& step) {
     return StepResult::Failed("video requests " + expected, asked.empty() ? "none" : asked);
 }
 
+std::string FlagsText(const engine::MediationConsent& flags) {
+    const auto word = [](bool on) { return on ? "true" : "false"; };
+    return std::string("consent ") + word(flags.hasUserConsent) + ", age-restricted " +
+           word(flags.isAgeRestrictedUser) + ", do not sell " + word(flags.doNotSell) + ", gdpr " +
+           word(flags.gdprConsent) + ", privacy " + word(flags.privacyConsent);
+}
+
 StepResult ExpectMediation(const ScriptStep& step) {
     const std::string& word = step.args[0].text;
     if (word != "agree" && word != "disagree") return StepResult::Failed("agree or disagree", word);
@@ -62,16 +69,23 @@ StepResult ExpectMediation(const ScriptStep& step) {
     if (passed.empty()) return StepResult::Failed(word + " flags", "no flags passed yet");
     const engine::MediationConsent& last = passed.back();
     const bool agreed = word == "agree";
-    const bool all = last.hasUserConsent == agreed && last.isAgeRestrictedUser == agreed &&
-                     last.doNotSell == agreed && last.gdprConsent == agreed &&
+    // Consent given, data not for sale only when refused, and never marked age-restricted.
+    const bool all = last.hasUserConsent == agreed && !last.isAgeRestrictedUser &&
+                     last.doNotSell == !agreed && last.gdprConsent == agreed &&
                      last.privacyConsent == agreed;
     if (all) return StepResult::Held();
-    return StepResult::Failed(word + " flags", last.hasUserConsent ? "agree flags" : "mixed flags");
+    return StepResult::Failed(word + " flags", FlagsText(last));
 }
 
 }  // namespace
 
 void AddAdvertVerbs(ScriptVerbs& verbs) {
+    for (const bool available : {true, false})
+        verbs.Add(available ? "browser found" : "browser none",
+                  {.args = {}, .run = [available](ScriptSession& session, const ScriptStep&) {
+                       session.game().device().SetBrowserAvailable(available);
+                       return StepResult::Held();
+                   }});
     verbs.Add("adverts fill", Running([] { return SetFill(true); }));
     verbs.Add("adverts nofill", Running([] { return SetFill(false); }));
     verbs.Add("video abort", {.args = {}, .run = [](ScriptSession& session, const ScriptStep&) {

@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
+#include "platform/sdl/OpaqueCore.h"
 #include "platform/sdl/ParticleSimulator.h"
 #include "platform/sdl/PictureDrawing.h"
 #include "platform/sdl/TextPainter.h"
@@ -14,7 +15,7 @@
 namespace engine::sdl {
 
 void BoardPainter::Draw(const Scene& scene, const Letterbox& output, float seconds, Script script,
-                        bool hidden) {
+                        bool hidden, const SDL_Rect& covered) {
     const Camera* camera = scene.mainCamera();
     if (!camera || camera->orthographicSize <= 0) return;
     output_ = output;
@@ -41,23 +42,24 @@ void BoardPainter::Draw(const Scene& scene, const Letterbox& output, float secon
         if (drawable.particles) particles_.Step(*drawable.particles, seconds);
     particles_.ForgetUnstepped();
     if (hidden) return;
-    DrawRange(*camera, 0, overFrom_);
+    DrawRange(*camera, 0, overFrom_, covered);
     for (const Text* label : labels_) DrawText(*label, *camera, pixelsPerUnit_, script);
 }
 
-void BoardPainter::DrawOver(const Scene& scene) {
+void BoardPainter::DrawOver(const Scene& scene, const SDL_Rect& covered) {
     const Camera* camera = scene.mainCamera();
     if (!camera || camera->orthographicSize <= 0 || hidden_) return;
-    DrawRange(*camera, overFrom_, drawables_.size());
+    DrawRange(*camera, overFrom_, drawables_.size(), covered);
 }
 
-void BoardPainter::DrawRange(const Camera& camera, std::size_t from, std::size_t to) const {
+void BoardPainter::DrawRange(const Camera& camera, std::size_t from, std::size_t to,
+                             const SDL_Rect& covered) const {
     for (std::size_t i = from; i < to && i < drawables_.size(); ++i) {
         const Drawable& drawable = drawables_[i];
         if (drawable.sprite)
-            DrawSprite(*drawable.sprite, camera, pixelsPerUnit_);
+            DrawSprite(*drawable.sprite, camera, pixelsPerUnit_, covered);
         else
-            DrawParticles(*drawable.particles, camera, pixelsPerUnit_);
+            DrawParticles(*drawable.particles, camera, pixelsPerUnit_, covered);
     }
 }
 
@@ -76,7 +78,7 @@ void BoardPainter::Collect(const GameObject& object) {
 }
 
 void BoardPainter::DrawSprite(const SpriteRenderer& sprite, const Camera& camera,
-                              float pixelsPerUnit) const {
+                              float pixelsPerUnit, const SDL_Rect& covered) const {
     if (sprite.sprite.empty()) return;
     const TextureCache::Picture& picture = textures_.Get(sprite.sprite);
     const GameObject& object = sprite.gameObject();
@@ -93,11 +95,12 @@ void BoardPainter::DrawSprite(const SpriteRenderer& sprite, const Camera& camera
         -object.rotation();  // the board turns counter-clockwise, the screen clockwise
     placement.flipX = sprite.flipX != (scale.x < 0);
     placement.flipY = scale.y < 0;
+    if (HiddenUnder(covered, placement.rect, placement.angle)) return;
     DrawPicture(renderer_, picture.texture, placement, sprite.color);
 }
 
 void BoardPainter::DrawParticles(const ParticleSystem& system, const Camera& camera,
-                                 float pixelsPerUnit) const {
+                                 float pixelsPerUnit, const SDL_Rect& covered) const {
     const auto& particles = particles_.ParticlesOf(system);
     if (particles.empty()) return;
     const TextureCache::Picture& picture =
@@ -111,6 +114,7 @@ void BoardPainter::DrawParticles(const ParticleSystem& system, const Camera& cam
         Placement placement;
         placement.rect = {centre.x - side / 2, centre.y - side / 2, side, side};
         placement.pivot = {side / 2, side / 2};
+        if (HiddenUnder(covered, placement.rect)) continue;
         DrawPicture(renderer_, picture.texture, placement, color);
     }
 }

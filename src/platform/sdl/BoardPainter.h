@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "platform/sdl/Letterbox.h"
 #include "platform/TextScript.h"
+#include "platform/sdl/Letterbox.h"
 
 namespace engine {
 class Camera;
@@ -41,10 +41,12 @@ public:
     // (under a full-screen picture) only moves its particles on.
     // Sprites and particles from the canvas's `boardOverOrder` on are kept for DrawOver when the
     // canvas names a part of itself to draw them over.
+    // Sprites and particles wholly inside `covered` (output pixels that an opaque picture drawn
+    // later covers) are left out.
     void Draw(const Scene& scene, const Letterbox& output, float seconds, Script script,
-              bool hidden);
+              bool hidden, const SDL_Rect& covered = {});
     // The sprites and particles Draw kept back, in their order.
-    void DrawOver(const Scene& scene);
+    void DrawOver(const Scene& scene, const SDL_Rect& covered = {});
 
 private:
     struct Drawable {
@@ -53,9 +55,10 @@ private:
         const ParticleSystem* particles;
     };
     void Collect(const GameObject& object);
-    void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, float pixelsPerUnit) const;
-    void DrawParticles(const ParticleSystem& system, const Camera& camera,
-                       float pixelsPerUnit) const;
+    void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, float pixelsPerUnit,
+                    const SDL_Rect& covered) const;
+    void DrawParticles(const ParticleSystem& system, const Camera& camera, float pixelsPerUnit,
+                       const SDL_Rect& covered) const;
     void DrawText(const Text& text, const Camera& camera, float pixelsPerUnit, Script script) const;
 
     SDL_Renderer* renderer_;
@@ -63,7 +66,8 @@ private:
     ParticleSimulator& particles_;
     TextPainter& texts_;
     Letterbox output_;
-    void DrawRange(const Camera& camera, std::size_t from, std::size_t to) const;
+    void DrawRange(const Camera& camera, std::size_t from, std::size_t to,
+                   const SDL_Rect& covered) const;
 
     std::vector<Drawable> drawables_;
     std::size_t overFrom_ = 0;  // drawables_ from here on wait for DrawOver

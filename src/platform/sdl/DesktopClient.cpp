@@ -47,14 +47,15 @@ int RunDesktop(const DesktopOptions& options, const SceneBuilder& build) {
     SdlSession session;
     if (!session.hasDisplay()) {
         std::cerr << "zarvok: " << session.failure()
-                  << "; run with --headless, or in a virtual display: xvfb-run zarvok\n";
+                  << "; run with --headless, or in a virtual display: xvfb-run -a "
+                  << (options.programName.empty() ? "zarvok" : options.programName) << "\n";
         return 2;
     }
     if (!session.ok()) {
         std::cerr << "zarvok: " << session.failure() << "\n";
         return 1;
     }
-    ConsoleLog log;
+    ConsoleLog log(options.verbose);
     Resources resources(
         options.assetsRoot.empty() ? Resources::FindDefaultRoot() : options.assetsRoot, log);
     std::unique_ptr<Preferences> prefs =

@@ -45,7 +45,9 @@ struct DesktopOptions {
     // The player's inputs are written here as a script (the wall clock then moves with the game's
     // fixed steps, so that a headless replay of it sees the very same times).
     std::filesystem::path record;
-    bool unpaced = false;  // frames back to back, not waiting for the next display frame
+    bool verbose = false;     // the developer's log lines too
+    std::string programName;  // as it was started (argv[0]), for the hints it prints
+    bool unpaced = false;     // frames back to back, not waiting for the next display frame
     std::function<void(Scene&)> onBack;  // Esc, the phone's back key
     // Called after each frame is drawn, before it is shown: a script that plays through SDL events
     // and looks at the pixels (tests, benchmarks). Returning false ends the game as a player would.

@@ -24,12 +24,34 @@ void DrawPicture(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& 
                       &placement.pivot, static_cast<SDL_RendererFlip>(flip));
 }
 
-void DrawRectangle(SDL_Renderer* renderer, const SDL_FRect& rect, Color color) {
+void DrawRectangle(SDL_Renderer* renderer, const SDL_FRect& rect, Color color,
+                   const SDL_Rect& hidden) {
     if (color.a <= 0) return;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, ColorChannel(color.r), ColorChannel(color.g),
                            ColorChannel(color.b), ColorChannel(color.a));
-    SDL_RenderFillRectF(renderer, &rect);
+    // The pixels the renderer fills for `rect` (it cuts the corner and the size to whole
+    // pixels), less the hidden ones: at most four whole-pixel bands around them.
+    const SDL_Rect all{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
+                       static_cast<int>(rect.h)};
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&all, &hidden, &cut)) {
+        SDL_RenderFillRectF(renderer, &rect);
+        return;
+    }
+    const SDL_Rect bands[4] = {{all.x, all.y, all.w, cut.y - all.y},
+                               {all.x, cut.y + cut.h, all.w, all.y + all.h - cut.y - cut.h},
+                               {all.x, cut.y, cut.x - all.x, cut.h},
+                               {cut.x + cut.w, cut.y, all.x + all.w - cut.x - cut.w, cut.h}};
+    for (const SDL_Rect& band : bands)
+        if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer, &band);
+}
+
+SlicedMiddle MiddleOf(const TextureCache::Picture& picture, SDL_FRect rect, float unitsToPixels) {
+    const int border = SliceBorder(picture.width, picture.height);
+    const float edge = std::min({border * unitsToPixels, rect.w / 2, rect.h / 2});
+    return {{border, border, picture.width - 2 * border, picture.height - 2 * border},
+            {rect.x + edge, rect.y + edge, rect.w - 2 * edge, rect.h - 2 * edge}};
 }
 
 void DrawSliced(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,

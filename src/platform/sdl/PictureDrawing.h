@@ -32,7 +32,15 @@ void DrawPicture(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& 
 // A plain rectangle in `color`, blended over what is below: the same pixels as a white picture
 // tinted and stretched over it, without reading a texture for every pixel (a window's dim
 // covers the whole screen).
-void DrawRectangle(SDL_Renderer* renderer, const SDL_FRect& rect, Color color);
+// Output pixels inside `hidden` are left out: something opaque is drawn over them later.
+void DrawRectangle(SDL_Renderer* renderer, const SDL_FRect& rect, Color color,
+                   const SDL_Rect& hidden = {});
+// Where a nine-sliced picture's middle comes from and goes to.
+struct SlicedMiddle {
+    SDL_Rect source;
+    SDL_FRect target;
+};
+SlicedMiddle MiddleOf(const TextureCache::Picture& picture, SDL_FRect rect, float unitsToPixels);
 // `unitsToPixels`: output pixels per picture pixel for the corners (the canvas scale).
 void DrawSliced(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
                 float unitsToPixels, Color color);

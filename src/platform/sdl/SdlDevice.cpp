@@ -4,9 +4,11 @@
 
 namespace engine::sdl {
 
-void SdlDevice::HandOn(const std::string& url) {
+bool SdlDevice::HandOn(const std::string& url) {
     std::string error;
-    if (!launcher_.Start(opener_, {url}, error)) log_.Error("Cannot open " + url + ": " + error);
+    if (launcher_.Start(opener_, {url}, error)) return true;
+    log_.Error("Cannot open " + url + ": " + error);
+    return false;
 }
 
 }  // namespace engine::sdl

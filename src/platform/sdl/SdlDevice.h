@@ -22,7 +22,7 @@ public:
           opener_(std::move(opener)) {}
 
 protected:
-    void HandOn(const std::string& url) override;
+    bool HandOn(const std::string& url) override;
 
 private:
     Log& log_;

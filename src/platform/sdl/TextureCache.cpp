@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/sdl/AssetLookup.h"
+#include "platform/sdl/OpaqueCore.h"
 #include "platform/sdl/PictureDrawing.h"
 
 namespace engine::sdl {
@@ -79,6 +80,7 @@ TextureCache::Picture TextureCache::Decode(const std::filesystem::path& file,
         surface->format->Amask == 0 && !surface->format->palette && !SDL_HasColorKey(surface);
     picture.opaqueMiddle =
         picture.opaque || MiddleIsOpaque(surface, SliceBorder(picture.width, picture.height));
+    picture.opaqueInset = picture.opaque ? std::optional<int>(0) : OpaqueInset(surface);
     SDL_FreeSurface(surface);
     if (!picture.texture) {
         problem = std::string("cannot become a texture: ") + SDL_GetError();

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_render.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -26,6 +27,8 @@ public:
         // Every pixel inside the nine-slice corners is fully opaque: a sliced window panel's
         // middle can be copied without blending (same pixels, a fraction of the work).
         bool opaqueMiddle = false;
+        // Margin of the picture's fully opaque inner rectangle, in picture pixels (OpaqueCore.h).
+        std::optional<int> opaqueInset;
     };
     static constexpr int kPlaceholderSize = 100;
 

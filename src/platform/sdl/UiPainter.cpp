@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
+#include "platform/sdl/OpaqueCore.h"
 #include "platform/sdl/PictureDrawing.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TextureCache.h"
@@ -33,6 +34,11 @@ bool UiPainter::Begin(const Scene& scene, const Letterbox& output, Script script
                             range > 0 ? (slider->value() - slider->minValue) / range : 0);
     }
     cover_ = FindCover(canvas->gameObject());
+    occluder_ = nullptr;
+    hidden_ = {};
+    // Under a cover nothing before it is drawn anyway (nor are its pictures read).
+    if (!cover_) FindOccluder(canvas->gameObject());
+    beforeOccluder_ = occluder_ != nullptr;
     return cover_ != nullptr;
 }
 
@@ -70,6 +76,33 @@ bool UiPainter::Covers(const GameObject& object) {
     return textures_.Get(image->sprite).opaque;
 }
 
+void UiPainter::FindOccluder(const GameObject& object) {
+    if (!object.activeSelf()) return;
+    const SDL_Rect pixels = OpaquePixelsOf(object);
+    if (static_cast<long>(pixels.w) * pixels.h > static_cast<long>(hidden_.w) * hidden_.h) {
+        occluder_ = &object;
+        hidden_ = pixels;
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) FindOccluder(*object.GetChild(i));
+}
+
+// The output pixels the object's picture covers with fully opaque ones (empty: none for sure).
+SDL_Rect UiPainter::OpaquePixelsOf(const GameObject& object) {
+    const Image* image = object.GetComponent<Image>();
+    if (!image || !image->enabled() || image->type == Image::Type::Filled || image->color.a < 1 ||
+        image->sprite.empty() || object.rotation() != 0 || FillShareOf(object) < 1)
+        return {};
+    const TextureCache::Picture& picture = textures_.Get(image->sprite);
+    const SDL_FRect rect = ToOutput(UiScreenRect(object));
+    if (image->type == Image::Type::Sliced) {
+        if (!picture.opaqueMiddle) return {};
+        const SlicedMiddle middle = MiddleOf(picture, rect, unitsToPixels_);
+        return CoveredPixels(middle.target, middle.source.w, middle.source.h, 0);
+    }
+    if (!picture.opaqueInset) return {};
+    return CoveredPixels(rect, picture.width, picture.height, *picture.opaqueInset);
+}
+
 SDL_FRect UiPainter::ToOutput(Rect screenRect) const {
     const Vec2 topLeft = output_.SceneToArea({screenRect.x, screenRect.y});
     return {topLeft.x, topLeft.y, screenRect.width * output_.scale(),
@@ -85,6 +118,7 @@ float UiPainter::FillShareOf(const GameObject& object) const {
 void UiPainter::DrawObject(const GameObject& object) {
     if (!object.activeSelf()) return;
     if (&object == cover_) drawing_ = true;
+    if (&object == occluder_) beforeOccluder_ = false;
     const Button* button = object.GetComponent<Button>();
     const bool pressedHere = button != nullptr && button->held() && !pressed_;
     if (pressedHere) pressed_ = true;
@@ -115,9 +149,11 @@ void UiPainter::DrawImage(const Image& image, SDL_FRect rect) {
     if (rect.w <= 0 || rect.h <= 0) return;
     const float angle = -image.gameObject().rotation();
     if (image.sprite.empty() && image.type == Image::Type::Simple && angle == 0) {
-        DrawRectangle(renderer_, rect, LookOf(image.color));  // a backdrop or a plain panel
+        // A backdrop or a plain panel.
+        DrawRectangle(renderer_, rect, LookOf(image.color), hiddenLater());
         return;
     }
+    if (HiddenUnder(hiddenLater(), rect, angle)) return;
     const TextureCache::Picture& picture =
         image.sprite.empty() ? textures_.White() : textures_.Get(image.sprite);
     switch (image.type) {

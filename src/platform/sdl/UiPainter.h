@@ -46,12 +46,17 @@ public:
         : renderer_(renderer), textures_(textures), texts_(texts) {}
     // Sets up the frame; true when an opaque picture covers the whole screen, hiding the board.
     bool Begin(const Scene& scene, const Letterbox& output, Script script);
+    // The output pixels that the opaque part of a picture still to be drawn will cover (a
+    // window's panel), so what is drawn now may leave them out; empty when there are none.
+    const SDL_Rect& hiddenLater() const { return beforeOccluder_ ? hidden_ : kNothingHidden; }
     // `drawOver` runs right after the canvas's `boardOverAfter` subtree is drawn.
     void Draw(const Scene& scene, const std::function<void()>& drawOver = {});
     const std::vector<DrawnText>& drawnTexts() const { return drawnTexts_; }
 
 private:
     const GameObject* FindCover(const GameObject& object);
+    void FindOccluder(const GameObject& object);
+    SDL_Rect OpaquePixelsOf(const GameObject& object);
     bool Covers(const GameObject& object);
     void DrawObject(const GameObject& object);
     void DrawImage(const Image& image, SDL_FRect rect);
@@ -73,6 +78,12 @@ private:
     const GameObject* overAfter_ = nullptr;
     const std::function<void()>* drawOver_ = nullptr;
     const GameObject* cover_ = nullptr;  // drawing starts here (null: from the canvas)
+    // The picture whose opaque part hides the most, and that part; drawing before it leaves out
+    // what lies wholly inside.
+    static constexpr SDL_Rect kNothingHidden{};
+    const GameObject* occluder_ = nullptr;
+    SDL_Rect hidden_{};
+    bool beforeOccluder_ = false;
     bool drawing_ = true;
     bool pressed_ = false;  // inside a held button: its pictures are drawn darker
 };

@@ -1,0 +1,18 @@
+#include "shell/BrowserLink.h"
+
+#include "platform/Device.h"
+#include "platform/Scene.h"
+#include "shell/TextKeys.h"
+#include "shell/TipsManager.h"
+
+namespace Quillmoor::Plus {
+
+bool OpenInBrowser(engine::Scene& scene, const std::string& url) {
+    engine::Device* device = scene.services().device;
+    if (device != nullptr && device->OpenURL(url)) return true;
+    if (TipsManager::instance)
+        TipsManager::instance->ShowMessage(LocalizedString(kNoBrowserTipKey), kNoBrowserTipSeconds);
+    return false;
+}
+
+}  // namespace Quillmoor::Plus
