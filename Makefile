@@ -7,16 +7,23 @@ JOBS      ?= $(shell nproc)
 ARGS      ?=
 CMAKE_GEN := -G Ninja
 
-.PHONY: run test bootstrap build build-asan build-fuzz fuzz format-check bench balance assets clean
+.PHONY: run test bootstrap configure build game build-asan build-fuzz fuzz format-check bench balance assets clean
 
 bootstrap:
 	@scripts/bootstrap
 
-build: bootstrap
+configure: bootstrap
 	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+# Everything: the game, the tests, the benchmarks.
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game alone, so that `make run` starts playing without building the tests first.
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target zarvok
+
+run: game
 	$(BUILD)/zarvok $(ARGS)
 
 test: format-check build build-asan build-fuzz

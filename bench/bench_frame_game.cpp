@@ -10,6 +10,7 @@
 #include "bench_frame_board.h"
 #include "platform/HeadlessGame.h"
 #include "platform/Scene.h"
+#include "state/GameDataManager.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ void BM_GameFrameOfSixteenEarningAxes(benchmark::State& state) {
         return;
     }
     const std::size_t objectsBefore = game.scene().ObjectCount();
+    const std::uint64_t framesBefore = game.scene().time().frameCount();
+    const double coinsBefore = Quillmoor::Zarvok::GameDataManager::instance->coins;
 
     double seconds = 0;
     for (auto _ : state) {
@@ -37,6 +40,13 @@ void BM_GameFrameOfSixteenEarningAxes(benchmark::State& state) {
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const double msPerFrame = seconds * 1000 / static_cast<double>(state.iterations());
+    // Every measured frame ran, and the board earned through them (a payout every 0.71 s).
+    const bool earned = Quillmoor::Zarvok::GameDataManager::instance->coins > coinsBefore;
+    if (game.scene().time().frameCount() - framesBefore != state.iterations() ||
+        (state.iterations() >= 60 && !earned)) {
+        state.SkipWithError("the game stopped or its board earned nothing while measured");
+        return;
+    }
     if (const std::string problem = MainScreenProblem(); !problem.empty()) {
         state.SkipWithError(problem.c_str());
         return;

@@ -1,12 +1,16 @@
 // A whole session on a save made of the input: the main scene starts on a memory store holding
 // the keys the input picks, a simple player plays a few seconds, the game quits (which saves) and
 // starts again on what it saved. The board must keep its shape throughout and the second start
-// must read back exactly what the first one saved.
+// must read back exactly what the first one saved. A save that names levels the tables lack is
+// not played at all, and must come out of the session as it went in (but for the language the
+// start chose, which every start stores).
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "app/Autoplay.h"
@@ -101,18 +105,41 @@ void CheckShape(const GameDataManager& data) {
                       "the coin balances are numbers");
 }
 
+std::vector<engine::Preferences::Entry> WithoutLanguage(
+    std::vector<engine::Preferences::Entry> entries) {
+    std::erase_if(entries, [](const auto& entry) { return entry.key == "userlanguage"; });
+    return entries;
+}
+
+bool SameEntries(const std::vector<engine::Preferences::Entry>& a,
+                 const std::vector<engine::Preferences::Entry>& b) {
+    const auto x = WithoutLanguage(a), y = WithoutLanguage(b);
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const auto& p, const auto& q) {
+        return p.key == q.key && p.isInt == q.isInt &&
+               (p.isInt ? p.intValue == q.intValue : p.stringValue == q.stringValue);
+    });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     auto store = engine::MakeMemoryPreferences();
     FillStore(input, *store);
+    const auto given = store->AllEntries();
     engine::HeadlessOptions options;
     options.startTime = kStartTime;
     std::unique_ptr<engine::Preferences> saved;
     {
         engine::HeadlessGame game(MainSceneBuilder({}), std::move(store), options);
         game.RunFrames(1);
+        if (!GameDataManager::instance->Loaded()) {
+            RunHeadlessFor(game, kPlaySeconds, nullptr);
+            game.Quit();
+            ZARVOK_FUZZ_CHECK(SameEntries(game.prefs().AllEntries(), given),
+                              "a save that was not loaded stays as it was");
+            return 0;
+        }
         CheckShape(*GameDataManager::instance);
         Autoplay player(game);
         RunHeadlessFor(game, kPlaySeconds, &player);

@@ -6,8 +6,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/DataDirectory.h"
 #include "app_run_game.h"
@@ -92,6 +96,38 @@ TEST_F(DataFolder, LockIsExclusiveAndReleasedWithItsHolder) {
     EXPECT_EQ(DataFolderLock::Take(data, second, error), DataFolderLock::Outcome::kTaken);
 }
 
+// Whatever happens to the files in the folder while a game holds it, a second game stays out.
+TEST_F(DataFolder, LockHoldsWhateverHappensToTheFilesInTheFolder) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
+        {"nothing", [](const fs::path&) {}},
+        {"lock file deleted", [](const fs::path& folder) { fs::remove(folder / "zarvok.lock"); }},
+        {"every file deleted",
+         [](const fs::path& folder) {
+             for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry);
+         }},
+        {"lock file replaced",
+         [](const fs::path& folder) {
+             fs::remove(folder / "zarvok.lock");
+             std::ofstream(folder / "zarvok.lock") << "new";
+         }},
+    };
+    for (const auto& [name, happen] : cases) {
+        std::optional<DataFolderLock> first, second;
+        std::string error;
+        ASSERT_EQ(DataFolderLock::Take(data, first, error), DataFolderLock::Outcome::kTaken)
+            << name << ": " << error;
+        std::ofstream(data / "zarvok.lock") << "";
+        std::ofstream(data / "zarvok.db") << "";
+        happen(data);
+        EXPECT_EQ(DataFolderLock::Take(data, second, error),
+                  DataFolderLock::Outcome::kHeldByAnother)
+            << name;
+        first.reset();
+        EXPECT_EQ(DataFolderLock::Take(data, second, error), DataFolderLock::Outcome::kTaken)
+            << name;
+    }
+}
+
 TEST_F(DataFolder, LockOfAKilledGameDoesNotBlockTheNext) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -133,6 +169,32 @@ TEST_F(DataFolder, SecondGameOnTheFolderIsRefusedAndTheFirstSavesOn) {
         RunGame({"--headless", "--seconds", "1", "--data-dir", data.string()}, dir.path());
     EXPECT_EQ(played.exitCode, 0) << played.err;
     EXPECT_TRUE(fs::exists(data / "zarvok.db"));
+}
+
+// A save that names levels the installed tables lack is not played: exit code 3, the table named
+// with what the save needs, and not a byte of the folder changed.
+TEST_F(DataFolder, ASaveBeyondTheTablesIsRefusedWithExitThreeAndLeftAsItWas) {
+    const std::vector<std::pair<std::string, std::function<void(engine::Preferences&)>>> cases = {
+        {"lastUnlock is 61", [](engine::Preferences& s) { s.SetInt("lastUnlock", 61); }},
+        {"axesString holds level 75 on mat 2",
+         [](engine::Preferences& s) { s.SetString("axesString", "1,75,0,0"); }},
+    };
+    for (const auto& [missing, plant] : cases) {
+        fs::remove_all(data);
+        {
+            zarvok_test::CaptureLog log;
+            auto store = engine::OpenSqlitePreferences((data / "zarvok.db").string(), log);
+            store->SetInt("rubies", 9);
+            plant(*store);
+        }
+        const auto before = FolderContents(data);
+        const auto run =
+            RunGame({"--headless", "--seconds", "1", "--data-dir", data.string()}, dir.path());
+        EXPECT_EQ(run.exitCode, 3) << missing;
+        EXPECT_NE(run.err.find("tables/axes.tsv"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(missing), std::string::npos) << run.err;
+        EXPECT_EQ(FolderContents(data), before) << missing;
+    }
 }
 
 TEST_F(DataFolder, HeadlessAndPrintSaveUseThePerUserFolder) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -188,6 +189,41 @@ TEST(AppSaveTransfer, ImportCorrectsWhatLoadingCorrectsAndBacksUpWhatItReplaces)
     EXPECT_EQ(EntriesOfJson(nlohmann::json::parse(in)), oldEntries);
 }
 
+// An import stores what it says it corrected, and says nothing else under that heading.
+struct ImportedRepair {
+    const char* key;
+    const char* json;  // the value in the file
+    std::function<bool(const JsonEntries&)> stored;
+};
+
+TEST(AppSaveTransfer, AnImportStoresTheValuesItCorrected) {
+    using Stored = const JsonEntries&;
+    const std::vector<ImportedRepair> cases = {
+        {"rubies", "-7", [](Stored s) { return s.at("rubies") == 0; }},
+        {"matCount", "-3", [](Stored s) { return s.at("matCount") == 4; }},
+        {"levelGiftClaimed", "-9",
+         [](Stored s) { return !s.contains("levelGiftClaimed") || s.at("levelGiftClaimed") == 1; }},
+        {"missionLv2", "-5", [](Stored s) { return s.at("missionLv2") == 0; }},
+        {"speedUpSec", R"("-30")", [](Stored s) { return s.at("speedUpSec") == "0"; }},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const fs::path data = dir.path() / "data";
+        WriteText(dir.path() / "in.json",
+                  std::string(R"({"axesString": "0,0,0,0", ")") + c.key + "\": " + c.json + "}");
+        CaptureLog log;
+        ASSERT_EQ(ImportSaveFile(dir.path() / "in.json", data, kImportTime, log), 0) << c.key;
+        EXPECT_TRUE(c.stored(EntriesOf(data))) << c.key;
+        int told = 0;
+        for (const auto& line : log.infos) {
+            if (!line.starts_with("corrected on loading: ")) continue;
+            EXPECT_NE(line.find(c.key), std::string::npos) << line;
+            ++told;
+        }
+        EXPECT_EQ(told, 1) << c.key;
+    }
+}
+
 struct BrokenFile {
     const char* name;
     std::string text;
@@ -214,6 +250,13 @@ TEST(AppSaveTransfer, AFileThatIsNoSoundSaveIsRefusedAndTheStoreKeepsEveryByte) 
         {"bad text", "{\"coins\": \"\xff\xfe\"}", "not JSON"},
         {"too large", R"({"coins": ")" + std::string(kMaxSaveFileBytes, '1') + R"("})",
          "too large"},
+        {"nested deep",
+         R"({"matCount": 4, "axes": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "\"axes\" is a list"},
+        {"a key twice", R"({"matCount": 4, "rubies": 1, "coins": "5", "rubies": 900})",
+         "\"rubies\" is given twice"},
+        {"a level the tables lack", R"({"matCount": 4, "axesString": "0,0,61,0"})",
+         "axesString holds level 61 on mat 3"},
     };
     TempDir dir;
     const fs::path data = dir.path() / "data";

@@ -250,6 +250,46 @@ TEST(ShippedTranslations, TextsTheSameInEnglishAreTheSameInEveryLanguage) {
     EXPECT_GT(groups, 0);
 }
 
+// The first sentence of a text, when more follows it ("No free mat!" of "No free mat! Merge …");
+// empty otherwise. Full-width stops end a sentence without a space after them.
+std::string OpeningSentence(const std::string& text) {
+    static const std::regex end(R"re([.!?](?=\s)|。|！|？)re");
+    std::smatch found;
+    if (!std::regex_search(text, found, end)) return "";
+    const std::size_t length = static_cast<std::size_t>(found.position(0) + found.length(0));
+    if (text.find_first_not_of(" ", length) == std::string::npos) return "";
+    return text.substr(0, length);
+}
+
+TEST(TranslationCheck, TheOpeningSentenceIsFoundInEachScript) {
+    EXPECT_EQ(OpeningSentence("No free mat! Merge two axes first."), "No free mat!");
+    EXPECT_EQ(OpeningSentence("空いているマスがありません！先に斧を売ってください。"),
+              "空いているマスがありません！");
+    EXPECT_EQ(OpeningSentence("Forge buff level {0}: axes earn {1}."), "");
+    EXPECT_EQ(OpeningSentence("Lv.{0}"), "");
+}
+
+// Texts that open alike in English (the two tips for a full board both begin "No free mat!")
+// open alike in every language: the board's free place has one name.
+TEST(ShippedTranslations, TextsThatOpenAlikeInEnglishOpenAlikeInEveryLanguage) {
+    const json english = json::parse(ReadFile(kLanguageFolder / "en.json"));
+    std::map<std::string, std::vector<std::string>> keysOfOpening;
+    for (const auto& [key, text] : english.items())
+        if (const std::string opening = OpeningSentence(text.get<std::string>()); !opening.empty())
+            keysOfOpening[opening].push_back(key);
+    std::erase_if(keysOfOpening, [](const auto& entry) { return entry.second.size() < 2; });
+    ASSERT_FALSE(keysOfOpening.empty());
+    for (const fs::path& file : LanguageFiles()) {
+        const json texts = json::parse(ReadFile(file));
+        for (const auto& [opening, keys] : keysOfOpening)
+            for (const std::string& key : keys)
+                EXPECT_EQ(OpeningSentence(texts.value(key, "")),
+                          OpeningSentence(texts.value(keys.front(), "")))
+                    << file.filename() << ": " << key << " and " << keys.front()
+                    << " both open with \"" << opening << "\" in English";
+    }
+}
+
 // Every word the player reads comes from the language files: no text set in code holds a letter
 // of its own (a unit such as "s" or "x2" beside a number would stay English in every language).
 TEST(ShippedTranslations, NoTextSetInCodeHoldsWordsOfItsOwn) {

@@ -9,7 +9,9 @@
 #include "main_board_support.h"
 #include "platform/Ui.h"
 #include "screens/MainUIManager.h"
+#include "screens/SellGuard.h"
 #include "shell/DataManager.h"
+#include "state/EconomyRules.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok::test {
@@ -190,9 +192,66 @@ TEST_F(BoardDragTest, ADropOnAClosedBoxSendsTheAxeBack) {
     EXPECT_EQ(AxeOn(0)->gameObject().position(), MatPosition(0));
 }
 
+// Selling by a slip: held over the sell button an axe shows what its sale pays; the board's single
+// best axe is sold only by a tap on the question its drop asks, any other at once.
+TEST_F(BoardDragTest, TheBoardsSingleBestAxeSellsOnlyOnASecondTap) {
+    StartOn(Board({3, 1, 1, 0, 0}).Unlocked(3));
+    SellGuard& guard = *SellGuard::instance;
+    const engine::Vec3 over = MainUIManager::instance->DeleteBtnPos->position();
+    const double best = SellRefund(data().coinsPriceList[2]);
+    const double coins = data().coins;
+
+    Hold(game(), *AxeOn(0), over);
+    EXPECT_TRUE(guard.priceBubble->activeInHierarchy());
+    EXPECT_EQ(guard.priceTxt->text(), SellGuard::PriceText(best));
+    LetGo(game(), over);
+    game().Advance(0.2);
+    EXPECT_EQ(data().coins, coins) << "the best axe is not sold by the drop";
+    ASSERT_NE(AxeOn(0), nullptr);
+    EXPECT_EQ(AxeOn(0)->level, 3);
+    EXPECT_FALSE(guard.priceBubble->activeInHierarchy());
+    ASSERT_TRUE(guard.sellConfirmBtn->activeInHierarchy());
+    EXPECT_EQ(guard.confirmPriceTxt->text(), SellGuard::PriceText(best));
+    ASSERT_TRUE(game().PressOperation("SellGuard.BtnSellConfirm"));
+    EXPECT_EQ(data().coins, coins + best);
+    EXPECT_TRUE(Mat(0).IsEmpty());
+    EXPECT_FALSE(guard.sellConfirmBtn->activeInHierarchy());
+    EXPECT_EQ(store().GetString("axesString"), "0,1,1,0,0");
+
+    // Two axes of the best level left: either sells at once.
+    const double plain = SellRefund(data().coinsPriceList[0]);
+    Hold(game(), *AxeOn(1), over);
+    LetGo(game(), over);
+    EXPECT_TRUE(Mat(1).IsEmpty());
+    EXPECT_EQ(data().coins, coins + best + plain);
+    EXPECT_FALSE(guard.sellConfirmBtn->activeInHierarchy());
+}
+
+// An unanswered question goes: after a few seconds, or when an axe is picked up; a tap after
+// that sells nothing.
+TEST_F(BoardDragTest, TheQuestionAboutTheBestAxeGoesWhenLeftOrWhenAnotherAxeIsPickedUp) {
+    StartOn(Board({3, 1, 0, 0, 0}).Unlocked(3));
+    SellGuard& guard = *SellGuard::instance;
+    const engine::Vec3 over = MainUIManager::instance->DeleteBtnPos->position();
+    Hold(game(), *AxeOn(0), over);
+    LetGo(game(), over);
+    ASSERT_TRUE(guard.sellConfirmBtn->activeInHierarchy());
+    game().Advance(SellGuard::kAskSeconds + 0.1);
+    EXPECT_FALSE(guard.sellConfirmBtn->activeInHierarchy());
+
+    Hold(game(), *AxeOn(0), over);
+    LetGo(game(), over);
+    ASSERT_TRUE(guard.sellConfirmBtn->activeInHierarchy());
+    Hold(game(), *AxeOn(1), MatPosition(3));
+    EXPECT_FALSE(guard.sellConfirmBtn->activeInHierarchy());
+    LetGo(game(), MatPosition(3));
+    guard.BtnSellConfirm();
+    EXPECT_EQ(AxeOn(0)->level, 3) << "a tap on a question withdrawn sells nothing";
+}
+
 TEST_F(BoardDragTest, SellingALevelOneAxePricedAt160Adds80Coins) {
-    // The sell button comes with the fifth mat.
-    StartOn(Board({1, 0, 0, 0, 0}),
+    // The sell button comes with the fifth mat; a second level-1 axe makes the sale a plain one.
+    StartOn(Board({1, 1, 0, 0, 0}),
             [](engine::Preferences& store) { store.SetString("coinsPriceString", "160"); });
     const engine::GameObject* marker = MainUIManager::instance->DeleteBtnPos;
     ASSERT_TRUE(marker->activeInHierarchy());
@@ -206,7 +265,7 @@ TEST_F(BoardDragTest, SellingALevelOneAxePricedAt160Adds80Coins) {
     EXPECT_EQ(Played(Sounds().coinGetFx), 2);  // the sale, and the burst of five coin icons
     EXPECT_TRUE(Mat(0).IsEmpty());
     EXPECT_FALSE(MainUIManager::instance->deleteTipImg->activeSelf());
-    EXPECT_EQ(store().GetString("axesString"), "0,0,0,0,0");
+    EXPECT_EQ(store().GetString("axesString"), "0,1,0,0,0");
 }
 
 }  // namespace

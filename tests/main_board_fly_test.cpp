@@ -30,6 +30,7 @@ TEST_F(BoardFlyTest, ASaleSendsFiveCoinsToTheCounterAndParksThem) {
     StartOn(Board({1, 0, 0, 0, 0}));
     ClearSounds();
     ASSERT_TRUE(DragAxe(0, MainUIManager::instance->DeleteBtnPos->position()));
+    ASSERT_TRUE(game().PressOperation("SellGuard.BtnSellConfirm"));  // the best axe asks first
     ASSERT_TRUE(game().AdvanceUntil([&] { return Flying().size() == 5; }, 0.2));
     for (engine::GameObject* icon : Flying()) {
         EXPECT_TRUE(icon->GetChild(0)->activeSelf());  // the coin picture, and only it

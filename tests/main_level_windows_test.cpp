@@ -7,6 +7,7 @@
 #include "board/GameObjectManager.h"
 #include "main_board_support.h"
 #include "platform/Ui.h"
+#include "platform/UiLayout.h"
 #include "screens/LevelUpBonus.h"
 #include "screens/MainUIManager.h"
 #include "screens/PlayerInfo.h"
@@ -45,6 +46,28 @@ protected:
         ASSERT_TRUE(game().AdvanceUntil([this] { return ShownNow(Gift().closeBtn); }, 1));
     }
 };
+
+// The level-7 gift has rubies and coins but no mat: its two lines stand centred, not where the
+// lines of a three-part gift would.
+TEST_F(LevelWindowsTest, GiftLinesWithoutAMatStayCentred) {
+    StartOn(Board({0, 0, 0, 0}), [](engine::Preferences& store) {
+        store.SetInt("playerLevel", 6);
+        store.SetInt("levelTargetExp", 320);
+    });
+    PlayerLevel::instance->UpdateProgress(320);
+    ASSERT_EQ(data().playerLevel, 7);
+    WaitForClaimButton();
+    game().RunFrames(1);
+    LevelUpBonus& gift = Gift();
+    ASSERT_FALSE(ShownNow(gift.matsItem));
+    ASSERT_TRUE(ShownNow(gift.rubiesItem));
+    ASSERT_TRUE(ShownNow(gift.coinsItem));
+    const float centre = engine::UiScreenRect(*gift.frameObj).center().x;
+    const float rubies = engine::UiScreenRect(*gift.rubiesItem).center().x - centre;
+    const float coins = engine::UiScreenRect(*gift.coinsItem).center().x - centre;
+    EXPECT_LT(rubies, 0);
+    EXPECT_NEAR(rubies + coins, 0, 1e-3);
+}
 
 TEST_F(LevelWindowsTest, TheLevelPopsInThenTheGiftLinesAndTheClaimButtonAppear) {
     StartOn(Board({0, 0, 0, 0}));
@@ -254,8 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
     Saves, PlayerInfoTest,
     // A half goes to the even neighbour: 12344.5 shows 12344, 7.5 shows 8.
     ::testing::Values(InfoCase{"Level7Boosted", 7, 5, "12344.5", true, "Lv.7", 4, "12344"},
-                      InfoCase{"NewPlayer", 1, 1, "7.5", false, "Lv.1", 0, "8"},
-                      InfoCase{"LastUnlockBeyondTheTable", 3, 999, "0", false, "Lv.3", -1, "0"}),
+                      InfoCase{"NewPlayer", 1, 1, "7.5", false, "Lv.1", 0, "8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -25,15 +25,43 @@ TEST_F(ShellServices, EventsGoToTheAnalyticsTheSceneWasBuiltWithAsOneParameterOf
     EXPECT_EQ(outside.analytics.events[0], (engine::test::AnalyticsEvent{"Day3", "Day3", 1.0}));
 }
 
-TEST_F(ShellServices, AFailedSendIsLoggedInOneWordAndTheCallerCarriesOn) {
+// A send that fails is said with its reason, then at most once a minute while sending keeps
+// failing (a full disk gives one failure for every payout), and the caller always carries on.
+struct FailingSends {
+    const char* name;
+    int sends;
+    double secondsApart;
+    int lines;
+};
+
+class AnalyticsFailures : public MainSceneTest,
+                          public ::testing::WithParamInterface<FailingSends> {};
+
+TEST_P(AnalyticsFailures, AreLoggedWithTheirReasonAtMostOnceAMinute) {
     StartGame();
     Plus::DataManager::instance->isReady = true;
     outside.analytics.failSends = true;
     const double coins = data().coins;
-    data().RemoveCoins(100);  // reports "UseCoins"
-    EXPECT_EQ(data().coins, coins - 100);
-    EXPECT_EQ(std::count(ErrorLines().begin(), ErrorLines().end(), "AnalyticsError"), 1);
+    for (int i = 0; i < GetParam().sends; ++i) {
+        data().RemoveCoins(0);  // reports "UseCoins"
+        game().Advance(GetParam().secondsApart);
+    }
+    EXPECT_EQ(data().coins, coins);
+    int lines = 0;
+    for (const auto& line : ErrorLines()) {
+        if (!line.starts_with("AnalyticsError")) continue;
+        EXPECT_TRUE(line.starts_with("AnalyticsError: send failed")) << line;
+        ++lines;
+    }
+    EXPECT_EQ(lines, GetParam().lines);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnalyticsFailures,
+                         ::testing::Values(FailingSends{"One", 1, 0, 1},
+                                           FailingSends{"SevenHundredInHalfAMinute", 700, 0.04, 1},
+                                           FailingSends{"OneASecondForTwoAndAHalfMinutes", 150, 1,
+                                                        3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellServices, ComponentsTakeTheirSettingsFromTheSettingsFile) {
     StartGame();
@@ -71,8 +99,8 @@ TEST(ShellServicesWithoutSdks, TheSceneRunsOnNullServicesThatAnswerNotAvailable)
     Plus::DataManager::instance->DataUpload("UseCoins");
     EXPECT_TRUE(game.log().Contains("Analytics.LogEvent was asked for; not available"));
     // The one error: analytics stay closed, as on a device whose service cannot run.
-    EXPECT_EQ(game.log().errors(), std::vector<std::string>{
-                                       "Could not resolve all analytics dependencies: "
+    EXPECT_EQ(game.log().errors(),
+              std::vector<std::string>{"Could not resolve all analytics dependencies: "
                                        "UnavailableOther"});
 }
 

@@ -89,11 +89,15 @@ TEST_P(ShopLooksTest, RowsUpToTwoBelowTheBestAreOfferedInTheirCurrency) {
         EXPECT_EQ(row.buyBtn->GetComponent<engine::Image>()->sprite,
                   offered ? row.greenBtn : row.lockBtn);
         EXPECT_EQ(row.buyBtn->GetComponent<engine::Button>()->interactable, offered);
-        // A locked row says which highest level opens it: one more merge opens the next row.
+        // A locked row says which highest level opens it: one more merge opens the next row. A
+        // row that opens only past the last level names none: it shows its lock alone.
         EXPECT_EQ(row.lockObj->activeSelf(), !offered);
         if (!offered) {
-            EXPECT_EQ(row.lockTxt->text(),
-                      Plus::LocalizedFormat("TxtRowLocked", {std::to_string(i + 3)}));
+            const bool reachable = i + 3 <= static_cast<int>(table.size());
+            EXPECT_EQ(
+                row.lockTxt->text(),
+                reachable ? Plus::LocalizedFormat("TxtRowLocked", {std::to_string(i + 3)}) : "");
+            EXPECT_EQ(row.lockTxt->gameObject().activeSelf(), reachable);
         }
     }
     const int firstLocked = c.lastOfferedRow + 1;

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "MainSceneFixture.h"
+#include "platform/Scene.h"
 #include "platform/Ui.h"
+#include "platform/UiLayout.h"
 #include "retention/FlyAniManager.h"
 #include "screens/GetVideoRewardAnime.h"
 #include "screens/Popups.h"
@@ -62,6 +64,43 @@ TEST_F(RewardWindow, EachModeShowsItsIconAndCountAndSendsItsIconsAtItsMoment) {
         EXPECT_EQ(data().rubies, rubies) << "the window only shows a reward";
         game().Advance(1);
     }
+}
+
+// "You received" stands above the amount, and the icons that fly out early burst from the reward's
+// picture, which lies between the two lines: neither line is under the burst's middle.
+TEST_F(RewardWindow, TheFirstLineStandsAboveTheAmountAndTheIconsBurstFromThePicture) {
+    StartGame();
+    game().Advance(3);
+    auto& window = *GetVideoRewardAnime::instance;
+    window.UIShow(0, 0);
+    window.rewardCountTxt->SetText("x 2.5K");
+    game().Advance(0.4);
+    const engine::Rect line = engine::UiScreenRect(*window.detailTxt1);
+    const engine::Rect amount = engine::UiScreenRect(window.rewardCountTxt->gameObject());
+    const engine::Rect picture = engine::UiScreenRect(*window.rewardImg);
+    EXPECT_LT(line.y + line.height, picture.y) << "the line is above the picture";
+    EXPECT_GT(amount.y, picture.y + picture.height / 2) << "the amount is below its middle";
+    game().Advance(1.5);  // the early icons are out
+    FlyAniManager& fly = *FlyAniManager::instance;
+    const engine::Vec3 from = scene().mainCamera()->ScreenToWorld(picture.center());
+    EXPECT_NEAR(fly.start.x, from.x, 0.05);
+    EXPECT_NEAR(fly.start.y, from.y, 0.05);
+}
+
+// Paid with rubies, the doubling thanks nobody for a video: the first line stays to the end.
+TEST_F(RewardWindow, ARewardPaidWithRubiesKeepsSayingWhatWasReceived) {
+    StartGame();
+    game().Advance(3);
+    auto& window = *GetVideoRewardAnime::instance;
+    window.UIShow(3, 0);
+    window.PaidWithRubies();
+    game().Advance(2.5);
+    EXPECT_TRUE(window.detailTxt1->activeInHierarchy());
+    EXPECT_FALSE(window.detailTxt2->activeInHierarchy());
+    window.UIShow(3, 0);  // a watched one, next
+    game().Advance(2.5);
+    EXPECT_FALSE(window.detailTxt1->activeInHierarchy());
+    EXPECT_TRUE(window.detailTxt2->activeInHierarchy());
 }
 
 TEST_F(RewardWindow, AModeOutsideTheTableOpensNothingAndSaysSo) {

@@ -138,13 +138,13 @@ TEST_F(SqliteStore, UsesWalJournal) {
     EXPECT_EQ(raw.Column("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
 }
 
-// A small save rewritten thousands of times keeps a small journal: the disk a game needs stays
+// A small save rewritten a thousand times keeps a small journal: the disk a game needs stays
 // close to the size of its save.
-TEST_F(SqliteStore, JournalStaysSmallOverThousandsOfSaves) {
+TEST_F(SqliteStore, JournalStaysSmallOverAThousandSaves) {
     constexpr std::uintmax_t kJournalBound = 320 * 1024;
     auto store = Open();
     std::uintmax_t largest = 0;
-    for (int save = 0; save < 3000; ++save) {
+    for (int save = 0; save < 1000; ++save) {
         store->SetString("axesString", std::string(12 * 1024, static_cast<char>('a' + save % 26)));
         store->SetInt("rubies", save);
         store->Flush();

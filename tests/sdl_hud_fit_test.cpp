@@ -94,7 +94,10 @@ TEST_F(HudDrawTest, TheHeldAxeShowsOverTheSellButton) {
               static_cast<int>(middle.width * middle.height / 8));
     scene().PointerUp(sell.center());
     game().RunFrames(2);
-    EXPECT_TRUE(Mat(0).IsEmpty()) << "dropped on the sell button, the axe is sold";
+    // The board's best axe asks first; the second tap sells it.
+    EXPECT_FALSE(Mat(0).IsEmpty());
+    ASSERT_TRUE(game().PressOperation("SellGuard.BtnSellConfirm"));
+    EXPECT_TRUE(Mat(0).IsEmpty()) << "dropped on the sell button and confirmed, the axe is sold";
 }
 
 // The most any channel of a pixel of `rect` differs between two frames of the same size.

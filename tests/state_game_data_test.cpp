@@ -448,10 +448,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BoardCase{
             "ShortListsArePadded", 6, "2,1", "0,0,1", {2, 1, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0}, 0},
+        // Mats are never taken away: the lists hold more than the count says, so they decide.
+        BoardCase{"ALongerBoardKeepsItsMats",
+                  4,
+                  "1,2,3,1,2",
+                  "0,0,0,0,0,1",
+                  {1, 2, 3, 1, 2, 0},
+                  {0, 0, 0, 0, 0, 1},
+                  1},
         BoardCase{
-            "ExtraEntriesAreDropped", 4, "1,2,3,1,2", "0,0,0,0,0,1", {1, 2, 3, 1}, {0, 0, 0, 0}, 2},
-        BoardCase{
-            "UnknownLevelsAreCleared", 4, "1,61,-2,2", "0,0,0,99", {1, 0, 0, 2}, {0, 0, 0, 0}, 3},
+            "NegativeLevelsAreCleared", 4, "1,0,-2,2", "0,0,0,-5", {1, 0, 0, 2}, {0, 0, 0, 0}, 2},
         BoardCase{"AMatWithAnAxeAndABoxKeepsTheAxe",
                   4,
                   "1,2,3,0",
@@ -579,15 +585,16 @@ TEST_F(StateGameData, AGiftOnANearlyFullRubyBalanceSavesTheMaximum) {
     EXPECT_EQ(store().GetInt("rubies", -1), std::numeric_limits<std::int32_t>::max() - 7);
 }
 
+// Levels beyond the tables are no repair but a refusal (main_save_start_test.cpp).
 TEST_F(StateGameData, StoredValuesOutOfRangeAreBroughtBackWithALogLine) {
     StartGame([](engine::Preferences& store) {
-        store.SetInt("lastUnlock", 500);
+        store.SetInt("playerLevel", 0);
         store.SetInt("shopBuffLv", 0);
-        store.SetInt("expLevel", 80);
+        store.SetInt("guide", -3);
     });
-    EXPECT_EQ(data().lastUnlock, 60);
+    EXPECT_EQ(data().playerLevel, 1);
     EXPECT_EQ(data().shopBuffLv, 1);
-    EXPECT_EQ(data().expLevel, 59);
+    EXPECT_EQ(data().guide, 0);
     EXPECT_EQ(ErrorLines().size(), 3u);
 }
 

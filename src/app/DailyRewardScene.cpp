@@ -28,6 +28,7 @@ constexpr engine::Vec2 kCellSize{180, 200};
 constexpr engine::Vec2 kCellStep{200, 215};
 constexpr engine::Vec2 kGridCentre{0, 40};
 constexpr engine::Color kClaimedCover{0, 0, 0, 0.45f};
+constexpr float kTodayEdge = 22;
 
 // Seconds of boost for days 1 … 7 and then every further consecutive day.
 const std::vector<int> kRewardSeconds{60, 120, 180, 240, 300, 420, 600, 900};
@@ -39,13 +40,18 @@ std::string DayKey(int day) {
 }
 
 DailyRewardItem& Cell(Scene& scene, GameObject& days, const std::string& name, int place, int day) {
-    engine::Image& back =
-        ui::PictureArea(scene, name, days, "tip_bg",
-                        ui::InGrid(place, kDays, kColumns, kCellStep, kGridCentre), kCellSize);
+    const engine::Vec2 at = ui::InGrid(place, kDays, kColumns, kCellStep, kGridCentre);
+    // Today's frame: a bright edge around the cell, drawn under it.
+    engine::Image& frame = ui::PictureArea(scene, name + "Today", days, "btn_yellow", at,
+                                           {kCellSize.x + kTodayEdge, kCellSize.y + kTodayEdge});
+    frame.type = engine::Image::Type::Sliced;
+    frame.gameObject().SetActive(false);
+    engine::Image& back = ui::PictureArea(scene, name, days, "tip_bg", at, kCellSize);
     back.type = engine::Image::Type::Sliced;
     GameObject& cell = back.gameObject();
     auto& item = cell.AddComponent<DailyRewardItem>();
     item.day = day;
+    item.todayImg = &frame.gameObject();
     ui::LocalizedLabel(scene, name + "Day", cell, DayKey(day > kDays ? kDays : day), {0, 70},
                        {170, 40}, {.fontSize = 28});
     ui::PictureArea(scene, name + "Boost", cell, "speed", {0, 5}, {84, 84});

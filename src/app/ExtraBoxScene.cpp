@@ -94,6 +94,9 @@ void BuildUpgradePanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
         .SetText(">");
     box.axeImage02 = &AxeOnGlow(scene, "axeImage02", panel, {160, 80}, 170);
 
+    box.upgradeWarnTxt = &ui::Label(scene, "upgradeWarnTxt", panel, {0, -50}, {560, 64},
+                                    {.fontSize = 26, .color = theme::kTitleColour});
+    box.upgradeWarnTxt->gameObject().SetActive(false);
     box.rubyBtn = &ui::ButtonArea(scene, "rubyBtn", panel, "btn_green", {0, -140}, {300, 100},
                                   "ExtraBoxManager.LevelUp", [&box] { box.LevelUp(); });
     box.rubyBtn->AddComponent<engine::RightToLeftRow>();

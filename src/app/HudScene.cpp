@@ -19,6 +19,7 @@
 #include "retention/FlyAniManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/PlayerLevel.h"
+#include "screens/SellGuard.h"
 #include "screens/UIManager.h"
 #include "shell/GameSettings.h"
 
@@ -35,6 +36,11 @@ constexpr Vec2 kSideButton{96, 96};
 // Room under each button for a caption of two lines.
 constexpr float kSideButtonStep = 132;
 constexpr int kLeftRows = 4;  // the left column's buttons; the promoted apps' corner comes next
+constexpr Vec2 kBottomRowPosition{0, -340};
+constexpr Vec2 kBottomRowSize{680, 150};
+constexpr float kSellX = 240;  // the sell button in the bottom row
+// The question about selling the best axe stands over the sell button, kept inside the canvas.
+constexpr Vec2 kSellAskPosition{180, 175};
 
 // A small red dot in the top right corner of a button.
 GameObject& NoticeDot(Scene& scene, const std::string& name, GameObject& button) {
@@ -145,10 +151,12 @@ RightButtons BuildRightButtons(Scene& scene, GameObject& hud, MainUIManager& man
     return {column, info};
 }
 
+void BuildSellGuard(Scene& scene, GameObject& hud, MainUIManager& manager);
+
 // The bottom row: the speed button, the Buy button (which the shop button replaces once the
 // board grows) and the sell button that axes are dropped on.
 void BuildBottomButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
-    GameObject& row = ui::Area(scene, "BottomBtns", hud, {0, -340}, {680, 150});
+    GameObject& row = ui::Area(scene, "BottomBtns", hud, kBottomRowPosition, kBottomRowSize);
     manager.BottomBtns = &row;
 
     manager.SpeedBtn =
@@ -182,7 +190,7 @@ void BuildBottomButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
                        {.fontSize = 28});
 
     engine::Image& sell =
-        ui::PictureArea(scene, "DeleteBtn", row, "btn_sell", {240, 0}, {130, 130});
+        ui::PictureArea(scene, "DeleteBtn", row, "btn_sell", {kSellX, 0}, {130, 130});
     manager.DeleteBtn = &sell.gameObject();
     manager.deleteTipImg = &ui::PictureArea(scene, "deleteTipImg", sell.gameObject(),
                                             "sell_highlight", {0, 0}, {150, 150})
@@ -194,6 +202,37 @@ void BuildBottomButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
     // Drops are measured on the board, so the sell button has a board twin placed over it.
     manager.DeleteBtnPos = &scene.CreateObject("DeleteBtnPos");
     manager.DeleteBtnPos->SetActive(false);
+    BuildSellGuard(scene, hud, manager);
+}
+
+// Over the sell button: what a sale pays while an axe is held there, and the question that a
+// drop of the board's best axe asks (a tap on it sells). They stand on a twin of the bottom row,
+// moved with it, so that the board is not kept clear of bubbles that come and go.
+void BuildSellGuard(Scene& scene, GameObject& hud, MainUIManager& manager) {
+    GameObject& row = ui::Area(scene, "SellGuard", hud, kBottomRowPosition, kBottomRowSize);
+    manager.SellGuardRow = &row;
+    auto& guard = row.AddComponent<SellGuard>();
+    engine::Image& price =
+        ui::PictureArea(scene, "priceBubble", row, "tip_bg", {kSellX, 115}, {190, 64});
+    price.type = engine::Image::Type::Sliced;
+    guard.priceBubble = &price.gameObject();
+    ui::PictureArea(scene, "priceCoin", price.gameObject(), "coin", {-62, 0}, {44, 44});
+    guard.priceTxt = &ui::Label(scene, "priceTxt", price.gameObject(), {22, 0}, {130, 52},
+                                {.fontSize = 34, .color = theme::kGold});
+    guard.priceBubble->SetActive(false);
+
+    GameObject& ask =
+        ui::ButtonArea(scene, "sellConfirmBtn", row, "tip_bg", kSellAskPosition, {320, 150},
+                       "SellGuard.BtnSellConfirm", [&guard] { guard.BtnSellConfirm(); });
+    if (auto* picture = ask.GetComponent<engine::Image>())
+        picture->type = engine::Image::Type::Sliced;
+    ui::LocalizedLabel(scene, "sellConfirmTxt", ask, "TxtSellConfirm", {0, 30}, {296, 76},
+                       {.fontSize = 28});
+    ui::PictureArea(scene, "sellConfirmCoin", ask, "coin", {-50, -42}, {44, 44});
+    guard.confirmPriceTxt = &ui::Label(scene, "confirmPriceTxt", ask, {30, -42}, {150, 48},
+                                       {.fontSize = 32, .color = theme::kGold});
+    guard.sellConfirmBtn = &ask;
+    ask.SetActive(false);
 }
 
 }  // namespace

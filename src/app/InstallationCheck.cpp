@@ -1,8 +1,11 @@
 #include "app/InstallationCheck.h"
 
+#include "app/DataDirectory.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/Resources.h"
 #include "state/EconomyTables.h"
+#include "state/SaveTableFit.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -11,10 +14,28 @@ std::optional<std::string> FindInstallationFault(const CommandLine& commandLine)
         return std::nullopt;
     engine::RecordingLog quiet;  // the fault's own message says all the player needs
     const engine::Resources resources(engine::Resources::FindDefaultRoot(), quiet);
-    const auto fault = CheckEconomyTables(resources);
-    if (!fault) return std::nullopt;
-    return "The game's data is damaged: " + fault->Message() + " (in " + resources.root().string() +
-           "). The save was not touched; reinstalling the game mends it.";
+    if (const auto fault = CheckEconomyTables(resources))
+        return "The game's data is damaged: " + fault->Message() + " (in " +
+               resources.root().string() +
+               "). The save was not touched; reinstalling the game mends it.";
+    // An import checks the save it brings; a game the save in its data folder, only read here.
+    if (commandLine.mode == RunMode::ImportSave) return std::nullopt;
+    const std::filesystem::path dataDir = DataDirectoryFor(commandLine.dataDir);
+    if (dataDir.empty()) return std::nullopt;
+    return FindSaveTableFault(
+        *engine::ReadSqlitePreferences(SaveDatabasePath(dataDir).string(), quiet).keys);
+}
+
+std::optional<std::string> FindSaveTableFault(const engine::Preferences& save) {
+    engine::RecordingLog quiet;
+    const engine::Resources resources(engine::Resources::FindDefaultRoot(), quiet);
+    const auto axes = resources.LoadText(kAxeTablePath);
+    const std::size_t levels = axes ? ParseAxeTable(*axes, kAxeTablePath).rows.size() : 0;
+    const auto shortfall = SaveTableShortfall(save, levels);
+    if (!shortfall) return std::nullopt;
+    return "The game's data cannot hold the save: " + std::string(kAxeTablePath) + " (in " +
+           resources.root().string() + "): " + *shortfall +
+           ". The save was not touched; the game it was played with reads it.";
 }
 
 }  // namespace Quillmoor::Zarvok

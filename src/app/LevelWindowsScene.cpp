@@ -8,6 +8,7 @@
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
 #include "platform/RightToLeftRow.h"
+#include "platform/RowLayout.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "screens/LevelUpBonus.h"
@@ -23,10 +24,9 @@ using engine::Scene;
 constexpr const char* kMatPicture = "pictures/board/mat_normal.png";
 
 // One gift line: its picture over its amount, hidden until the show reveals it.
-GameObject& GiftLine(Scene& scene, const std::string& name, GameObject& panel, int column,
+GameObject& GiftLine(Scene& scene, const std::string& name, GameObject& lines,
                      const std::string& picturePath, engine::Text*& amount) {
-    GameObject& line =
-        ui::Area(scene, name, panel, ui::InRow(column, 3, 190, {0, -90}), {170, 150});
+    GameObject& line = ui::Area(scene, name, lines, {0, 0}, {170, 150});
     ui::ImageArea(scene, name + "Img", line, picturePath, {0, 25}, {90, 90});
     amount = &ui::NumberLabel(scene, name + "Txt", line, {0, -50}, {170, 44}, theme::kPanelText);
     line.SetActive(false);
@@ -57,12 +57,15 @@ void BuildGiftWindow(Scene& scene) {
                        theme::kPanelText);
 
     engine::Text* extraMat = nullptr;
-    gift.matsItem = &GiftLine(scene, "LevelUpMats", frame, 0, kMatPicture, extraMat);
+    // The shown lines stand centred side by side: a gift without a mat leaves no gap.
+    GameObject& lines = ui::Area(scene, "LevelUpGiftLines", frame, {0, -90}, {570, 150});
+    lines.AddComponent<engine::RowLayout>().spacing = 190;
+    gift.matsItem = &GiftLine(scene, "LevelUpMats", lines, kMatPicture, extraMat);
     extraMat->SetText("+1");  // a gift brings one mat, whatever its number
     gift.rubiesItem =
-        &GiftLine(scene, "LevelUpRubies", frame, 1, ui::PicturePath("ruby"), gift.rubiesTxt);
+        &GiftLine(scene, "LevelUpRubies", lines, ui::PicturePath("ruby"), gift.rubiesTxt);
     gift.coinsItem =
-        &GiftLine(scene, "LevelUpCoins", frame, 2, ui::PicturePath("coin"), gift.coinsTxt);
+        &GiftLine(scene, "LevelUpCoins", lines, ui::PicturePath("coin"), gift.coinsTxt);
 
     gift.closeBtn = &ui::CaptionedButton(
         scene, frame, {.name = "ClaimBtn", .position = {0, -280}, .captionKey = "BtnClaim"},

@@ -42,10 +42,12 @@ void BuildOfflineWindow(Scene& scene, const Plus::GameSettings& settings) {
     offline.offlineEarningRate = settings.offlineEarnings.offlineEarningRate;
     offline.DoubleCost = settings.offlineEarnings.DoubleCost;
     GameObject& panel = built.parts.panel;
-    ui::LocalizedLabel(scene, "OfflineTitle", panel, "TitleOffline", {0, 266}, {490, 80},
+    ui::LocalizedLabel(scene, "OfflineTitle", panel, "TitleOffline", {0, 266}, {490, 70},
                        theme::kWindowTitle);
-    ui::PictureArea(scene, "OfflineGlow", panel, "glow", {0, 130}, {260, 260});
-    ui::PictureArea(scene, "OfflineCoin", panel, "coin", {0, 130}, {150, 150});
+    offline.awayTxt = &ui::Label(scene, "awayTxt", panel, {0, 204}, {500, 40},
+                                 {.fontSize = 30, .color = theme::kInk});
+    ui::PictureArea(scene, "OfflineGlow", panel, "glow", {0, 110}, {230, 230});
+    ui::PictureArea(scene, "OfflineCoin", panel, "coin", {0, 110}, {130, 130});
     offline.valueTxt = &ui::NumberLabel(scene, "valueTxt", panel, {0, -5}, {480, 84},
                                         {.fontSize = 64, .color = theme::kInk});
 

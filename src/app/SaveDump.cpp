@@ -5,6 +5,7 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <system_error>
 
 namespace Quillmoor::Zarvok {
@@ -31,6 +32,15 @@ std::optional<engine::Preferences::Entry> EntryOf(const std::string& key,
     return entry;
 }
 
+// A value for a message: a list or an object is named, never written out (one nested thousands
+// deep would take the whole stack to write).
+std::string Describe(const nlohmann::json& value) {
+    constexpr std::size_t kShown = 40;
+    if (value.is_object()) return "an object";
+    if (value.is_array()) return "a list";
+    return value.dump().substr(0, kShown);
+}
+
 }  // namespace
 
 std::string DumpSaveAsJson(const engine::Preferences& prefs) {
@@ -47,9 +57,23 @@ std::string DumpSaveAsJson(const engine::Preferences& prefs) {
 
 std::optional<std::vector<engine::Preferences::Entry>> ParseSaveJson(std::string_view text,
                                                                      std::string& error) {
-    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    // A key given twice is no save the game wrote: which of the two was meant is unknown.
+    std::set<std::string, std::less<>> keys;
+    std::string twice;
+    const nlohmann::json::parser_callback_t noteKeys =
+        [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+            if (event == nlohmann::json::parse_event_t::key && depth == 1 && twice.empty() &&
+                !keys.insert(parsed.get<std::string>()).second)
+                twice = parsed.get<std::string>();
+            return true;
+        };
+    const auto json = nlohmann::json::parse(text, noteKeys, /*allow_exceptions=*/false);
     if (json.is_discarded()) {
         error = "not JSON text";
+        return std::nullopt;
+    }
+    if (!twice.empty()) {
+        error = "the key \"" + twice + "\" is given twice";
         return std::nullopt;
     }
     if (!json.is_object()) {
@@ -60,7 +84,7 @@ std::optional<std::vector<engine::Preferences::Entry>> ParseSaveJson(std::string
     for (const auto& [key, value] : json.items()) {
         auto entry = EntryOf(key, value);
         if (!entry) {
-            error = "the value of \"" + key + "\" is " + value.dump().substr(0, 40) +
+            error = "the value of \"" + key + "\" is " + Describe(value) +
                     ", neither a whole number within 32 bits nor a string";
             return std::nullopt;
         }

@@ -8,8 +8,10 @@
 #include <system_error>
 
 #include "app/DataDirectory.h"
+#include "app/InstallationCheck.h"
 #include "app/MainScene.h"
 #include "app/SaveDump.h"
+#include "platform/Analytics.h"
 #include "platform/HeadlessGame.h"
 #include "platform/Log.h"
 #include "platform/PreferenceEntries.h"
@@ -60,6 +62,8 @@ std::optional<Entries> ReadSaveFile(const fs::path& file, engine::Log& log) {
         return refuse(
             "not a Zarvok save: it holds none of the game's keys (such as \"matCount\", "
             "\"axesString\" or \"coins\")");
+    if (auto fault = FindSaveTableFault(*engine::MemoryPreferencesHolding(*entries)))
+        return refuse(*fault);
     return entries;
 }
 
@@ -96,13 +100,25 @@ void Replace(engine::Preferences& prefs, const Entries& entries) {
     prefs.Flush();
 }
 
+// An import is no session of play: its analytics check is never answered, so analytics stay
+// closed, make no user id and have nothing to say among the corrections of the save.
+class UnheardAnalytics final : public engine::Analytics {
+public:
+    void CheckAndFixDependencies(std::function<void(engine::AnalyticsDependency)>) override {}
+    void SetAnalyticsCollectionEnabled(bool) override {}
+    void SetUserProperty(std::string_view, std::string_view) override {}
+    void SetUserId(std::string_view) override {}
+    void LogEvent(std::string_view, std::string_view, double) override {}
+};
+
 }  // namespace
 
 LoadedSave LoadThroughGame(const Entries& entries, double now) {
     engine::HeadlessOptions options;
     options.startTime = LeavingTimeOr(entries, now);
-    engine::HeadlessGame game(MainSceneBuilder({}), engine::MemoryPreferencesHolding(entries),
-                              options);
+    UnheardAnalytics analytics;
+    engine::HeadlessGame game(MainSceneBuilder({.analytics = &analytics}),
+                              engine::MemoryPreferencesHolding(entries), options);
     game.RunFrames(1);
     game.Quit();
     return {game.prefs().AllEntries(), game.log().errors()};

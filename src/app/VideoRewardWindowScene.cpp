@@ -1,5 +1,6 @@
-// The video reward window: over a dark backdrop, without a panel, the reward's icon in its frame
-// on a glow, its count under it, then the first line, the title above and the second line below.
+// The video reward window: over a dark backdrop, without a panel, the title, the first line ("you
+// received"), the reward's icon in its frame on a glow, its count, then the second line. The icons
+// that fly burst from the reward's picture, which the lines keep clear of.
 // Every part starts hidden; the window shows what its mode needs.
 #include <string>
 
@@ -17,7 +18,7 @@ namespace {
 using engine::GameObject;
 using engine::Scene;
 
-constexpr engine::Vec2 kIconCentre{0, 110};
+constexpr engine::Vec2 kIconCentre{0, 60};
 constexpr engine::Vec2 kIconSize{150, 150};
 
 GameObject& Icon(Scene& scene, const std::string& name, GameObject& frame,
@@ -43,16 +44,16 @@ void BuildVideoRewardWindow(Scene& scene) {
     window.rubyIcon = &Icon(scene, "rubyIcon", *window.rewardImg, "ruby");
     window.pointIcon = &Icon(scene, "pointIcon", *window.rewardImg, "star");
     window.rewardCountTxt =
-        &ui::Label(scene, "rewardCountTxt", panel, {0, -50}, {560, 80}, theme::kBigNumber);
-    window.title = &ui::LocalizedLabel(scene, "title", panel, "TitleGetVideoRewardAnime", {0, 320},
+        &ui::Label(scene, "rewardCountTxt", panel, {0, -145}, {560, 80}, theme::kBigNumber);
+    window.title = &ui::LocalizedLabel(scene, "title", panel, "TitleGetVideoRewardAnime", {0, 335},
                                        {600, 90}, {.fontSize = 60, .color = theme::kGold})
                         .gameObject();
     window.detailTxt1 =
-        &ui::LocalizedLabel(scene, "detailTxt1", panel, "TxtGetVideoRewardAnimeDetail1", {0, -150},
+        &ui::LocalizedLabel(scene, "detailTxt1", panel, "TxtGetVideoRewardAnimeDetail1", {0, 255},
                             {600, 60}, theme::kSubTitle)
              .gameObject();
     window.detailTxt2 =
-        &ui::LocalizedLabel(scene, "detailTxt2", panel, "TxtGetVideoRewardAnimeDetail2", {0, -230},
+        &ui::LocalizedLabel(scene, "detailTxt2", panel, "TxtGetVideoRewardAnimeDetail2", {0, -240},
                             {600, 60}, theme::kSubTitle)
              .gameObject();
     for (GameObject* part : {window.lightImg, window.rewardImg, window.title, window.detailTxt1,

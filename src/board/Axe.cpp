@@ -18,6 +18,7 @@
 #include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/PlayerLevel.h"
+#include "screens/SellGuard.h"
 #include "screens/UIManager.h"
 #include "state/ConfigManager.h"
 #include "state/EconomyRules.h"
@@ -214,6 +215,8 @@ bool Axe::NearSellMarker() const {
 
 void Axe::OnPointerDrag(engine::Vec3 world) {
     if (merging_ || BoardBlocked()) return;
+    // Picking up an axe answers an open question about selling the best one: not that one.
+    if (!dragged_ && SellGuard::instance) SellGuard::instance->Withdraw();
     dragged_ = true;
     StopAnimations();
     if (AxeMatsManager::instance) AxeMatsManager::instance->SetMergeBG(level);
@@ -224,11 +227,18 @@ void Axe::OnPointerDrag(engine::Vec3 world) {
     }
     gameObject().SetPosition(point);
     if (auto* picture = Picture()) picture->sortingOrder = kDragOrder;
+    const bool overSell = NearSellMarker();
     if (MainUIManager* ui = MainUIManager::instance) {
-        if (NearSellMarker())
+        if (overSell)
             ui->ShowDeleteImgTip();
         else
             ui->HideDeleteImgTip();
+    }
+    if (SellGuard* guard = SellGuard::instance) {
+        if (overSell)
+            guard->ShowPrice(SaleValue());
+        else
+            guard->HidePrice();
     }
 }
 
@@ -257,7 +267,14 @@ void Axe::Release() {
     if (!nearMat || nearMat == usingMat) {
         if (NearSellMarker()) {
             if (usingMat) usingMat->SetNormalBG();
-            SellAxe();
+            // The board's single best axe is only sold on a second tap, asked for by the guard.
+            if (SellGuard::instance && SellGuard::instance->AskFirst(*this)) {
+                SellGuard::instance->HidePrice();
+                if (MainUIManager::instance) MainUIManager::instance->HideDeleteImgTip();
+                BackToZero();
+            } else {
+                SellAxe();
+            }
         } else {
             BackToZero();
         }
@@ -382,12 +399,18 @@ void Axe::FinishMerge(AxeMat& target, engine::Vec3 burstPosition) {
     ResetEarningSpeedText();
 }
 
+double Axe::SaleValue() const {
+    const GameDataManager* data = GameDataManager::instance;
+    const std::size_t index = static_cast<std::size_t>(level - 1);
+    if (data == nullptr || level < 1 || index >= data->coinsPriceList.size()) return 0;
+    return SellRefund(data->coinsPriceList[index]);
+}
+
 void Axe::SellAxe() {
     if (Sound()) Sound()->PlayGetCoinSound();
     if (GameDataManager* data = GameDataManager::instance) {
-        const std::size_t index = static_cast<std::size_t>(level - 1);
-        if (level >= 1 && index < data->coinsPriceList.size())
-            data->AddCoins(SellRefund(data->coinsPriceList[index]));
+        if (level >= 1 && static_cast<std::size_t>(level - 1) < data->coinsPriceList.size())
+            data->AddCoins(SaleValue());
         else
             scene().log().Error("Axe: no coin price for level " + std::to_string(level) +
                                 "; sold for nothing");
@@ -395,6 +418,14 @@ void Axe::SellAxe() {
     if (FlyAniManager::instance) FlyAniManager::instance->CreateItem(4, 5);
     Park(gameObject());
     if (MainUIManager::instance) MainUIManager::instance->HideDeleteImgTip();
+    if (SellGuard::instance) SellGuard::instance->HidePrice();
+}
+
+void Axe::SellNow() {
+    if (usingMat) usingMat->SetNormalBG();
+    SellAxe();
+    ResetEarningSpeedText();
+    SaveBoard();
 }
 
 }  // namespace Quillmoor::Zarvok

@@ -44,6 +44,10 @@ public:
     void StopPS();
     // True from the drop of a merge until this axe is parked: it takes no further drops.
     bool merging() const { return merging_; }
+    // What selling it pays: half its level's current coin price.
+    double SaleValue() const;
+    // Sells it as a drop on the sell button does, and saves the board.
+    void SellNow();
 
     // Index into `lightcolor` for a level, given how many colours there are.
     static int LightColorBand(int level, int colourCount);

@@ -15,18 +15,17 @@ DataFolderLock::Outcome DataFolderLock::Take(const std::filesystem::path& folder
                                              std::string& error) {
     std::error_code made;
     std::filesystem::create_directories(folder, made);
-    const std::filesystem::path file = folder / kFileName;
     // Close-on-exec: a program the game starts must not keep the folder locked after it quits.
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        error = "cannot open \"" + file.string() + "\": " + std::strerror(errno);
+        error = "cannot open \"" + folder.string() + "\": " + std::strerror(errno);
         return Outcome::kUnavailable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int cause = errno;
         ::close(fd);
         if (cause == EWOULDBLOCK) return Outcome::kHeldByAnother;
-        error = "cannot lock \"" + file.string() + "\": " + std::strerror(cause);
+        error = "cannot lock \"" + folder.string() + "\": " + std::strerror(cause);
         return Outcome::kUnavailable;
     }
     lock.emplace(DataFolderLock(fd));

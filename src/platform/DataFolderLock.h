@@ -1,7 +1,8 @@
 #pragma once
-// One game per data folder: an advisory lock (flock) on a file in the folder, held for the life
-// of the game. The kernel drops it when the process ends in any way, so a killed game never
-// leaves a stale lock behind.
+// One game per data folder: an advisory lock (flock) on the folder itself, held for the life of
+// the game. Nothing inside the folder can be deleted or replaced to let a second game in (a lock
+// on a file there would be lost with the file), and the kernel drops the lock when the process
+// ends in any way, so a killed game never leaves a stale lock behind.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,11 +11,9 @@ namespace engine {
 
 class DataFolderLock {
 public:
-    static constexpr const char* kFileName = "zarvok.lock";
-
     enum class Outcome { kTaken, kHeldByAnother, kUnavailable };
-    // Creates the folder if needed and takes its lock. kUnavailable (the folder or the lock file
-    // cannot be made, `error` says why) leaves the caller to play on unguarded.
+    // Creates the folder if needed and takes its lock. kUnavailable (the folder cannot be made or
+    // locked, `error` says why) leaves the caller to play on unguarded.
     static Outcome Take(const std::filesystem::path& folder, std::optional<DataFolderLock>& lock,
                         std::string& error);
 

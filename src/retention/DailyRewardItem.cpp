@@ -38,6 +38,8 @@ void DailyRewardItem::SetCellInfo(int index) {
     const bool claimed = streak != 0 && index < streak;
     engine::SetShown(coverImg, claimed);
     engine::SetShown(getedImg, claimed);
+    // Today's cell: the one the streak's next claim pays (the eighth once seven are claimed).
+    engine::SetShown(todayImg, index == streak);
 }
 
 void DailyRewardItem::HideCover() {

@@ -16,6 +16,7 @@ public:
     engine::Text* rewardTxt = nullptr;
     engine::GameObject* getedImg = nullptr;  // the tick of a claimed day
     engine::GameObject* coverImg = nullptr;  // the dimming cover of a claimed day
+    engine::GameObject* todayImg = nullptr;  // the frame of the day a claim today pays
     int day = 0;                             // the day number the analytics event names
 
     int rewardItemID = 0;

@@ -8,6 +8,7 @@
 #include "board/GameObjectManager.h"
 #include "board/HomeController.h"
 #include "platform/GameObject.h"
+#include "platform/LocalizedText.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
@@ -20,6 +21,7 @@
 #include "screens/Popups.h"
 #include "screens/UiBoardPoint.h"
 #include "shell/ADManager.h"
+#include "shell/TextKeys.h"
 #include "state/ConfigManager.h"
 #include "state/GameDataManager.h"
 
@@ -132,6 +134,12 @@ void ExtraBoxManager::ResetProgress() {
     engine::SetShown(progressImg, bar > 0);
     engine::SetShown(RewardBtn, full);
     engine::SetShown(RewardVedioBtn, !full);
+    if (upgradeWarnTxt != nullptr) {
+        // Rewritten by a change of language too.
+        engine::ShowLocalized(*upgradeWarnTxt, "TxtExtraBoxUpgradeEmpties",
+                              {std::to_string(shownHave)});
+        upgradeWarnTxt->gameObject().SetActive(shownHave > 0);
+    }
     if (MainUIManager::instance != nullptr)
         engine::SetShown(MainUIManager::instance->ExtraBoxTipsImg, full);
 }

@@ -30,8 +30,9 @@ public:
     engine::GameObject* RewardVedioBtn = nullptr;  // fill by video, shown when not full
     engine::GameObject* rubyBtn = nullptr;         // the upgrade's pay control
     engine::Text* upGradeCostTxt = nullptr;
-    engine::Image* axeImage = nullptr;    // the chest's axe on the main panel
-    engine::Image* axeImage01 = nullptr;  // the current and the next axe on the upgrade panel
+    engine::Text* upgradeWarnTxt = nullptr;  // upgrading loses the points the chest holds
+    engine::Image* axeImage = nullptr;       // the chest's axe on the main panel
+    engine::Image* axeImage01 = nullptr;     // the current and the next axe on the upgrade panel
     engine::Image* axeImage02 = nullptr;
     engine::Slider* mainSlider = nullptr;
     engine::GameObject* progressImg = nullptr;  // the bar's fill picture

@@ -37,7 +37,15 @@ void PlayCoinSound() {
 }  // namespace
 
 void FlyAniManager::CreateItem(int itemType, int aniCount) {
-    start = BoardPoint(startPos);
+    Burst(itemType, aniCount, BoardPoint(startPos));
+}
+
+void FlyAniManager::CreateItemFrom(int itemType, int aniCount, const engine::GameObject& from) {
+    Burst(itemType, aniCount, BoardPoint(&from));
+}
+
+void FlyAniManager::Burst(int itemType, int aniCount, engine::Vec2 from) {
+    start = from;
     SpawnType = itemType;
     count = aniCount;
     switch (itemType) {

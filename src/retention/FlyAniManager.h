@@ -38,9 +38,12 @@ public:
 
     // Item types: 0 coin, 1 speed boost, 2 ruby, 3 star, 4 coin from the sell button.
     void CreateItem(int itemType, int aniCount);
+    // The same burst from `from` (a picture of the reward) instead of the usual start.
+    void CreateItemFrom(int itemType, int aniCount, const engine::GameObject& from);
     engine::GameObject* GetAniObj();
 
 private:
+    void Burst(int itemType, int aniCount, engine::Vec2 from);
     engine::Routine SpwanFlyAni();
     void ShowPicture(engine::GameObject& icon, int type) const;
 };

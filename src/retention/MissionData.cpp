@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Preferences.h"
+#include "state/StoredKeyRules.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -42,7 +43,7 @@ void MissionData::SetBalance(engine::Preferences& prefs, int index, int value) {
 }
 
 void MissionData::CreditBalance(engine::Preferences& prefs, int index, int value) {
-    SetBalance(prefs, index, GetBalance(prefs, index) + value);
+    CreditStoredInt(prefs, Key(kBalance, index), value);
 }
 
 int MissionData::GetLevel(const engine::Preferences& prefs, int index) {
@@ -54,7 +55,7 @@ void MissionData::SetLevel(engine::Preferences& prefs, int index, int value) {
 }
 
 void MissionData::CreditLevel(engine::Preferences& prefs, int index, int value) {
-    SetLevel(prefs, index, GetLevel(prefs, index) + value);
+    CreditStoredInt(prefs, Key(kLevel, index), value);
 }
 
 int MissionData::GetRewardLevel(const engine::Preferences& prefs, int index) {
@@ -66,7 +67,7 @@ void MissionData::SetRewardLevel(engine::Preferences& prefs, int index, int valu
 }
 
 void MissionData::CreditRewardLevel(engine::Preferences& prefs, int index, int value) {
-    SetRewardLevel(prefs, index, GetRewardLevel(prefs, index) + value);
+    CreditStoredInt(prefs, Key(kRewardLevel, index), value);
 }
 
 }  // namespace Quillmoor::Zarvok

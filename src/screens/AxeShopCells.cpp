@@ -8,6 +8,7 @@
 #include "screens/MainUIManager.h"
 #include "screens/UiBoardPoint.h"
 #include "shell/TextKeys.h"
+#include "state/ConfigManager.h"
 #include "state/EconomyRules.h"
 #include "state/GameDataManager.h"
 
@@ -52,8 +53,14 @@ void AxeShopCell::UpdateAxeCell(bool visible) {
     }
     if (lockObj) lockObj->SetActive(!visible);
     if (lockTxt) {
+        // The last rows open at levels past the table's end: they show the lock alone.
         const int opensAt = AxeShopManager::LevelThatOffers(index);
-        lockTxt->SetText(Plus::LocalizedFormat("TxtRowLocked", {std::to_string(opensAt)}));
+        const bool reachable =
+            ConfigManager::instance == nullptr ||
+            opensAt <= static_cast<int>(ConfigManager::instance->axeDataList.size());
+        lockTxt->SetText(
+            reachable ? Plus::LocalizedFormat("TxtRowLocked", {std::to_string(opensAt)}) : "");
+        lockTxt->gameObject().SetActive(!visible && reachable);
     }
     if (buyBtn) {
         if (auto* picture = buyBtn->GetComponent<engine::Image>())

@@ -108,6 +108,7 @@ void BounsManager::RubyDoubleBtn() {
     if (data.rubies < cost) return;
     data.RemoveRubies(cost);
     DoubleValue();
+    if (GetVideoRewardAnime::instance) GetVideoRewardAnime::instance->PaidWithRubies();
     if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(1);
     if (BtnCost && GameObjectManager::instance) {
         const engine::Vec3 at = BoardPointOf(*BtnCost);

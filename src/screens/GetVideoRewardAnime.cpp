@@ -76,6 +76,7 @@ void GetVideoRewardAnime::UIShow(int Num, int PuzzleID) {
         return;
     }
     VideoMode = Num;
+    byVideo_ = true;
     const ModeLook& look = kModeLooks[static_cast<std::size_t>(Num)];
     engine::GameObject* const icons[] = {coinIcon, speedIcon, rubyIcon, pointIcon};
     // A second opening while one runs starts over: its steps replace the first one's.
@@ -143,8 +144,16 @@ void GetVideoRewardAnime::PlayTitle() {
 // 1.85 s: the early icons fly, the first line gives way to the second; 3.3 s: the close.
 void GetVideoRewardAnime::PlayFarewell() {
     Fly(true);
-    engine::SetShown(detailTxt1, false);
     SoundManager::ButtonClick();
+    if (!byVideo_) {
+        engine::SetShown(detailTxt2, false);
+        if (!detailTxt1) return Close();
+        tween::ScaleTo(*detailTxt1, {1, 1, 1}, 3 * kStep).Delay(kLastPause).OnComplete([this] {
+            Close();
+        });
+        return;
+    }
+    engine::SetShown(detailTxt1, false);
     if (!detailTxt2) return Close();
     SetScale(detailTxt2, {1, 1, 1});
     tween::ScaleTo(*detailTxt2, {kSecondLinePop, kSecondLinePop, 1}, kStep)
@@ -159,7 +168,11 @@ void GetVideoRewardAnime::PlayFarewell() {
 
 void GetVideoRewardAnime::Fly(bool early) {
     const ModeLook& look = kModeLooks[static_cast<std::size_t>(VideoMode)];
-    if (look.fliesEarly == early && FlyAniManager::instance)
+    if (look.fliesEarly != early || FlyAniManager::instance == nullptr) return;
+    // From the reward's picture, which the lines stand clear of.
+    if (early && rewardImg)
+        FlyAniManager::instance->CreateItemFrom(look.flyType, look.flyCount, *rewardImg);
+    else
         FlyAniManager::instance->CreateItem(look.flyType, look.flyCount);
 }
 

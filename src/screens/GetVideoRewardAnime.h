@@ -37,6 +37,9 @@ public:
 
     // `Num` the mode; `PuzzleID` the count of mode 2 (the boost's seconds), otherwise unused.
     void UIShow(int Num, int PuzzleID);
+    // The reward on show was paid with rubies, not watched for: the window thanks nobody for a
+    // video and keeps saying what was received until it closes.
+    void PaidWithRubies() { byVideo_ = false; }
 
     static constexpr int kModes = 6;
     static constexpr int kFreeRubies = 5;
@@ -44,6 +47,7 @@ public:
     static constexpr float kEarlyFlightSeconds = 1.85f;
 
 private:
+    bool byVideo_ = true;
     void PlayIcon();
     void PlayDetails();
     void PlayTitle();

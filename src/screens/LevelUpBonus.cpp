@@ -97,6 +97,8 @@ void LevelUpBonus::ShowGiftLines() {
 // claimed one still owes its gift. A save from before this record owes nothing.
 engine::Routine LevelUpBonus::IEOfferUnclaimedGift() {
     co_await engine::NextFrame{};  // the saved game is loaded in the first frame
+    // A save that was not loaded has no level to record a claim for: it stays as it is.
+    if (!GameDataManager::instance->Loaded()) co_return;
     engine::Preferences& store = *scene().services().prefs;
     const int level = GameDataManager::instance->playerLevel;
     if (!store.HasKey(kClaimedKey)) {

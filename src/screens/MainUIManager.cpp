@@ -114,6 +114,7 @@ void MainUIManager::SetUIPosition(float threshold, engine::Vec3 balancePos,
     SetAnchored(BalanceUI, balancePos);
     SetAnchored(LeftBtns, leftBtnsPos);
     SetAnchored(BottomBtns, bottomBtnsPos);
+    SetAnchored(SellGuardRow, bottomBtnsPos);
 }
 
 void MainUIManager::BtnCtrl() {

@@ -34,6 +34,7 @@ public:
     engine::GameObject* BalanceUI = nullptr;
     engine::GameObject* LeftBtns = nullptr;
     engine::GameObject* BottomBtns = nullptr;
+    engine::GameObject* SellGuardRow = nullptr;   // the sell button's bubbles, over the bottom row
     engine::GameObject* SpeedBtnImage = nullptr;  // the speed button's idle picture
     engine::GameObject* ShopBtnImage = nullptr;   // pulses to draw attention
     engine::GameObject* MissionTipsImg = nullptr;

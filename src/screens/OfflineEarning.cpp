@@ -1,6 +1,8 @@
 #include "screens/OfflineEarning.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "board/AxeMatsManager.h"
 #include "platform/GameObject.h"
@@ -14,6 +16,7 @@
 #include "screens/PlayerLevel.h"
 #include "screens/Popups.h"
 #include "shell/ADManager.h"
+#include "shell/TextKeys.h"
 #include "state/GameDataManager.h"
 #include "state/NumberText.h"
 
@@ -46,10 +49,19 @@ void OfflineEarning::Awake() {
 
 bool OfflineEarning::IsOpen() const { return UIObj && UIObj->activeInHierarchy(); }
 
+std::string OfflineEarning::AwayText(double seconds) {
+    const long long whole = seconds > 0 ? static_cast<long long>(seconds) : 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
+                  whole % 60);
+    return text;
+}
+
 void OfflineEarning::ShowEarnedCoins(double time) {
     UIShow();
     value = OfferFor(AxeMatsManager::instance->earningPerSec, time, offlineEarningRate);
     if (valueTxt) valueTxt->SetText(FormatNumber(value));
+    if (awayTxt) awayTxt->SetText(Plus::LocalizedFormat("TxtAwayFor", {AwayText(time)}));
     SetRawardVideoBtns();
 }
 
@@ -87,6 +99,7 @@ void OfflineEarning::BtnRubiesDouble() {
     GameDataManager::SaveBatch purchase(data);  // the rubies paid and the coins they bought
     data.RemoveRubies(DoubleCost);
     DoubleCoins();
+    if (GetVideoRewardAnime::instance) GetVideoRewardAnime::instance->PaidWithRubies();
     if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(kDoublePoints);
 }
 

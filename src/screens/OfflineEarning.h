@@ -19,6 +19,7 @@ public:
     engine::GameObject* UIObj = nullptr;
     engine::GameObject* AdBtn = nullptr;  // doubles by video
     engine::Text* valueTxt = nullptr;     // a short-number label
+    engine::Text* awayTxt = nullptr;      // how long the player was away
     double offlineEarningRate = 5;        // percent of the base rate per second away
     int DoubleCost = 5;                   // rubies to double
 
@@ -40,6 +41,8 @@ public:
 
     // The offer for `seconds` away at `earningPerSec`, in whole coins (ties to the even one).
     static double OfferFor(double earningPerSec, double seconds, double ratePercent);
+    // A time away as hours, minutes and seconds ("2:05:09"; hours go past 24).
+    static std::string AwayText(double seconds);
 
     static constexpr int kClaimIcons = 10;
     static constexpr int kDoublePoints = 1;

@@ -18,8 +18,16 @@ public:
     void RequiredReferences(engine::References& refs) const override { refs.Require("sdk", sdk); }
 
     // Sends `eventName` with one parameter of the same name and the value 1.0; a send error is
-    // logged in one word and never passed on.
+    // never passed on. It is logged with its reason, then at most once a minute while sending
+    // keeps failing (a full disk would otherwise give a line for every payout).
     void DataUpload(std::string_view eventName);
+
+    static constexpr double kSecondsBetweenFailureLines = 60;
+
+private:
+    bool failing_ = false;
+    double lastFailureLine_ = 0;
+    int unsent_ = 0;  // events lost since the last failure line
 };
 
 }  // namespace Quillmoor::Plus

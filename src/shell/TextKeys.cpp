@@ -175,6 +175,10 @@ constexpr std::array<std::string_view, kTextKeyCount> kKeys{{
     // What a video closed early and a link no browser took tell the player.
     "TipVideoClosedEarly",
     "TipNoBrowser",
+    // The question before the best axe is sold, the time away, and the chest's upgrade warning.
+    "TxtSellConfirm",
+    "TxtAwayFor",
+    "TxtExtraBoxUpgradeEmpties",
 }};
 
 }  // namespace

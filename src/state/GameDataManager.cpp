@@ -1,7 +1,6 @@
 #include "state/GameDataManager.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -14,8 +13,9 @@
 #include "state/ConfigManager.h"
 #include "state/ListText.h"
 #include "state/NumberText.h"
-#include "state/SaveReader.h"
+#include "state/SaveTableFit.h"
 #include "state/SavedListRepair.h"
+#include "state/StoredKeyRules.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -24,11 +24,7 @@ namespace {
 constexpr double kSecondsPerDay = 86400;
 constexpr std::int32_t kGuideFinished = 5;
 constexpr std::size_t kTutorialMats = 4;
-constexpr std::int32_t kFirstMatCount = 4;  // mats are never taken away, so never fewer
-constexpr std::int32_t kMaxMatCount = 64;   // far beyond any board the layout is made for
 constexpr std::int32_t kMaxDailyRewardCount = 7;
-constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-constexpr const char* kEmptyBoard = "0,0,0,0";
 
 template <class T, class Field>
 std::vector<T> TableColumn(const std::vector<AxeData>& table, Field field) {
@@ -53,23 +49,32 @@ std::string RubiesSpeedDayKey(int month, int day) {
     return std::to_string(month) + std::to_string(day);
 }
 
-// Every saved list is read against the axe table, so without sound tables the saved game is
-// not loaded; as nothing is written before it is, the save stays exactly as it was.
+// Every saved list is read against the axe table, so without sound tables, or with tables too
+// short for the save, the saved game is not loaded; as nothing is written before it is, the save
+// stays exactly as it was. Otherwise every stored key is brought within its rule before any part
+// of the game reads it.
 void GameDataManager::Start() {
     const ConfigManager* config = ConfigManager::instance;
     if (config == nullptr || config->Fault() || config->axeDataList.empty()) {
         SceneLog().Error("The economy tables are missing or faulty; the saved game is not loaded");
         return;
     }
+    if (auto shortfall = SaveTableShortfall(Prefs(), config->axeDataList.size())) {
+        SceneLog().Error("The economy tables cannot hold the saved game (" + *shortfall +
+                         "); the saved game is not loaded");
+        return;
+    }
+    RepairStoredKeys(Prefs(), SceneLog());
     StartCoroutine(IEStartUp());
 }
 
 void GameDataManager::OnApplicationQuit() { SaveData(); }
 
 // Leaving the foreground saves, as a quit does: the app may never come back, and the time away
-// is counted from here when it does.
+// is counted from here when it does. Before the save is loaded there is nothing to save (a
+// window may be hidden while it is being made).
 void GameDataManager::OnApplicationPause(bool paused) {
-    if (!paused) return;
+    if (!paused || !loaded_) return;
     leavingTime = GetCurrentTime();
     SaveData();
 }
@@ -81,49 +86,43 @@ void GameDataManager::ResumeTutorial() {
     if (guide != kGuideFinished && axesList.size() != kTutorialMats) guide = kGuideFinished;
 }
 
+// Every key is within its rule by now (RepairStoredKeys); absent keys take their defaults.
 void GameDataManager::LoadData() {
-    const SaveReader read(Prefs(), SceneLog());
-    const std::int32_t levels = AxeLevelCount();
-    guide = read.IntInRange("guide", 0, 0, kGuideFinished);
-    matCount = read.IntInRange("matCount", kFirstMatCount, kFirstMatCount, kMaxMatCount);
-    rubies = read.IntInRange("rubies", 0, 0, kInt32Max);
-    coins = read.NonNegativeDouble("coins", "5000");
-    total_coins = read.NonNegativeDouble("total_coins", "0");
-    axesString = read.String("axesString", kEmptyBoard);
-    axeBoxString = read.String("axeBoxString", kEmptyBoard);
-    coinsPriceString = read.String("coinsPriceString");
-    rubiesPriceString = read.String("rubiesPriceString");
-    lastUnlock = read.IntInRange("lastUnlock", 1, 1, std::max(levels, 1));
-    shopBuffLv =
-        read.IntInRange("shopBuffLv", 1, 1, static_cast<std::int32_t>(BuffLvEffect.size()));
-    playerLevel = read.IntInRange("playerLevel", 1, 1, kInt32Max);
-    levelExp = read.IntInRange("levelExp", 0, 0, kInt32Max);
-    levelTargetExp = read.IntInRange("levelTargetExp", 10, 1, kInt32Max);
+    const engine::Preferences& prefs = Prefs();
+    guide = StoredInt(prefs, "guide");
+    matCount = StoredInt(prefs, "matCount");
+    rubies = StoredInt(prefs, "rubies");
+    coins = StoredNumber(prefs, "coins");
+    total_coins = StoredNumber(prefs, "total_coins");
+    axesString = StoredText(prefs, "axesString");
+    axeBoxString = StoredText(prefs, "axeBoxString");
+    coinsPriceString = StoredText(prefs, "coinsPriceString");
+    rubiesPriceString = StoredText(prefs, "rubiesPriceString");
+    lastUnlock = StoredInt(prefs, "lastUnlock");
+    shopBuffLv = StoredInt(prefs, "shopBuffLv");
+    playerLevel = StoredInt(prefs, "playerLevel");
+    levelExp = StoredInt(prefs, "levelExp");
+    levelTargetExp = StoredInt(prefs, "levelTargetExp");
     speedUpTime = GetCurrentTime();
-    speedUpSec = read.NonNegativeDouble("speedUpSec", "0");
-    leavingTime = read.Double("leavingTime", "0");
-    extraBoxExpString = read.String("extraBoxExpString");
-    expLevel = read.IntInRange("expLevel", 0, 0, std::max(levels - 1, 0));
-    expHave = read.IntInRange("expHave", 0, 0, kInt32Max);
-    bounsCount = read.IntInRange("bounsCount", 0, 0, kInt32Max);
-    lastDay = read.String("lastDay");
-    rubiesSpeedCount = read.IntInRange("rubiesSpeedCount", 0, 0, kInt32Max);
-    dailyRewardTime = read.String("dailyRewardTime");
-    dailyRewardDate = read.String("dailyRewardDate");
-    if (!dailyRewardDate.empty() && !engine::IsIsoDay(dailyRewardDate)) {
-        SceneLog().Error("dailyRewardDate \"" + dailyRewardDate +
-                         "\" is not a day like 2026-03-05; the last claim's year is forgotten");
-        dailyRewardDate.clear();
-    }
+    speedUpSec = StoredNumber(prefs, "speedUpSec");
+    leavingTime = StoredNumber(prefs, "leavingTime");
+    extraBoxExpString = StoredText(prefs, "extraBoxExpString");
+    expLevel = StoredInt(prefs, "expLevel");
+    expHave = StoredInt(prefs, "expHave");
+    bounsCount = StoredInt(prefs, "bounsCount");
+    lastDay = StoredText(prefs, "lastDay");
+    rubiesSpeedCount = StoredInt(prefs, "rubiesSpeedCount");
+    dailyRewardTime = StoredText(prefs, "dailyRewardTime");
+    dailyRewardDate = StoredText(prefs, "dailyRewardDate");
     // A claim on the eighth day in a row or later stores 8, which loads as 7 by design.
-    dailyRewardCount =
-        std::min(read.IntInRange("dailyRewardCount", 0, 0, kInt32Max), kMaxDailyRewardCount);
+    dailyRewardCount = std::min(StoredInt(prefs, "dailyRewardCount"), kMaxDailyRewardCount);
 }
 
 void GameDataManager::AnalysisAllPlayerData() {
     engine::Log& log = SceneLog();
     axesList = BoardListFromEntries(ParseIntEntries(axesString), "axesString", log);
     axeBoxList = BoardListFromEntries(ParseIntEntries(axeBoxString), "axeBoxString", log);
+    KeepTheSavedMats();
     ReconcileBoardLists(axesList, axeBoxList, static_cast<std::size_t>(matCount), AxeLevelCount(),
                         log);
     const auto& table = AxeTable();
@@ -139,6 +138,19 @@ void GameDataManager::AnalysisAllPlayerData() {
     axesString = JoinList(axesList);
     axeBoxString = JoinList(axeBoxList);
     loaded_ = true;
+}
+
+// Mats are never taken away, so a board saved with more mats than "matCount" says (a count that
+// was damaged, and loaded as its default) keeps all of them; the count is stored again with the
+// next save. A shorter board is only older than its newest mat.
+void GameDataManager::KeepTheSavedMats() {
+    const std::size_t saved = std::max(axesList.size(), axeBoxList.size());
+    const auto largest = static_cast<std::size_t>(RuleOf("matCount").max);
+    if (saved <= static_cast<std::size_t>(matCount) || saved > largest) return;
+    SceneLog().Error("matCount " + FormatNumber(matCount) + " is fewer than the " +
+                     std::to_string(saved) + " mats of the saved board; the board keeps them all");
+    matCount = static_cast<std::int32_t>(saved);
+    Prefs().SetInt("matCount", matCount);
 }
 
 // A board without mats has not been laid out yet (there are always at least four): the lists
@@ -329,7 +341,13 @@ std::int32_t GameDataManager::RubiesSpeedCost() const {
     return RubiesSpeedCostFor(rubiesSpeedCount);
 }
 
+// The board stops at the largest the loader accepts: one mat more would not load again.
 void GameDataManager::AddMat() {
+    if (matCount >= RuleOf("matCount").max) {
+        SceneLog().Error("AddMat: the board already has the most mats there can be (" +
+                         FormatNumber(matCount) + ")");
+        return;
+    }
     matCount += 1;
     SaveMatsData();
 }

@@ -5,10 +5,11 @@
 // demand (a full save is one store transaction) and offers the currency operations every screen
 // uses. Its first-frame routine is the entry into the game's start-up.
 //
-// Bad saved data never stops the game: a value that cannot be what its key holds falls back to
-// the key's default, lists are brought back to one entry per mat or per table row, and each such
-// repair is written to the log naming the key. Nothing is written before the save is loaded, so a
-// game that could not start never replaces the save with defaults.
+// Bad saved data never stops the game: a value that breaks its key's rule (StoredKeyRules.h) is
+// repaired in the store, lists are brought back to one entry per mat or per table row, and each
+// such repair is written to the log naming the key and saved with the next save. Tables too
+// short for the save stop the start instead (SaveTableFit.h). Nothing is written before the save is
+// loaded, so a game that could not start never replaces the save with defaults.
 //
 // Keys that one player action changes together are committed together: the action opens a
 // SaveBatch, and until the outermost batch ends SaveData and the single-key writers only write
@@ -76,6 +77,10 @@ public:
     void OnApplicationQuit() override;
     void OnApplicationPause(bool paused) override;
 
+    // The saved game was loaded (it is not when the tables cannot hold it); until then nothing is
+    // saved.
+    bool Loaded() const { return loaded_; }
+
     // The board reports its mats here once it exists; until then the board lists stay as loaded.
     void SetBoardContents(const BoardContents* board) { boardContents_ = board; }
 
@@ -134,6 +139,7 @@ public:
 private:
     engine::Routine IEStartUp();
     void ResumeTutorial();
+    void KeepTheSavedMats();
     void ReportSpending(std::string_view eventName);
     void RefreshCoins();
     void RefreshRubies();

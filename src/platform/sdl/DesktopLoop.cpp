@@ -79,6 +79,10 @@ int DesktopLoop::Run() {
             const Device* device = scene_.services().device;
             if (device && device->QuitRequested()) return Finish(0);
         }
+        if (!firstFrameRun_ && steps_ > 0) {
+            firstFrameRun_ = true;
+            UpdatePause();  // a window hidden meanwhile pauses now, with the game started
+        }
 
         renderer_.Render(scene_, static_cast<float>(TicksToSeconds(elapsed_ - before)));
         const bool scriptGoesOn = !options_.onFrame || options_.onFrame(scene_, window_.renderer());
@@ -145,7 +149,10 @@ void DesktopLoop::HandleWindow(const SDL_WindowEvent& event) {
     UpdatePause();
 }
 
+// Window systems show, hide and show a window again while it is being made: until the first
+// frame has run, that is no pause (the game has not started, so there is nothing to save).
 void DesktopLoop::UpdatePause() {
+    if (!firstFrameRun_) return;
     const bool pause = minimised_;
     if (pause == paused_) return;
     paused_ = pause;

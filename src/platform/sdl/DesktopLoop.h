@@ -78,6 +78,7 @@ private:
     PointerInput pointer_;
     bool minimised_ = false, paused_ = false;
     bool focused_ = true;  // until the window hears otherwise (drivers without focus never do)
+    bool firstFrameRun_ = false;
     bool redraw_ = false;  // the paused window needs its last frame drawn again
     Uint64 lastCounter_ = 0, pausedAt_ = 0;
     Ticks due_ = 0;      // real time not yet run as steps
