@@ -7,7 +7,7 @@ JOBS      ?= $(shell nproc)
 ARGS      ?=
 CMAKE_GEN := -G Ninja
 
-.PHONY: run test bootstrap configure build game build-asan build-fuzz fuzz format-check bench balance assets clean
+.PHONY: run test package bootstrap configure build game build-asan build-fuzz fuzz format-check bench balance assets clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -30,6 +30,12 @@ test: format-check build build-asan build-fuzz
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS)
+
+# The Debian package, $(BUILD)/zarvok_<version>_<architecture>.deb, made once the installed game
+# has played and its menu entry and metadata have passed their checks.
+package: build
+	ctest --test-dir $(BUILD) --output-on-failure -R '^install/'
+	cd $(BUILD) && cpack -G DEB
 
 # The C++ files changed on this branch follow .clang-format (a check only; see the script).
 format-check: bootstrap

@@ -4,9 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform/Resources.h"
 #include "platform_capture_log.h"
+#include "platform_temp_dir.h"
 
 namespace {
 
@@ -89,5 +93,42 @@ TEST(ResourcesDefaultRoot, PrefersTheEnvironmentThenTheAssetsFolder) {
               fs::weakly_canonical(ZARVOK_SOURCE_ASSETS));
     if (saved) setenv("ZARVOK_ASSETS", previous.c_str(), 1);
 }
+
+// Which assets folder goes with an executable, by the folders standing around it.
+struct LayoutCase {
+    const char* name;
+    std::vector<const char*> folders;  // made under a fresh prefix
+    const char* executableDir;
+    const char* found;  // under the prefix; "" when none goes with it
+    friend void PrintTo(const LayoutCase& layout, std::ostream* out) { *out << layout.name; }
+};
+
+class ResourcesBesideExecutable : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(ResourcesBesideExecutable, FindsTheFolderOfItsLayout) {
+    zarvok_test::TempDir prefix;
+    for (const char* folder : GetParam().folders) fs::create_directories(prefix.path() / folder);
+    const auto found =
+        engine::Resources::FindBesideExecutable(prefix.path() / GetParam().executableDir);
+    if (*GetParam().found == '\0')
+        EXPECT_FALSE(found.has_value()) << *found;
+    else
+        EXPECT_EQ(found, prefix.path() / GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ResourcesBesideExecutable,
+    ::testing::Values(
+        LayoutCase{"Installed", {"bin", "share/zarvok/assets"}, "bin", "share/zarvok/assets"},
+        // An installed game under a prefix that also holds someone else's assets folder.
+        LayoutCase{"InstalledBesideOtherAssets",
+                   {"bin", "assets", "bin/assets", "share/zarvok/assets"},
+                   "bin",
+                   "share/zarvok/assets"},
+        LayoutCase{"InTheBuildFolder", {"build/assets"}, "build", "build/assets"},
+        LayoutCase{"BesideTheBuildFolder", {"build", "assets"}, "build", "assets"},
+        // A game folder without its assets is no installation.
+        LayoutCase{"NoneAround", {"bin", "share/zarvok"}, "bin", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

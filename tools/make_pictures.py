@@ -10,7 +10,9 @@ copied: every shape and gradient is drawn here. The same run gives the same file
 
 This file is the one list of picture names: the scene's resource paths are
 "pictures/" + the paths below. The axe pictures follow the axe table (assets/tables/axes.tsv,
-column 3) when it exists; the language tiles follow the language table of the game's code.
+column 3) when it exists; the language tiles follow the language table of the game's code. The
+desktop's menu icons, the game's icon at the sizes of the icon theme, go to packaging/icons/
+(`--only icons/`), from where the install puts them into share/icons/hicolor/.
 """
 import argparse
 import os
@@ -25,6 +27,8 @@ from pictures.paint import Image  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 OUT = os.path.join(ROOT, "assets", "pictures")
+PACKAGING = os.path.join(ROOT, "packaging")
+DESKTOP_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
 AXE_TABLE = os.path.join(ROOT, "assets", "tables", "axes.tsv")
 LANGUAGE_TABLE = os.path.join(ROOT, "src", "shell", "Language.cpp")
 DEFAULT_AXE_LEVELS = 60
@@ -116,17 +120,21 @@ def main():
     parser.add_argument("--only", default="", help="draw only the paths that start with this")
     args = parser.parse_args()
     drawn = []
-    for rel, draw in catalogue().items():
+    outputs = [(OUT, rel, draw) for rel, draw in catalogue().items()]
+    outputs += [(PACKAGING, f"icons/{side}x{side}.png", lambda side=side: ui.app_icon(side))
+                for side in DESKTOP_ICON_SIZES]
+    for folder, rel, draw in outputs:
         if not rel.startswith(args.only):
             continue
         picture = draw()
-        path = os.path.join(OUT, rel)
+        path = os.path.join(folder, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         picture.save(path, optimize=True)
         drawn.append((rel, picture))
     if args.sheet:
         contact_sheet(drawn, args.sheet)
-    print(f"make_pictures: {len(drawn)} pictures in {os.path.relpath(OUT, ROOT)}/")
+    print(f"make_pictures: {len(drawn)} pictures in {os.path.relpath(OUT, ROOT)}/ and "
+          f"{os.path.relpath(PACKAGING, ROOT)}/icons/")
 
 
 if __name__ == "__main__":

@@ -83,16 +83,24 @@ bool Resources::Exists(std::string_view relative) const {
     return path && fs::is_regular_file(*path, error);
 }
 
+std::optional<fs::path> Resources::FindBesideExecutable(const fs::path& executableDir) {
+    const fs::path prefix = executableDir.parent_path();
+    std::error_code error;
+    for (const fs::path& assets :
+         {prefix / "share" / "zarvok" / "assets", executableDir / "assets", prefix / "assets"}) {
+        if (fs::is_directory(assets, error)) return assets;
+    }
+    return std::nullopt;
+}
+
 fs::path Resources::FindDefaultRoot() {
     if (const char* fromEnvironment = std::getenv("ZARVOK_ASSETS");
         fromEnvironment && *fromEnvironment)
         return fromEnvironment;
     std::error_code error;
-    const fs::path executableDir = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
-        for (const fs::path& base : {executableDir, executableDir.parent_path()}) {
-            if (fs::is_directory(base / "assets", error)) return base / "assets";
-        }
+        if (auto beside = FindBesideExecutable(executable.parent_path())) return *beside;
     }
     return ZARVOK_SOURCE_ASSETS;
 }

@@ -19,8 +19,13 @@ public:
     // Whole text of a resource; nothing (logged) when unsafe or unreadable.
     std::optional<std::string> LoadText(std::string_view relative) const;
     bool Exists(std::string_view relative) const;
-    // The assets folder: $ZARVOK_ASSETS, else next to the executable, else the source tree's.
+    // The assets folder: $ZARVOK_ASSETS, else the one that goes with the executable (see below),
+    // else the source tree's.
     static std::filesystem::path FindDefaultRoot();
+    // The assets that go with an executable in `executableDir`: installed under a prefix
+    // (bin/zarvok beside share/zarvok/assets), else in or beside a build folder.
+    static std::optional<std::filesystem::path> FindBesideExecutable(
+        const std::filesystem::path& executableDir);
 
 private:
     std::filesystem::path root_;

@@ -40,7 +40,7 @@ public:
     static bool IsSingleBest(const Axe& axe);
     static std::string PriceText(double refund);  // "+12.3K"
 
-    static constexpr float kAskSeconds = 4.0f;
+    static constexpr float kAskSeconds = 6.0f;  // time to read the question and tap
 
 private:
     Axe* asked_ = nullptr;

@@ -179,6 +179,8 @@ constexpr std::array<std::string_view, kTextKeyCount> kKeys{{
     "TxtSellConfirm",
     "TxtAwayFor",
     "TxtExtraBoxUpgradeEmpties",
+    // The line under the game's name in the desktop's menu and the software centres.
+    "AppSummary",
 }};
 
 }  // namespace

@@ -93,13 +93,15 @@ SDL_Rect UiPainter::OpaquePixelsOf(const GameObject& object) {
         image->sprite.empty() || object.rotation() != 0 || FillShareOf(object) < 1)
         return {};
     const TextureCache::Picture& picture = textures_.Get(image->sprite);
+    const bool sliced = image->type == Image::Type::Sliced;
+    if (sliced ? !picture.opaqueMiddle : !picture.opaqueInset) return {};
     const SDL_FRect rect = ToOutput(UiScreenRect(object));
-    if (image->type == Image::Type::Sliced) {
-        if (!picture.opaqueMiddle) return {};
+    // Small pictures (buttons, icons) hide too little to be worth leaving anything out for.
+    if (rect.w * rect.h < kLeastOccluderShare * output_.width() * output_.height()) return {};
+    if (sliced) {
         const SlicedMiddle middle = MiddleOf(picture, rect, unitsToPixels_);
         return CoveredPixels(middle.target, middle.source.w, middle.source.h, 0);
     }
-    if (!picture.opaqueInset) return {};
     return CoveredPixels(rect, picture.width, picture.height, *picture.opaqueInset);
 }
 

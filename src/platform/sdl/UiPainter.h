@@ -81,6 +81,7 @@ private:
     // The picture whose opaque part hides the most, and that part; drawing before it leaves out
     // what lies wholly inside.
     static constexpr SDL_Rect kNothingHidden{};
+    static constexpr float kLeastOccluderShare = 0.1f;  // of the output's area
     const GameObject* occluder_ = nullptr;
     SDL_Rect hidden_{};
     bool beforeOccluder_ = false;

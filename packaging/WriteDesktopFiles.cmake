@@ -1,0 +1,113 @@
+# Writes the desktop's menu entry and the software centres' metadata from their templates, with
+# the game's name and summary in every language whose file translates them:
+#   cmake -DLANGUAGES=<assets/i18n> -DTEMPLATES=<packaging> -DSCREENSHOTS=<docs/screenshots>
+#         -DSCREENSHOTS_URL=<address of that folder> -DVERSION=<x.y.z> -DOUT=<folder>
+#         -P WriteDesktopFiles.cmake
+# English (en.json) is the untranslated text; another language adds a line only where its text
+# differs. A language file that cannot be read is left out with a warning; a missing English text,
+# a screenshot that is not in the folder or a version without its release notes stops the build.
+cmake_minimum_required(VERSION 3.25)
+set(APP_ID com.quillmoor.zarvok)
+
+# The language files' codes that are not the desktop's locale names.
+set(LOCALE_in id)
+set(LOCALE_zh zh_CN)
+set(LOCALE_zh-tw zh_TW)
+
+# `text` as a value of the menu entry (`format` desktop) or as XML character data (xml).
+function(escape out format text)
+  if(format STREQUAL "desktop")
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\n" "\\n" text "${text}")
+    string(REPLACE "\t" "\\t" text "${text}")
+    string(REPLACE "\r" "\\r" text "${text}")
+  else()
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(REPLACE ">" "&gt;" text "${text}")
+    string(REPLACE "\"" "&quot;" text "${text}")
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The text under `key` in the language file `file`, or "" (with `error` set) when it has none.
+function(read_text file key out error)
+  file(READ "${file}" json)
+  string(JSON text ERROR_VARIABLE fault GET "${json}" "${key}")
+  if(fault)
+    set(${out} "" PARENT_SCOPE)
+    set(${error} "${fault}" PARENT_SCOPE)
+  else()
+    set(${out} "${text}" PARENT_SCOPE)
+    set(${error} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+foreach(key AppName AppSummary)
+  read_text("${LANGUAGES}/en.json" ${key} english_${key} fault)
+  if(fault OR english_${key} STREQUAL "")
+    message(FATAL_ERROR "${LANGUAGES}/en.json: no text for \"${key}\", which the menu entry needs")
+  endif()
+endforeach()
+escape(APP_NAME desktop "${english_AppName}")
+escape(APP_SUMMARY desktop "${english_AppSummary}")
+escape(XML_APP_NAME xml "${english_AppName}")
+escape(XML_APP_SUMMARY xml "${english_AppSummary}")
+
+set(NAME_TRANSLATIONS "")
+set(SUMMARY_TRANSLATIONS "")
+set(XML_NAME_TRANSLATIONS "")
+set(XML_SUMMARY_TRANSLATIONS "")
+file(GLOB language_files "${LANGUAGES}/*.json")
+list(SORT language_files)
+foreach(file ${language_files})
+  get_filename_component(code "${file}" NAME_WE)
+  if(code STREQUAL "en")
+    continue()
+  endif()
+  set(locale "${code}")
+  if(DEFINED LOCALE_${code})
+    set(locale "${LOCALE_${code}}")
+  endif()
+  foreach(key AppName AppSummary)
+    read_text("${file}" ${key} text fault)
+    if(fault)
+      message(WARNING "${file}: no text for \"${key}\" (${fault}); the English one stands")
+      continue()
+    endif()
+    if(text STREQUAL "" OR text STREQUAL english_${key})
+      continue()
+    endif()
+    escape(line desktop "${text}")
+    escape(xml xml "${text}")
+    if(key STREQUAL "AppName")
+      string(APPEND NAME_TRANSLATIONS "Name[${locale}]=${line}\n")
+      string(APPEND XML_NAME_TRANSLATIONS "  <name xml:lang=\"${locale}\">${xml}</name>\n")
+    else()
+      string(APPEND SUMMARY_TRANSLATIONS "Comment[${locale}]=${line}\n")
+      string(APPEND XML_SUMMARY_TRANSLATIONS "  <summary xml:lang=\"${locale}\">${xml}</summary>\n")
+    endif()
+  endforeach()
+endforeach()
+
+# The metadata names its screenshots by file: each must be one of the folder's.
+file(READ "${TEMPLATES}/${APP_ID}.metainfo.xml.in" metainfo)
+string(REGEX MATCHALL "@SCREENSHOTS_URL@[^<]+" shots "${metainfo}")
+if(NOT shots)
+  message(FATAL_ERROR "${TEMPLATES}/${APP_ID}.metainfo.xml.in shows no screenshot")
+endif()
+foreach(shot ${shots})
+  string(REPLACE "@SCREENSHOTS_URL@" "" shot "${shot}")
+  if(NOT EXISTS "${SCREENSHOTS}/${shot}")
+    message(FATAL_ERROR "${TEMPLATES}/${APP_ID}.metainfo.xml.in: screenshot ${shot} is not in "
+                        "${SCREENSHOTS}")
+  endif()
+endforeach()
+string(FIND "${metainfo}" "<release version=\"${VERSION}\"" release)
+if(release EQUAL -1)
+  message(FATAL_ERROR "${TEMPLATES}/${APP_ID}.metainfo.xml.in: no release ${VERSION}; "
+                      "add its date and notes to <releases>")
+endif()
+
+configure_file("${TEMPLATES}/${APP_ID}.desktop.in" "${OUT}/${APP_ID}.desktop" @ONLY)
+configure_file("${TEMPLATES}/${APP_ID}.metainfo.xml.in" "${OUT}/${APP_ID}.metainfo.xml" @ONLY)
