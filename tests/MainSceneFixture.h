@@ -114,6 +114,7 @@ private:
     engine::HeadlessGame& Launch(std::unique_ptr<engine::Preferences> store,
                                  engine::HeadlessOptions options) {
         options_ = options;
+        game_.reset();  // a game already running leaves its instances to the new one
         game_ = std::make_unique<engine::HeadlessGame>(MainSceneBuilder(outside.services()),
                                                        std::move(store), std::move(options));
         if (beforeFirstFrame) beforeFirstFrame();

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{5,
                    kRatio178,
                    4.8f,
-                   true,  // between the columns, moved up clear of the bottom row
+                   false,  // the left column's captions of two lines reach the upper mats
                    {{-0.85f, 1.7f}, {0.85f, 1.7f}, {-0.85f, 0}, {0.85f, 0}, {0, -1.7f}}},
         // Rows of three, three and one.
         LayoutCase{

@@ -4,11 +4,13 @@
 // start of a game whose stored language is Arabic.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main_board_support.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
+#include "platform/UiLayout.h"
 #include "retention/MissionItem.h"
 #include "retention/MissionManager.h"
 #include "screens/AxeShopCells.h"
@@ -116,6 +118,38 @@ TEST_F(RightToLeftRows, StandMirroredFromTheStartOfAGameStoredInArabic) {
     ASSERT_TRUE(game().PressOperation("MainUIManager.OpenMissionUI"));
     game().Advance(0.4);
     EXPECT_EQ(Places(MissionParts()), MirroredAll(missions));
+}
+
+// Rows and grids read in order: the first of each pair stands left of the second in English and
+// right of it in Arabic (a career row's name and value, the calendar's days, the settings'
+// switches and links, the shop's page arrows).
+TEST_F(RightToLeftRows, RowsAndGridsThatReadInOrderMirrorInArabic) {
+    StartOn(Board({1, 0, 0, 0, 0}));
+    const std::pair<const char*, const char*> inOrder[] = {
+        {"PlayerInfoEarningName", "PlayerInfoEarning"},
+        {"PlayerInfoTotalName", "PlayerInfoTotal"},
+        {"DailyRewardCell1", "DailyRewardCell2"},
+        {"DailyRewardCell5", "DailyRewardCell6"},
+        {"soundBtn", "musicBtn"},
+        {"musicBtn", "noticeBtn"},
+        {"HomePageBtn", "FacebookBtn"},
+        {"ShopPrevBtn", "ShopNextBtn"},
+    };
+    const auto middle = [this](const char* name) {
+        return engine::UiScreenRect(Object(name)).center().x;
+    };
+    // Their windows shown, so that the rows follow each change at once.
+    for (const auto& [first, second] : inOrder)
+        for (engine::GameObject* o = &Object(first); o != nullptr; o = o->parent())
+            o->SetActive(true);
+    for (const Language language : {Language::English, Language::Arabic, Language::German}) {
+        const bool rightToLeft = language == Language::Arabic;
+        ASSERT_TRUE(Plus::ChangeLanguage(language));
+        game().RunFrames(1);
+        for (const auto& [first, second] : inOrder)
+            EXPECT_EQ(middle(first) > middle(second), rightToLeft)
+                << Plus::Locale(language).name << ": " << first << " and " << second;
+    }
 }
 
 }  // namespace

@@ -64,9 +64,11 @@ TEST_F(HudDrawTest, EveryLabelOfEveryWindowFitsItsBoxInEveryLanguage) {
             const engine::Rect box = engine::UiScreenRect(label->gameObject());
             const engine::Vec2 pixels{box.width * outputScale, box.height * outputScale};
             const engine::FittedLayout laid = engine::LayOutInBox(
-                text.text(), engine::ScriptOfLanguage(code),
-                std::max(1, static_cast<int>(std::lround(text.fontSize * unitsToPixels))),
-                text.bold, pixels, metrics);
+                text.text(),
+                {engine::ScriptOfLanguage(code),
+                 std::max(1, static_cast<int>(std::lround(text.fontSize * unitsToPixels))),
+                 engine::ReadablePixels(unitsToPixels), text.bold},
+                pixels, metrics);
             EXPECT_TRUE(laid.text.width <= pixels.x + kSlack &&
                         laid.text.height <= pixels.y + kSlack)
                 << code << " " << label->key << " \"" << text.text() << "\" needs "
@@ -120,9 +122,10 @@ TEST_F(HudDrawTest, EveryLanguageTileShowsItsOwnNameInsideTheTile) {
     for (int i = 0; i < Plus::kLanguageCount; ++i) {
         const auto language = static_cast<Plus::Language>(i);
         const std::string name(Plus::Locale(language).name);
+        // As the language window lays them out: four a row.
         engine::GameObject& tile =
             ui::LanguageTile(scene(), name, list, language,
-                             {-260.f + 130 * (i % 5), 500.f - 104 * (i / 5)}, {120, 80});
+                             {-219.f + 146 * (i % 4), 500.f - 76 * (i / 4)}, {140, 70});
         names.push_back(tile.GetChild(0)->GetComponent<engine::Text>());
     }
     game().RunFrames(1);

@@ -125,8 +125,10 @@ TEST_F(TextCoverage, ALabelInATallFaceIsDrawnAsLargeAsItsNeighboursInTheSameBox)
     // A caption's box, one line high: the Arabic face's declared line is half as tall again as
     // the Latin one, which would draw every Arabic caption at two thirds of the size.
     const Vec2 box{300, 48};
-    const int latin = LayOutInBox("Shop", Script::Latin, 40, true, box, metrics_).fit.pixelSize;
-    const int arabic = LayOutInBox("المتجر", Script::Arabic, 40, true, box, metrics_).fit.pixelSize;
+    const int latin =
+        LayOutInBox("Shop", {Script::Latin, 40, 1, true}, box, metrics_).fit.pixelSize;
+    const int arabic =
+        LayOutInBox("المتجر", {Script::Arabic, 40, 1, true}, box, metrics_).fit.pixelSize;
     EXPECT_GE(arabic, latin * 0.85) << "Latin " << latin << " px";
 }
 

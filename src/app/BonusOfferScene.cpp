@@ -46,13 +46,13 @@ void BuildBonusWindow(Scene& scene, const std::vector<std::string>& characters,
     BounsManager& bonus = built.manager;
     GameObject& panel = built.parts.panel;
     bonus.CharaImgs = characters;
-    ui::LocalizedLabel(scene, "BounsTitle", panel, "TitleBonus", {0, 345}, {560, 80},
+    ui::LocalizedLabel(scene, "BounsTitle", panel, "TitleBonus", {0, 334}, {500, 80},
                        theme::kWindowTitle);
     ui::PictureArea(scene, "CharaGlow", panel, "glow", {0, 185}, {370, 370});
     bonus.Chara = &ui::PictureArea(scene, "Chara", panel, "bonus_chara_0", {0, 185}, {240, 240});
     bonus.CoinsLvText = &ui::Label(scene, "CoinsLvText", panel, {0, 35}, {300, 50},
                                    {.fontSize = 36, .color = theme::kTitleColour});
-    ui::LocalizedLabel(scene, "BounsDetail", panel, "TxtBonusDetail", {0, -25}, {560, 50},
+    ui::LocalizedLabel(scene, "BounsDetail", panel, "TxtBonusDetail", {0, -25}, {510, 50},
                        {.fontSize = 28, .color = theme::kInk});
 
     GameObject& coinIcon =

@@ -7,6 +7,7 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "platform/RightToLeftRow.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "retention/DailyRewardItem.h"
@@ -38,15 +39,14 @@ std::string DayKey(int day) {
     return key;
 }
 
-DailyRewardItem& Cell(Scene& scene, GameObject& panel, const std::string& name, int place,
-                      int day) {
+DailyRewardItem& Cell(Scene& scene, GameObject& days, const std::string& name, int place, int day) {
     const engine::Vec2 at = ui::InGrid(place, kDays, kColumns, kCellStep, kGridCentre);
     // Today's frame: a bright edge around the cell, drawn under it.
-    engine::Image& frame = ui::PictureArea(scene, name + "Today", panel, "btn_yellow", at,
+    engine::Image& frame = ui::PictureArea(scene, name + "Today", days, "btn_yellow", at,
                                            {kCellSize.x + kTodayEdge, kCellSize.y + kTodayEdge});
     frame.type = engine::Image::Type::Sliced;
     frame.gameObject().SetActive(false);
-    engine::Image& back = ui::PictureArea(scene, name, panel, "tip_bg", at, kCellSize);
+    engine::Image& back = ui::PictureArea(scene, name, days, "tip_bg", at, kCellSize);
     back.type = engine::Image::Type::Sliced;
     GameObject& cell = back.gameObject();
     auto& item = cell.AddComponent<DailyRewardItem>();
@@ -78,11 +78,14 @@ void BuildDailyRewardWindow(Scene& scene) {
     manager.rewards = kRewardSeconds;
     ui::LocalizedLabel(scene, "DailyRewardTitle", panel, "TitleDailyReward", {0, 390}, {560, 80},
                        theme::kWindowTitle);
+    // The days read in the language's direction: right to left in Arabic.
+    GameObject& days = ui::Cover(scene, "DailyRewardDays", panel);
+    days.AddComponent<engine::RightToLeftRow>();
     for (int day = 1; day <= kDays; ++day)
         manager.itemsList.push_back(
-            &Cell(scene, panel, "DailyRewardCell" + std::to_string(day), day - 1, day));
+            &Cell(scene, days, "DailyRewardCell" + std::to_string(day), day - 1, day));
     manager.rewardCell7 = manager.itemsList.back();
-    manager.rewardCell8 = &Cell(scene, panel, "DailyRewardCell8", kDays - 1, kDays + 1);
+    manager.rewardCell8 = &Cell(scene, days, "DailyRewardCell8", kDays - 1, kDays + 1);
     manager.rewardCell8->gameObject().SetActive(false);
     ui::CaptionedButton(
         scene, panel,

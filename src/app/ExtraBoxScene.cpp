@@ -40,7 +40,7 @@ void BuildMainPanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
         scene, built.parts, panel,
         {.name = "CloseBtn", .picture = "btn_close", .position = {262, 372}, .size = {76, 76}},
         "ExtraBoxManager.UIHide", [&box] { box.UIHide(); });
-    ui::LocalizedLabel(scene, "ExtraBoxDetail", panel, "TextExtraBox", {0, 245}, {560, 100},
+    ui::LocalizedLabel(scene, "ExtraBoxDetail", panel, "TextExtraBox", {0, 232}, {510, 128},
                        kDetail);
     box.axeImage = &AxeOnGlow(scene, "axeImage", panel, {0, 100}, 200);
 
@@ -86,7 +86,7 @@ void BuildUpgradePanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
     box.UIWindow = &panel;
     ui::LocalizedLabel(scene, "ExtraBoxUpTitle", panel, "TextExtraboxup", {0, 330}, {560, 70},
                        theme::kPanelTitle);
-    ui::LocalizedLabel(scene, "ExtraBoxUpDetail", panel, "TextExtraboxDetail", {0, 245}, {560, 100},
+    ui::LocalizedLabel(scene, "ExtraBoxUpDetail", panel, "TextExtraboxDetail", {0, 232}, {510, 128},
                        kDetail);
     box.axeImage01 = &AxeOnGlow(scene, "axeImage01", panel, {-160, 80}, 170);
     ui::Label(scene, "ExtraBoxUpArrow", panel, {0, 80}, {80, 80},

@@ -33,7 +33,8 @@ using engine::Vec2;
 
 constexpr int kBonusCharacters = 4;
 constexpr Vec2 kSideButton{96, 96};
-constexpr float kSideButtonStep = 112;
+// Room under each button for a caption of two lines.
+constexpr float kSideButtonStep = 132;
 constexpr int kLeftRows = 4;  // the left column's buttons; the promoted apps' corner comes next
 constexpr Vec2 kBottomRowPosition{0, -340};
 constexpr Vec2 kBottomRowSize{680, 150};
@@ -58,7 +59,7 @@ GameObject& SideButton(Scene& scene, const std::string& name, GameObject& column
         scene, name, column, picture, {0, -kSideButton.y / 2 - row * kSideButtonStep}, kSideButton,
         std::move(operation), std::move(onClick), ui::kTop);
     if (!captionKey.empty())
-        ui::LocalizedLabel(scene, name + "Caption", button, captionKey, {0, -44}, {130, 28},
+        ui::LocalizedLabel(scene, name + "Caption", button, captionKey, {0, -62}, {136, 56},
                            theme::kCaption);
     return button;
 }
@@ -101,7 +102,7 @@ BalanceIcons BuildBalance(Scene& scene, GameObject& hud, MainUIManager& manager)
 
 // The left column: buttons that come and go with the game's offers.
 void BuildLeftButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
-    GameObject& column = ui::Area(scene, "LeftBtns", hud, {60, -90},
+    GameObject& column = ui::Area(scene, "LeftBtns", hud, {70, -90},
                                   {100, kLeftRows * kSideButtonStep}, ui::kTopLeft);
     column.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
     manager.LeftBtns = &column;
@@ -167,7 +168,7 @@ void BuildBottomButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
     manager.SpeedBtnTimeText = &ui::Label(scene, "SpeedBtnTimeText", *manager.SpeedBtn, {0, 8},
                                           {120, 44}, {.fontSize = 30});
     manager.SpeedBtnTimeText->gameObject().SetActive(false);
-    ui::LocalizedLabel(scene, "SpeedBtnCaption", *manager.SpeedBtn, "BtnSpeed", {0, -50}, {130, 30},
+    ui::LocalizedLabel(scene, "SpeedBtnCaption", *manager.SpeedBtn, "BtnSpeed", {0, -43}, {116, 30},
                        theme::kCaption);
 
     manager.BuyBtn =
@@ -195,8 +196,8 @@ void BuildBottomButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
                                             "sell_highlight", {0, 0}, {150, 150})
                                 .gameObject();
     manager.deleteTipImg->SetActive(false);
-    ui::LocalizedLabel(scene, "DeleteBtnCaption", sell.gameObject(), "TxtDelete", {0, -50},
-                       {130, 30}, theme::kCaption);
+    ui::LocalizedLabel(scene, "DeleteBtnCaption", sell.gameObject(), "TxtDelete", {0, -43},
+                       {116, 30}, theme::kCaption);
 
     // Drops are measured on the board, so the sell button has a board twin placed over it.
     manager.DeleteBtnPos = &scene.CreateObject("DeleteBtnPos");

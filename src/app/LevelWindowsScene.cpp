@@ -7,6 +7,7 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "platform/RightToLeftRow.h"
 #include "platform/RowLayout.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
@@ -47,8 +48,8 @@ void BuildGiftWindow(Scene& scene) {
              .gameObject();
     gift.levelTxt =
         &ui::Label(scene, "LevelUpLevelTxt", *gift.levelImg, {0, 4}, {150, 90}, theme::kBigNumber);
-    gift.titleImg = &ui::LocalizedLabel(scene, "LevelUpTitle", frame, "TitleLevelUp", {0, 285},
-                                        {560, 80}, theme::kWindowTitle)
+    gift.titleImg = &ui::LocalizedLabel(scene, "LevelUpTitle", frame, "TitleLevelUp", {0, 266},
+                                        {490, 80}, theme::kWindowTitle)
                          .gameObject();
     gift.lineImg = &ui::PictureArea(scene, "LevelUpLine", frame, "merge_light", {0, 235}, {520, 30})
                         .gameObject();
@@ -75,8 +76,11 @@ void BuildGiftWindow(Scene& scene) {
 // A named value of the info window: its localized name on the left, the value on the right.
 engine::Text& InfoRow(Scene& scene, const std::string& name, GameObject& panel, float y,
                       const std::string& nameKey) {
-    ui::LocalizedLabel(scene, name + "Name", panel, nameKey, {-100, y}, {300, 50}, theme::kRowName);
-    return ui::NumberLabel(scene, name, panel, {140, y}, {220, 50}, theme::kRowValue);
+    // The name before its value (a long name on two lines), mirrored in right-to-left languages.
+    GameObject& row = ui::Area(scene, name + "Row", panel, {0, y}, {520, 60});
+    row.AddComponent<engine::RightToLeftRow>();
+    ui::LocalizedLabel(scene, name + "Name", row, nameKey, {-120, 0}, {260, 60}, theme::kRowName);
+    return ui::NumberLabel(scene, name, row, {116, 0}, {200, 50}, theme::kRowValue);
 }
 
 void BuildInfoWindow(Scene& scene) {
@@ -86,7 +90,7 @@ void BuildInfoWindow(Scene& scene) {
                                           .slides = true});
     PlayerInfo& info = built.manager;
     GameObject& panel = built.parts.panel;
-    ui::LocalizedLabel(scene, "PlayerInfoTitle", panel, "TitleCareer", {0, 310}, {560, 80},
+    ui::LocalizedLabel(scene, "PlayerInfoTitle", panel, "TitleCareer", {0, 298}, {500, 80},
                        theme::kWindowTitle);
     info.levelTxt = &ui::Label(scene, "PlayerInfoLevelTxt", panel, {0, 245}, {400, 56},
                                {.fontSize = 40, .color = theme::kInk});
@@ -97,10 +101,13 @@ void BuildInfoWindow(Scene& scene) {
                        {400, 44}, theme::kPanelText);
 
     info.earningPerSecondTxt = &InfoRow(scene, "PlayerInfoEarning", panel, -100, "TxtStatsTips1");
+    // The boost badge after the earning, inside the frame; it mirrors with its row.
     info.x2 =
-        &ui::PictureArea(scene, "PlayerInfoX2", panel, "speed", {280, -100}, {56, 56}).gameObject();
-    ui::LocalizedLabel(scene, "PlayerInfoX2Txt", *info.x2, "TxtTimesTwo", {0, 0}, {56, 40},
-                       {.fontSize = 24});
+        &ui::PictureArea(scene, "PlayerInfoX2", *info.earningPerSecondTxt->gameObject().parent(),
+                         "speed", {244, 0}, {48, 48})
+             .gameObject();
+    ui::LocalizedLabel(scene, "PlayerInfoX2Txt", *info.x2, "TxtTimesTwo", {0, 0}, {48, 36},
+                       {.fontSize = 22});
     info.x2->SetActive(false);
     info.totalEarningTxt = &InfoRow(scene, "PlayerInfoTotal", panel, -180, "TxtStatsTips2");
 

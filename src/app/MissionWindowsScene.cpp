@@ -21,8 +21,8 @@ namespace {
 using engine::GameObject;
 using engine::Scene;
 
-constexpr engine::Vec2 kRowSize{620, 116};
-constexpr float kRowStep = 124;
+constexpr engine::Vec2 kRowSize{620, 132};
+constexpr float kRowStep = 138;
 constexpr engine::Color kBronze{0.85f, 0.55f, 0.3f, 1};
 constexpr engine::Color kSilver{0.78f, 0.84f, 0.9f, 1};
 
@@ -40,10 +40,11 @@ void BuildRowTemplate(Scene& scene, GameObject& list, MissionManager& missions) 
     item.icon1 = &Badge(scene, "icon1", row, kBronze);
     item.icon2 = &Badge(scene, "icon2", row, kSilver);
     item.icon3 = &Badge(scene, "icon3", row, {1, 1, 1, 1});
-    item.missionLable = &ui::Label(scene, "missionLable", row, {-48, 26}, {356, 44},
+    // Room for a second line, where a description does not fit one at a readable size.
+    item.missionLable = &ui::Label(scene, "missionLable", row, {-36, 21}, {380, 74},
                                    {.fontSize = 26, .align = engine::Text::Align::Left});
-    item.Bar = &ui::Bar(scene, "Bar", row, "exp_bar_bg", "exp_bar_fill", {-80, -24}, {290, 28});
-    item.missionNumLable = &ui::NumberLabel(scene, "missionNumLable", row, {105, -24}, {80, 36},
+    item.Bar = &ui::Bar(scene, "Bar", row, "exp_bar_bg", "exp_bar_fill", {-80, -36}, {290, 28});
+    item.missionNumLable = &ui::NumberLabel(scene, "missionNumLable", row, {105, -36}, {80, 36},
                                             {.fontSize = 24, .align = engine::Text::Align::Left});
     // The reward: the ruby before its count, a row of its own that mirrors in right-to-left
     // languages.
@@ -54,7 +55,7 @@ void BuildRowTemplate(Scene& scene, GameObject& list, MissionManager& missions) 
                                 {.fontSize = 28, .align = engine::Text::Align::Left});
     item.rewardBtn = &ui::CaptionedButton(scene, row,
                                           {.name = "rewardBtn",
-                                           .position = {225, -26},
+                                           .position = {225, -32},
                                            .size = {150, 56},
                                            .captionKey = "BtnClaim",
                                            .caption = {.fontSize = 26}},

@@ -42,9 +42,9 @@ void BuildOfflineWindow(Scene& scene, const Plus::GameSettings& settings) {
     offline.offlineEarningRate = settings.offlineEarnings.offlineEarningRate;
     offline.DoubleCost = settings.offlineEarnings.DoubleCost;
     GameObject& panel = built.parts.panel;
-    ui::LocalizedLabel(scene, "OfflineTitle", panel, "TitleOffline", {0, 285}, {560, 80},
+    ui::LocalizedLabel(scene, "OfflineTitle", panel, "TitleOffline", {0, 266}, {490, 70},
                        theme::kWindowTitle);
-    offline.awayTxt = &ui::Label(scene, "awayTxt", panel, {0, 222}, {560, 44},
+    offline.awayTxt = &ui::Label(scene, "awayTxt", panel, {0, 204}, {500, 40},
                                  {.fontSize = 30, .color = theme::kInk});
     ui::PictureArea(scene, "OfflineGlow", panel, "glow", {0, 110}, {230, 230});
     ui::PictureArea(scene, "OfflineCoin", panel, "coin", {0, 110}, {130, 130});

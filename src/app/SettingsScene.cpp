@@ -8,6 +8,7 @@
 #include "app/SceneParts.h"
 #include "app/WindowKit.h"
 #include "platform/OutsideServices.h"
+#include "platform/RightToLeftRow.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "shell/Flag.h"
@@ -27,9 +28,11 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
 
-constexpr int kFlagColumns = 5;
-constexpr Vec2 kFlagSize{114, 76};
-constexpr Vec2 kFlagStep{124, 96};
+// Four tiles a row leave room for the longest own names ("Nederlands", "Slovenčina") at a
+// readable size, inside the panel's frame.
+constexpr int kFlagColumns = 4;
+constexpr Vec2 kFlagSize{140, 70};
+constexpr Vec2 kFlagStep{146, 76};
 constexpr ui::TextStyle kLinkCaption{.fontSize = 22};
 
 ui::ButtonLook Wide(const std::string& name, float y, const std::string& picture,
@@ -46,10 +49,12 @@ engine::Image& SwitchButton(Scene& scene, const std::string& name, GameObject& p
                             const std::string& captionKey, std::string operation,
                             std::function<void()> onClick) {
     GameObject& button =
-        ui::ButtonArea(scene, name, panel, "icon_sound_on", ui::InRow(place, 3, 180, {0, 250}),
+        ui::ButtonArea(scene, name, panel, "icon_sound_on", ui::InRow(place, 3, 176, {0, 250}),
                        {120, 120}, std::move(operation), std::move(onClick));
-    ui::LocalizedLabel(scene, name + "Caption", button, captionKey, {0, -84}, {170, 40},
-                       theme::kPanelCounter);
+    // Room for two lines under the switch, where a name is long; a regular weight leaves a long
+    // single word ("Benachrichtigungen") readable between its neighbours.
+    ui::LocalizedLabel(scene, name + "Caption", button, captionKey, {0, -88}, {176, 52},
+                       {.fontSize = 30, .color = theme::kInk, .bold = false});
     return *button.GetComponent<engine::Image>();
 }
 
@@ -69,28 +74,31 @@ void BuildSettingWindow(Scene& scene, const Plus::GameSettings& settings,
     manager.musicoff = ui::PicturePath("icon_music_off");
     manager.noticeon = ui::PicturePath("icon_notice_on");
     manager.noticeoff = ui::PicturePath("icon_notice_off");
-    ui::LocalizedLabel(scene, "SettingTitle", panel, "TitleSetting", {0, 380}, {560, 80},
+    ui::LocalizedLabel(scene, "SettingTitle", panel, "TitleSetting", {0, 356}, {500, 80},
                        theme::kWindowTitle);
 
-    manager.soundBtn = &SwitchButton(scene, "soundBtn", panel, 0, "TxtSound",
+    // The switches read in the language's direction: sound first, on the right in Arabic.
+    GameObject& switches = ui::Cover(scene, "SettingSwitches", panel);
+    switches.AddComponent<engine::RightToLeftRow>();
+    manager.soundBtn = &SwitchButton(scene, "soundBtn", switches, 0, "TxtSound",
                                      "SettingManager.BtnSound", [&manager] { manager.BtnSound(); });
-    manager.musicBtn = &SwitchButton(scene, "musicBtn", panel, 1, "TxtMusic",
+    manager.musicBtn = &SwitchButton(scene, "musicBtn", switches, 1, "TxtMusic",
                                      "SettingManager.BtnMusic", [&manager] { manager.BtnMusic(); });
     manager.noticeBtn =
-        &SwitchButton(scene, "noticeBtn", panel, 2, "TxtNotice", "SettingManager.BtnNotice",
+        &SwitchButton(scene, "noticeBtn", switches, 2, "TxtNotice", "SettingManager.BtnNotice",
                       [&manager] { manager.BtnNotice(); });
 
-    ui::CaptionedButton(scene, panel, Wide("LanguageBtn", 75, "btn_blue", "TxtLanguage"),
+    ui::CaptionedButton(scene, panel, Wide("LanguageBtn", 85, "btn_blue", "TxtLanguage"),
                         "SettingManager.OpenTrans", [&manager] { manager.OpenTrans(); });
-    ui::CaptionedButton(scene, panel, Wide("RateBtn", -20, "btn_orange", "TxtRateUs"),
+    ui::CaptionedButton(scene, panel, Wide("RateBtn", -5, "btn_orange", "TxtRateUs"),
                         "SettingManager.OpenRate", [&manager] { manager.OpenRate(); });
-    ui::CaptionedButton(scene, panel, Wide("InviteBtn", -115, "btn_green", "TxtInvite"),
+    ui::CaptionedButton(scene, panel, Wide("InviteBtn", -95, "btn_green", "TxtInvite"),
                         "ShareManager.ShareString", [] {
                             if (Plus::ShareManager::instance)
                                 Plus::ShareManager::instance->ShareString();
                         });
     manager.BtnUmp =
-        &ui::CaptionedButton(scene, panel, Wide("BtnUmp", -210, "btn_grey", "TxtPrivacy"),
+        &ui::CaptionedButton(scene, panel, Wide("BtnUmp", -185, "btn_grey", "TxtPrivacy"),
                              "SettingManager.OpenUmp", [&manager] { manager.OpenUmp(); });
     manager.BtnUmp->SetActive(false);  // until the consent step offers the privacy options
 
@@ -108,20 +116,23 @@ void BuildSettingWindow(Scene& scene, const Plus::GameSettings& settings,
         {"TwitterBtn", "", "Twitter", "SettingManager.Twitter", &Plus::SettingManager::Twitter},
         {"TiktokBtn", "", "TikTok", "SettingManager.Tiktok", &Plus::SettingManager::Tiktok},
     };
+    // Two by two, read in the language's direction.
+    GameObject& linkGrid = ui::Cover(scene, "SettingLinks", panel);
+    linkGrid.AddComponent<engine::RightToLeftRow>();
     for (int i = 0; i < 4; ++i) {
         const Link& link = links[i];
-        ui::CaptionedButton(scene, panel,
+        ui::CaptionedButton(scene, linkGrid,
                             {.name = link.name,
                              .picture = "btn_purple",
-                             .position = ui::InRow(i, 4, 134, {0, -295}),
-                             .size = {126, 64},
+                             .position = ui::InGrid(i, 4, 2, {262, 62}, {0, -291}),
+                             .size = {250, 54},
                              .captionKey = link.captionKey,
                              .captionText = link.captionText,
                              .caption = kLinkCaption},
                             link.operation, [&manager, open = link.open] { (manager.*open)(); });
     }
     ui::CloseButton(scene, built.parts, panel,
-                    {.name = "CloseBtn", .position = {0, -385}, .captionKey = "BtnClose"},
+                    {.name = "CloseBtn", .position = {0, -398}, .captionKey = "BtnClose"},
                     "SettingManager.UIHide", [&manager] { manager.UIHide(); });
 }
 
@@ -132,7 +143,7 @@ void BuildLanguageWindow(Scene& scene) {
                 .slides = true});
     Plus::TransManager& manager = built.manager;
     GameObject& panel = built.parts.panel;
-    ui::LocalizedLabel(scene, "TransTitle", panel, "TxtLanguage", {0, 415}, {560, 80},
+    ui::LocalizedLabel(scene, "TransTitle", panel, "TxtLanguage", {0, 400}, {540, 80},
                        theme::kWindowTitle);
     GameObject& list = ui::Area(scene, "TransList", panel, {0, 20}, {640, 680});
     manager.TransList = &list;
@@ -167,12 +178,12 @@ void BuildRateWindow(Scene& scene, const Plus::GameSettings& settings,
     GameObject& panel = built.parts.panel;
     rate.Link = settings.rate.Link;
     rate.review = outside.review;
-    ui::LocalizedLabel(scene, "RateTitle", panel, "TxtRateUs", {0, 250}, {560, 80},
+    ui::LocalizedLabel(scene, "RateTitle", panel, "TxtRateUs", {0, 238}, {490, 80},
                        theme::kWindowTitle);
     for (int i = 0; i < 5; ++i)
         ui::PictureArea(scene, "RateStar" + std::to_string(i), panel, "star",
                         ui::InRow(i, 5, 96, {0, 130}), {84, 84});
-    ui::LocalizedLabel(scene, "RateDetail", panel, "TxtRateDetail", {0, 20}, {560, 90},
+    ui::LocalizedLabel(scene, "RateDetail", panel, "TxtRateDetail", {0, 20}, {500, 110},
                        theme::kPanelText);
     // The store and the in-app review share one place, "never" sits under it and the close
     // button in the corner, so each form of the window shows its buttons without gaps.
@@ -198,7 +209,7 @@ void BuildLinkWindow(Scene& scene) {
                                                  .slides = true});
     Plus::LinkManager& link = built.manager;
     GameObject& panel = built.parts.panel;
-    ui::LocalizedLabel(scene, "LinkTitle", panel, "TxtOpenLink", {0, 240}, {520, 70},
+    ui::LocalizedLabel(scene, "LinkTitle", panel, "TxtOpenLink", {0, 222}, {460, 70},
                        theme::kPanelTitle);
     link.iconimg =
         &ui::ImageArea(scene, "iconimg", panel, "pictures/icon.png", {0, 50}, {220, 220});

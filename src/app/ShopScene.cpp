@@ -55,7 +55,7 @@ void BuildRowTemplate(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     cell.lockObj->AddComponent<engine::RightToLeftRow>();
     ui::PictureArea(scene, "ShopLockIcon", *cell.lockObj, "icon_lock", {-76, 0}, {40, 40});
     cell.lockTxt =
-        &ui::Label(scene, "ShopLockTxt", *cell.lockObj, {14, 0}, {140, 40}, {.fontSize = 22});
+        &ui::Label(scene, "ShopLockTxt", *cell.lockObj, {18, 0}, {150, 64}, {.fontSize = 22});
     cell.lockObj->SetActive(false);
     cell.greenBtn = ui::PicturePath("btn_green");
     cell.lockBtn = ui::PicturePath("btn_grey");
@@ -101,7 +101,7 @@ void BuildCounters(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     ui::PictureArea(scene, "ShopCoinIcon", counters, "coin", {-250, 0}, {44, 44});
     shop.CoinsText = &ui::NumberLabel(scene, "ShopCoinsText", counters, {-135, 0}, {170, 44},
                                       theme::kPanelCounterLeft);
-    ui::LocalizedLabel(scene, "MatCaption", counters, "TxtFreeMats", {75, 0}, {170, 44},
+    ui::LocalizedLabel(scene, "MatCaption", counters, "TxtFreeMats", {62, 0}, {214, 44},
                        {.fontSize = 26, .color = theme::kInk, .align = engine::Text::Align::Right});
     ui::ImageArea(scene, "ShopMatIcon", counters, "pictures/board/mat_normal.png", {200, 0},
                   {56, 44});
@@ -111,7 +111,7 @@ void BuildCounters(Scene& scene, GameObject& panel, AxeShopManager& shop) {
 ui::ButtonLook PageButton(const std::string& name, int place, const std::string& arrow) {
     return {.name = name,
             .picture = "btn_blue",
-            .position = ui::InRow(place, 2, 300, {0, -505}),
+            .position = ui::InRow(place, 2, 300),
             .size = {160, 70},
             .captionText = arrow,
             .caption = {.fontSize = 40}};
@@ -124,9 +124,13 @@ void BuildRows(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     pages.rowsPerPage = kRowsPerPage;
     pages.rowStep = kRowStep;
     shop.AxeShopCellHolder = &holder;
-    ui::CaptionedButton(scene, panel, PageButton("ShopPrevBtn", 0, "<"),
+    // Pages turn the way the language reads: the arrows swap sides (and point the other way)
+    // in right-to-left languages.
+    GameObject& arrows = ui::Area(scene, "ShopPageBtns", panel, {0, -505}, {460, 70});
+    arrows.AddComponent<engine::RightToLeftRow>();
+    ui::CaptionedButton(scene, arrows, PageButton("ShopPrevBtn", 0, "<"),
                         "ShopRowPages.PreviousPage", [&pages] { pages.PreviousPage(); });
-    ui::CaptionedButton(scene, panel, PageButton("ShopNextBtn", 1, ">"), "ShopRowPages.NextPage",
+    ui::CaptionedButton(scene, arrows, PageButton("ShopNextBtn", 1, ">"), "ShopRowPages.NextPage",
                         [&pages] { pages.NextPage(); });
 }
 

@@ -45,7 +45,7 @@ void BuildSpeedUpWindow(Scene& scene, FlyAniManager& rewardIcons) {
                                               .slides = true});
     SpeedUpManager& boost = built.manager;
     GameObject& panel = built.parts.panel;
-    ui::LocalizedLabel(scene, "SpeedUpTitle", panel, "TitleSpeedUp", {0, 330}, {560, 80},
+    ui::LocalizedLabel(scene, "SpeedUpTitle", panel, "TitleSpeedUp", {0, 300}, {500, 80},
                        theme::kWindowTitle);
     ui::PictureArea(scene, "SpeedUpGlow", panel, "glow", {0, 200}, {230, 230});
     GameObject& badge =

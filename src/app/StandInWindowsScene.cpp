@@ -74,9 +74,9 @@ engine::ConsentAsker& BuildConsentWindow(Scene& scene) {
                 .slides = true});
     Plus::ConsentWindow& window = built.manager;
     GameObject& panel = built.parts.panel;
-    ui::LocalizedLabel(scene, "ConsentTitle", panel, "TitleConsent", {0, 280}, {560, 80},
+    ui::LocalizedLabel(scene, "ConsentTitle", panel, "TitleConsent", {0, 266}, {500, 80},
                        theme::kWindowTitle);
-    ui::LocalizedLabel(scene, "ConsentAsk", panel, "TxtConsentAsk", {0, 40}, {560, 340},
+    ui::LocalizedLabel(scene, "ConsentAsk", panel, "TxtConsentAsk", {0, 40}, {520, 360},
                        theme::kPanelText);
     ui::CaptionedButton(
         scene, panel,

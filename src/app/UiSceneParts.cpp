@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/Axe.h"
+#include "platform/CanvasFit.h"
 #include "platform/GameObject.h"
 #include "platform/LocalizedText.h"
 #include "platform/Scene.h"
@@ -21,7 +22,9 @@ engine::GameObject& CreateCanvas(engine::Scene& scene) {
     engine::GameObject& canvasObject = scene.CreateObject(kCanvasName);
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.referenceResolution = {720, 1280};
-    canvas.match = 0;  // portrait: the width is fitted, taller screens get more height
+    // Portrait: the width is fitted and taller screens get more height; a wider screen is
+    // fitted to its height.
+    canvasObject.AddComponent<engine::CanvasFit>().GameCanvas = &canvas;
     canvasObject.AddComponent<Popups>();  // the stack of the windows on the canvas's layers
     for (const char* layer : kLayerNames) Cover(scene, layer, canvasObject);
     // The axe under the finger (and the effects above it) shows over the HUD, so a drop on the

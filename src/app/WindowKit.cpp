@@ -1,5 +1,7 @@
 #include "app/WindowKit.h"
 
+#include <algorithm>
+
 #include "platform/Scene.h"
 #include "platform/Ui.h"
 #include "screens/WindowAnimeManager.h"
@@ -46,7 +48,8 @@ engine::GameObject& CaptionedButton(engine::Scene& scene, engine::GameObject& pa
                                     std::function<void()> onClick) {
     engine::GameObject& button = ButtonArea(scene, look.name, parent, look.picture, look.position,
                                             look.size, std::move(operation), std::move(onClick));
-    const engine::Vec2 captionSize{look.size.x - 20, 60};
+    // Inside the button's rim, also on a low button.
+    const engine::Vec2 captionSize{look.size.x - 32, std::min(60.f, look.size.y - 8)};
     const std::string captionName = look.name + "Caption";
     if (!look.captionKey.empty())
         LocalizedLabel(scene, captionName, button, look.captionKey, {0, 0}, captionSize,

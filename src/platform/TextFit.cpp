@@ -9,43 +9,72 @@ namespace {
 
 bool Inside(TextBlock block, Vec2 box) { return block.width <= box.x && block.height <= box.y; }
 
-// The text at `size` in the box: on its own lines, or else wrapped when the box has room for
-// two lines or more. `own` is the block at the label's own size: widths grow with the size, so
-// the one-line layout is skipped where it is plainly too wide.
-std::optional<FittedText> FitAt(const LayText& lay, int size, int ownSize, Vec2 box,
-                                const TextBlock& own, TextBlock& oneLine) {
-    constexpr float kSlack = 1.1f;  // hinting does not scale widths exactly
-    const float scale = static_cast<float>(size) / static_cast<float>(ownSize);
-    oneLine = size == ownSize || own.width * scale <= box.x * kSlack
-                  ? lay(size, 0)
-                  : TextBlock{own.width * scale, own.height * scale, own.lineHeight * scale};
-    if (Inside(oneLine, box)) return FittedText{size, false};
-    if (box.x > 0 && oneLine.lineHeight > 0 && box.y >= 2 * oneLine.lineHeight &&
-        Inside(lay(size, box.x), box))
-        return FittedText{size, true};
-    return std::nullopt;
-}
+// Sizes tried from one label's own layout: widths and heights grow about in proportion to the
+// size, so a one-line layout that is plainly too wide is not laid out at all.
+class Trial {
+public:
+    Trial(const LayText& lay, int ownSize, Vec2 box) : lay_(lay), ownSize_(ownSize), box_(box) {
+        own_ = lay_(ownSize_, 0);
+    }
+    const TextBlock& own() const { return own_; }
+
+    // The text at `size` in the box: on its own lines, or else wrapped when the box has room for
+    // two lines or more.
+    std::optional<FittedText> At(int size) {
+        constexpr float kSlack = 1.1f;  // hinting does not scale widths exactly
+        const float scale = static_cast<float>(size) / static_cast<float>(ownSize_);
+        const TextBlock oneLine =
+            size == ownSize_ ? own_
+            : own_.width * scale <= box_.x * kSlack
+                ? lay_(size, 0)
+                : TextBlock{own_.width * scale, own_.height * scale, own_.lineHeight * scale};
+        lastLineHeight_ = oneLine.lineHeight;
+        if (Inside(oneLine, box_)) return FittedText{size, false};
+        if (WrapRoom(oneLine.lineHeight) && Inside(lay_(size, box_.x), box_))
+            return FittedText{size, true};
+        return std::nullopt;
+    }
+    bool WrapRoom(float lineHeight) const {
+        return box_.x > 0 && lineHeight > 0 && box_.y >= 2 * lineHeight;
+    }
+    float lastLineHeight() const { return lastLineHeight_; }
+
+private:
+    const LayText& lay_;
+    int ownSize_;
+    Vec2 box_;
+    TextBlock own_;
+    float lastLineHeight_ = 0;
+};
 
 }  // namespace
 
-FittedText FitText(const LayText& lay, int pixelSize, Vec2 box) {
-    const int smallest = std::max(1, static_cast<int>(std::ceil(pixelSize * kSmallestTextShare)));
-    if (pixelSize <= smallest) return {std::max(1, pixelSize), false};
-    TextBlock own;
-    if (auto fitted = FitAt(lay, pixelSize, pixelSize, box, own, own)) return *fitted;
-    if (own.width <= 0 || own.height <= 0 || box.x <= 0 || box.y <= 0) return {smallest, false};
-    // Widths and heights grow about in proportion to the size: start near the answer, then step.
-    const float byWidth = box.x / own.width, byHeight = box.y / own.height;
-    const float guess =
-        box.y >= 2 * own.lineHeight ? std::sqrt(byWidth * byHeight) : std::min(byWidth, byHeight);
-    int size = static_cast<int>(pixelSize * std::min(1.f, guess)) + 1;
-    TextBlock at;
-    for (size = std::clamp(size, smallest, pixelSize - 1); size > smallest; --size)
-        if (auto fitted = FitAt(lay, size, pixelSize, box, own, at)) return *fitted;
-    if (auto fitted = FitAt(lay, smallest, pixelSize, box, own, at)) return *fitted;
-    // Even the smallest size leaves the box: wrapped when there is room for lines, so that the
-    // overflow stays as small as it can.
-    return {smallest, box.y >= 2 * at.lineHeight};
+int ReadablePixels(float pixelsPerUnit) {
+    return std::max(1, static_cast<int>(std::ceil(kReadableTextUnits * pixelsPerUnit - 0.01f)));
+}
+
+FittedText FitText(const LayText& lay, int pixelSize, Vec2 box, int smallest) {
+    pixelSize = std::max(1, pixelSize);
+    smallest = std::clamp(smallest, 1, pixelSize);
+    Trial trial(lay, pixelSize, box);
+    if (auto fitted = trial.At(pixelSize)) return *fitted;
+    if (pixelSize == smallest || box.x <= 0 || box.y <= 0) return {smallest, false};
+    // Whether the text fits falls off with the size (on one line, then wrapped in fewer lines
+    // that grow taller): the largest size that fits is found by halving the range between the
+    // floor and the own size, whichever way the fitting size lays the text.
+    std::optional<FittedText> best = trial.At(smallest);
+    if (!best) return {smallest, trial.WrapRoom(trial.lastLineHeight())};
+    int low = smallest, high = pixelSize;  // fits at low, not at high
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        if (auto fitted = trial.At(middle)) {
+            best = fitted;
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return *best;
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
-// How large a label's text is drawn so that it stays in its box: at its own size when it fits
-// (on its own lines); in a box tall enough for several lines, wrapped at the box's width when
-// the wrapped lines fit its height; otherwise smaller, down to half its own size (a balance of
-// "12345678" shrinks instead of wrapping into the label under it). The laying out is the
+// How large a label's text is drawn so that it stays in its box: the largest size, from its own
+// size down to a readable floor, at which it fits on its own lines or, in a box tall enough for
+// two lines or more, wrapped at the box's width (a balance of "12345678" in a one-line box
+// shrinks instead of wrapping into the label under it). Where even the floor does not fit, the
+// text stays at the floor, wrapped when the box has room for lines. The laying out is the
 // caller's: the real layout with font metrics in the desktop client, a simple rule in tests.
 #include <functional>
 
@@ -21,11 +22,15 @@ struct FittedText {
     bool wrap = false;  // break lines at the box's width
 };
 
-inline constexpr float kSmallestTextShare = 0.5f;  // of the label's own size
+// The smallest text a player reads with ease: 14 pixels where the canvas is drawn 540 pixels
+// wide (0.75 pixels per canvas unit), so many canvas units on every screen.
+inline constexpr float kReadableTextUnits = 14 / 0.75f;
+// That floor in pixels for a canvas drawn at `pixelsPerUnit`.
+int ReadablePixels(float pixelsPerUnit);
 
 // `lay` gives the text's block at a pixel size, wrapped at a width (0: at newlines only); `box`
-// is in the same pixels.
+// is in the same pixels. The text is never made smaller than `smallest` (nor than 1).
 using LayText = std::function<TextBlock(int pixelSize, float wrapWidth)>;
-FittedText FitText(const LayText& lay, int pixelSize, Vec2 box);
+FittedText FitText(const LayText& lay, int pixelSize, Vec2 box, int smallest);
 
 }  // namespace engine

@@ -120,6 +120,15 @@ bool HasRightToLeftLetter(const icu::UnicodeString& text) {
     return false;
 }
 
+bool SignsOnly(const icu::UnicodeString& text) {
+    for (int32_t i = 0; i < text.length();) {
+        const UChar32 c = text.char32At(i);
+        if (u_isalnum(c) || u_isWhitespace(c)) return false;
+        i += U16_LENGTH(c);
+    }
+    return !text.isEmpty();
+}
+
 std::string Utf8Of(const icu::UnicodeString& text, int32_t start, int32_t end) {
     std::string out;
     icu::UnicodeString piece;
@@ -170,10 +179,14 @@ public:
         return runs;
     }
 
+    // Of [start, end) on one line, each run shaped in its script's direction as the line draws
+    // it (Arabic right to left).
     float Width(int32_t start, int32_t end) const {
         float width = 0;
-        for (const TextRun& run : Itemize(start, end, false))
+        for (TextRun& run : Itemize(start, end, false)) {
+            run.rightToLeft = FontNeeds(run.script).rightToLeft;
             width += metrics_.Width(run, style_.pixelSize, style_.bold);
+        }
         return width;
     }
 
@@ -182,45 +195,86 @@ public:
         return end;
     }
 
-    // The places where lines of [start, end) break: greedy, at ICU's break opportunities.
+    // The places where lines of [start, end) break: greedy, where ICU's line rules allow a break
+    // and its word rules find the end of a word (a dictionary for Thai, Chinese and Japanese,
+    // whose line rules break between almost any two characters; Japanese breaks between
+    // phrases). A last line of a single letter takes the word before it along.
     std::vector<std::pair<int32_t, int32_t>> BreakLines(int32_t start, int32_t end) const {
         std::vector<std::pair<int32_t, int32_t>> lines;
         if (style_.wrapWidth <= 0 || end - start < 2) {
             lines.emplace_back(start, end);
             return lines;
         }
-        UErrorCode status = U_ZERO_ERROR;
-        // CJK lines do not start with a small kana or a long-vowel mark (strict rules).
-        const ScriptFont& font = FontNeeds(style_.script);
-        const std::string locale = std::string(font.language) + (font.cjk ? "@lb=strict" : "");
-        std::unique_ptr<icu::BreakIterator> breaks(
-            icu::BreakIterator::createLineInstance(icu::Locale(locale.c_str()), status));
-        if (U_FAILURE(status) || !breaks) {
-            lines.emplace_back(start, end);
-            return lines;
-        }
         const icu::UnicodeString paragraph(text_, start, end - start);
-        breaks->setText(paragraph);
+        const std::vector<int32_t> breaks = BreakOpportunities(paragraph);
         int32_t lineStart = start, pieceStart = start;
-        float lineWidth = 0;
-        for (int32_t at = breaks->next(); at != icu::BreakIterator::DONE; at = breaks->next()) {
+        for (const int32_t at : breaks) {
             const int32_t pieceEnd = start + at;
-            const float inked = Width(pieceStart, TrimEnd(pieceStart, pieceEnd));
-            if (lineStart < pieceStart && lineWidth + inked > style_.wrapWidth) {
+            // The line measured whole: shaping across the pieces (kerning, joining) may make it
+            // wider than their sum.
+            if (lineStart < pieceStart &&
+                Width(lineStart, TrimEnd(lineStart, pieceEnd)) > style_.wrapWidth) {
                 lines.emplace_back(lineStart, pieceStart);
                 lineStart = pieceStart;
-                lineWidth = 0;
             }
-            lineWidth += Width(pieceStart, pieceEnd);
             pieceStart = pieceEnd;
         }
         lines.emplace_back(lineStart, end);
+        if (lines.size() >= 2 && Letters(lines.back().first, end) == 1) {
+            // The last break moves back to the opportunity before it, inside the line above.
+            auto& above = lines[lines.size() - 2];
+            int32_t earlier = above.first;
+            for (const int32_t at : breaks)
+                if (start + at > above.first && start + at < above.second) earlier = start + at;
+            if (earlier > above.first) {
+                above.second = earlier;
+                lines.back().first = earlier;
+            }
+        }
         return lines;
+    }
+
+    // Where lines of `paragraph` may end (offsets into it, its end included).
+    std::vector<int32_t> BreakOpportunities(const icu::UnicodeString& paragraph) const {
+        const ScriptFont& font = FontNeeds(style_.script);
+        // CJK lines do not start with a small kana or a long-vowel mark (strict rules).
+        std::string locale = font.language;
+        if (font.cjk) locale += "@lb=strict";
+        if (style_.script == Script::Japanese) locale += ";lw=phrase";
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> lineRules(
+            icu::BreakIterator::createLineInstance(icu::Locale(locale.c_str()), status));
+        std::unique_ptr<icu::BreakIterator> wordRules(
+            icu::BreakIterator::createWordInstance(icu::Locale(font.language), status));
+        std::vector<int32_t> at;
+        if (U_FAILURE(status) || !lineRules || !wordRules) {
+            at.push_back(paragraph.length());
+            return at;
+        }
+        lineRules->setText(paragraph);
+        wordRules->setText(paragraph);
+        for (int32_t p = lineRules->next(); p != icu::BreakIterator::DONE; p = lineRules->next())
+            if (p == paragraph.length() || wordRules->isBoundary(p)) at.push_back(p);
+        return at;
+    }
+
+    // The letters and digits of [start, end), a letter with its marks counted once.
+    int Letters(int32_t start, int32_t end) const {
+        int letters = 0;
+        for (int32_t i = start; i < end;) {
+            const UChar32 c = text_.char32At(i);
+            const int8_t type = u_charType(c);
+            if (u_isalnum(c) && type != U_NON_SPACING_MARK && type != U_COMBINING_SPACING_MARK)
+                ++letters;
+            i += U16_LENGTH(c);
+        }
+        return letters;
     }
 
     // One line in visual order; `paragraph` holds the levels of the line's paragraph.
     LaidOutLine Line(UBiDi* paragraph, int32_t paragraphStart, int32_t start, int32_t end) const {
         LaidOutLine line;
+        line.logical = Utf8Of(text_, start, end);
         end = TrimEnd(start, end);
         UErrorCode status = U_ZERO_ERROR;
         UBiDi* order = ubidi_openSized(end - start, 0, &status);
@@ -276,11 +330,12 @@ LaidOutText LayOutText(std::string_view text, const TextStyle& style, TextMetric
     icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     if (rightToLeftLanguage) unicode = IsolateNumbers(unicode);
-    // A right-to-left language's text reads right to left once it holds a right-to-left letter;
-    // signs alone ("<", ">") stay as written, they point where the buttons are.
-    const UBiDiLevel level = !rightToLeftLanguage            ? UBIDI_DEFAULT_LTR
-                             : HasRightToLeftLetter(unicode) ? UBIDI_RTL
-                                                             : UBIDI_LTR;
+    // A right-to-left language's text reads right to left once it holds a right-to-left letter,
+    // and so do signs alone: a page arrow ("<") mirrors with the row of buttons it stands in.
+    // A Latin word or a number alone stays left to right.
+    const UBiDiLevel level = !rightToLeftLanguage ? UBIDI_DEFAULT_LTR
+                             : HasRightToLeftLetter(unicode) || SignsOnly(unicode) ? UBIDI_RTL
+                                                                                   : UBIDI_LTR;
     const Layouter layouter(unicode, style, metrics);
 
     int32_t paragraphStart = 0;

@@ -39,6 +39,7 @@ struct TextStyle {
 };
 
 struct LaidOutLine {
+    std::string logical;        // the line's characters in reading order, spaces at its end too
     std::vector<TextRun> runs;  // visual order, left to right
     std::vector<float> widths;  // of each run
     float width = 0;

@@ -19,9 +19,20 @@ struct FittedLayout {
     LaidOutText text;  // at fit.pixelSize, wrapped at the box's width when fit.wrap
 };
 
-// `text` in `box` (pixels) at the largest size up to `pixelSize` that fits it (FitText); a box
-// of no width lays the text out at its size on its own lines.
-FittedLayout LayOutInBox(std::string_view text, Script script, int pixelSize, bool bold, Vec2 box,
+// How a text is asked to be drawn: its face and direction, its own size, the smallest it may be
+// made and its weight.
+struct TextRequest {
+    Script script = Script::Latin;
+    int pixelSize = 32;
+    int smallest = 1;
+    bool bold = false;
+    auto operator<=>(const TextRequest&) const = default;
+};
+
+// `text` in `box` (pixels) at the largest size from `request.pixelSize` down to
+// `request.smallest` that fits it (FitText); a box of no width lays the text out at its size on
+// its own lines.
+FittedLayout LayOutInBox(std::string_view text, const TextRequest& request, Vec2 box,
                          TextMetrics& metrics);
 
 class TextLayoutCache {
@@ -29,14 +40,13 @@ public:
     static constexpr std::uint64_t kKeepFrames = 120;
 
     explicit TextLayoutCache(TextMetrics& metrics) : metrics_(metrics) {}
-    const FittedLayout& Get(std::string_view text, Script script, int pixelSize, bool bold,
-                            Vec2 box);
+    const FittedLayout& Get(std::string_view text, const TextRequest& request, Vec2 box);
     void EndFrame();
     std::size_t size() const { return entries_.size(); }
     TextMetrics& metrics() { return metrics_; }
 
 private:
-    using Key = std::tuple<std::string, Script, int, bool, int, int>;
+    using Key = std::tuple<std::string, TextRequest, int, int>;
     struct Entry {
         FittedLayout layout;
         std::uint64_t lastUsed = 0;

@@ -8,6 +8,7 @@
 #include "board/GameObjectManager.h"
 #include "board/HomeController.h"
 #include "platform/GameObject.h"
+#include "platform/LocalizedText.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
@@ -134,8 +135,9 @@ void ExtraBoxManager::ResetProgress() {
     engine::SetShown(RewardBtn, full);
     engine::SetShown(RewardVedioBtn, !full);
     if (upgradeWarnTxt != nullptr) {
-        upgradeWarnTxt->SetText(
-            Plus::LocalizedFormat("TxtExtraBoxUpgradeEmpties", {std::to_string(shownHave)}));
+        // Rewritten by a change of language too.
+        engine::ShowLocalized(*upgradeWarnTxt, "TxtExtraBoxUpgradeEmpties",
+                              {std::to_string(shownHave)});
         upgradeWarnTxt->gameObject().SetActive(shownHave > 0);
     }
     if (MainUIManager::instance != nullptr)

@@ -33,8 +33,11 @@ void HideMissionPoint() {
 }  // namespace
 
 void MissionManager::InitMission() {
-    for (int i = 0; i < MissionData::kMissionCount; ++i)
-        missionText_[static_cast<std::size_t>(i)] = Plus::LocalizedString(TextKey(i));
+    TakeTexts();
+    languageChanged_.Listen([this] {
+        TakeTexts();
+        SetCell();
+    });
     UpdateMissionList();
     HideMissionPoint();
     CountDayPlayed();
@@ -60,6 +63,11 @@ void MissionManager::UpdateMissionList() {
         }
         MissionList.push_back(item);
     }
+}
+
+void MissionManager::TakeTexts() {
+    for (int i = 0; i < MissionData::kMissionCount; ++i)
+        missionText_[static_cast<std::size_t>(i)] = Plus::LocalizedString(TextKey(i));
 }
 
 // Each calendar day the game is played on counts once: at start-up, and when the game runs or

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/LanguageListener.h"
 #include "platform/SingleInstance.h"
 #include "retention/MissionData.h"
 
@@ -29,8 +30,9 @@ public:
     std::vector<MissionItem*> MissionList;  // index = mission index
     float rowStep = 0;                      // rows stand this far apart, top to bottom
 
-    // Start-up: builds the list, takes the texts in the language of the moment, hides the HUD's
-    // marker and counts the day played (later days are counted as they come).
+    // Start-up: builds the list, takes the texts in the language of the moment (and again on
+    // every change of language, rewriting the rows), hides the HUD's marker and counts the day
+    // played (later days are counted as they come).
     void InitMission();
     // One counted action of mission kind i: the counter grows by one and is stored at once.
     void AddMissionNum(int i);
@@ -53,8 +55,10 @@ public:
 private:
     static constexpr double kSecondsPerDay = 24 * 3600;
     void CountDayPlayed();
+    void TakeTexts();
     double nextDayStarts_ = 0;  // time base of the next midnight; 0 until start-up counted
     std::array<std::string, MissionData::kMissionCount> missionText_;
+    engine::LanguageListener languageChanged_;
 };
 
 }  // namespace Quillmoor::Zarvok

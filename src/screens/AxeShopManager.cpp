@@ -84,6 +84,7 @@ void AxeShopManager::SetAxeShopCellsList() {
         cell->SetTxtNum();
         AxeShopCellList.push_back(cell);
     }
+    languageChanged_.Listen([this] { UpgradeDialog(); });
 }
 
 void AxeShopManager::UIShow() {

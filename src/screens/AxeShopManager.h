@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/LanguageListener.h"
 #include "platform/SingleInstance.h"
 #include "platform/Vec.h"
 
@@ -71,6 +72,7 @@ private:
     // From the close button until the next opening: the boxes have been told to open, so a box
     // bought while the panel slides out would stay closed.
     bool closing_ = false;
+    engine::LanguageListener languageChanged_;  // rewrites the rows' and the buff's texts
 };
 
 }  // namespace Quillmoor::Zarvok

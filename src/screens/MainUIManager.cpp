@@ -44,7 +44,7 @@ constexpr LayoutRow kLayoutRows[] = {{1.5f, -380}, {1.6f, -380}, {1.7f, -380}, {
                                      {1.9f, -400}, {2.0f, -440}, {2.1f, -440}, {2.2f, -440},
                                      {2.3f, -440}, {2.4f, -440}, {2.5f, -440}};
 constexpr engine::Vec3 kBalancePos{0, -150, 0};
-constexpr engine::Vec3 kLeftBtnsPos{60, -110, 0};
+constexpr engine::Vec3 kLeftBtnsPos{70, -110, 0};  // its captions keep off the edge
 
 constexpr float kPulseStepSeconds = 0.15f;
 constexpr float kPulseRestSeconds = 0.1f;
@@ -251,6 +251,10 @@ void MainUIManager::ShowRewardVedio() {
 }
 
 void MainUIManager::HideFreeRubiesBtn() { engine::SetShown(FreeRubiesBtn, false); }
+
+void MainUIManager::Start() {
+    languageChanged_.Listen([this] { ResetEarningSpeedText(); });
+}
 
 void MainUIManager::Awake() {
     if (Plus::ADManager::instance)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/LanguageListener.h"
 #include "platform/SingleInstance.h"
 #include "platform/Vec.h"
 
@@ -51,6 +52,7 @@ public:
 
     // Pays the free-rubies video (reward mode 1).
     void Awake() override;
+    void Start() override;  // follows every change of language from now on
 
     float SystemNum = 0;           // screen height / screen width
     int FreeRubiesBtnShowNum = 0;  // earning ticks before the free-rubies button is offered again
@@ -113,6 +115,7 @@ public:
 private:
     engine::Routine IESetDeleteBtnPos();
     void ShopPulseStep();
+    engine::LanguageListener languageChanged_;  // the earning rate's unit
 };
 
 }  // namespace Quillmoor::Zarvok

@@ -16,6 +16,11 @@
 
 namespace Quillmoor::Zarvok {
 
+void PlayerInfo::Start() {
+    // The earning rate follows by itself (MainUIManager); the level is this window's own.
+    languageChanged_.Listen([this] { ShowLevel(); });
+}
+
 void PlayerInfo::UIShow() {
     if (UIObj == nullptr) return;  // the window is not in the scene
     UpdateInfo();
@@ -32,12 +37,17 @@ void PlayerInfo::UpdateInfo() {
         unlockedAxe->sprite =
             GameObjectManager::instance->GetSprite(axes[static_cast<std::size_t>(index)].AxeImg);
     }
-    if (levelTxt)
-        levelTxt->SetText(Plus::LocalizedFormat("TxtLevelNum", {std::to_string(data.playerLevel)}));
+    ShowLevel();
     if (totalEarningTxt)
         totalEarningTxt->SetText(MainUIManager::FormatF0(RoundHalfToEven(data.GetTotalCoinsNum())));
     MainUIManager::instance->ResetEarningSpeedText();
     if (x2) x2->SetActive(data.IsSpeedX2());
+}
+
+void PlayerInfo::ShowLevel() {
+    if (levelTxt)
+        levelTxt->SetText(Plus::LocalizedFormat(
+            "TxtLevelNum", {std::to_string(GameDataManager::instance->playerLevel)}));
 }
 
 void PlayerInfo::UIHide() {

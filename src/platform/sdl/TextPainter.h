@@ -18,6 +18,7 @@ namespace engine::sdl {
 
 struct TextLook {
     int pixelSize = 32;  // the label's own size; smaller when its box asks for it
+    int smallest = 1;    // but never smaller than this
     bool bold = false;
     Text::Align align = Text::Align::Center;
     Script script = Script::Latin;
@@ -35,9 +36,16 @@ public:
 
     // `box` in output pixels; `scale` stretches the drawn text (the label's own UI scale), and
     // the text is fitted to the box divided by it. `fitToBox` false: the text keeps its size
-    // and is only aligned on the box. Returns the rectangle the text covers.
-    SDL_FRect Draw(std::string_view text, const TextLook& look, SDL_FRect box, float scale,
-                   Color color, bool fitToBox);
+    // and is only aligned on the box. Returns the rectangle the text's lines cover, the part of
+    // it with ink (the lines' room for marks left out), and the layout drawn (null when nothing
+    // was), which lives until the next EndFrame.
+    struct Drawn {
+        SDL_FRect covered;
+        SDL_FRect inked;
+        const FittedLayout* layout = nullptr;
+    };
+    Drawn Draw(std::string_view text, const TextLook& look, SDL_FRect box, float scale, Color color,
+               bool fitToBox);
     void EndFrame();
 
 private:

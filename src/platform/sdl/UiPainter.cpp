@@ -180,11 +180,12 @@ void UiPainter::DrawText(const Text& text, SDL_FRect rect, float uiScale) {
     if (text.text().empty() || uiScale == 0) return;
     TextLook look;
     look.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * unitsToPixels_)));
+    look.smallest = ReadablePixels(unitsToPixels_);
     look.bold = text.bold;
     look.align = text.align;
     look.script = text.language.empty() ? script_ : ScriptOfLanguage(text.language);
-    drawnTexts_.push_back(
-        {&text, rect, texts_.Draw(text.text(), look, rect, std::abs(uiScale), text.color, true)});
+    const auto drawn = texts_.Draw(text.text(), look, rect, std::abs(uiScale), text.color, true);
+    drawnTexts_.push_back({&text, rect, drawn.covered, drawn.inked, drawn.layout, look.smallest});
 }
 
 }  // namespace engine::sdl

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/TextLayoutCache.h"
 #include "platform/TextScript.h"
 #include "platform/UiLayout.h"
 #include "platform/sdl/Letterbox.h"
@@ -31,11 +32,15 @@ class TextureCache;
 
 class UiPainter {
 public:
-    // A label drawn in the last frame: its box and where its text went, in output pixels.
+    // A label drawn in the last frame: its box and where its text went, in output pixels, and
+    // its layout (until the next frame ends).
     struct DrawnText {
         const Text* text;
         SDL_FRect box;
         SDL_FRect drawn;
+        SDL_FRect inked;  // the part of `drawn` with ink
+        const FittedLayout* layout;
+        int smallest;  // the readable floor of its size in pixels
     };
     UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextPainter& texts)
         : renderer_(renderer), textures_(textures), texts_(texts) {}

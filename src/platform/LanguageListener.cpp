@@ -1,0 +1,23 @@
+#include "platform/LanguageListener.h"
+
+#include "platform/Localization.h"
+
+namespace engine {
+
+void LanguageListener::Listen(std::function<void()> onChange) {
+    Stop();
+    service_ = Localization::instance;
+    if (service_ == nullptr) return;
+    id_ = service_->AddLanguageChangedListener(
+        [onChange = std::move(onChange)](const std::string&) { onChange(); });
+}
+
+void LanguageListener::Stop() {
+    // A service that has gone (its scene ended) took its listeners along.
+    if (service_ != nullptr && service_ == Localization::instance)
+        service_->RemoveLanguageChangedListener(id_);
+    service_ = nullptr;
+    id_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+// Every window in every language, at the desktop's 540 × 960 and on a taller and a wider phone:
+// the labels drawn with the real fonts keep inside their boxes, the screen and the pictures they
+// sit on, clear of each other, at a readable size, with lines that break between words.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/StandInScene.h"
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
+#include "platform/Scene.h"
+#include "platform/UiLayout.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "retention/MissionManager.h"
+#include "retention/MissionRewardAnime.h"
+#include "screens/AxeShopManager.h"
+#include "screens/GetVideoRewardAnime.h"
+#include "screens/LevelUpBonus.h"
+#include "screens/OfflineEarning.h"
+#include "screens/PlayerInfo.h"
+#include "screens/Popups.h"
+#include "sdl_hud_draw.h"
+#include "sdl_layout_faults.h"
+#include "shell/Language.h"
+#include "shell/RateUsManger.h"
+
+namespace Quillmoor::Zarvok::test {
+namespace {
+
+struct Shape {
+    const char* name;
+    engine::ScreenSize screen;
+};
+
+class LayoutCheckTest : public BoardTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    void SetUp() override { ASSERT_TRUE(session_.ok()) << session_.failure(); }
+
+    void Start() {
+        // The windows of the desktop's stand-in services too.
+        beforeFirstFrame = [this] {
+            BuildHouseVideo(scene());
+            BuildConsentWindow(scene());
+        };
+        engine::HeadlessOptions options = MainSceneOptions();
+        options.screen = GetParam().screen;
+        StartOn(
+            Board({14, 12, 12, 9, 7, 7, 5, 3, 2, 1}).Unlocked(14).Coins("12345678"),
+            [](engine::Preferences& store) {
+                store.SetInt("rubies", 12345);
+                store.SetInt("AutoShowRate", 1);
+            },
+            options);
+        game().Advance(0.5);
+    }
+
+    // The faults of what is on screen now, each named with the view and the language.
+    void Check(const std::string& view, const std::string& code, const char* locale,
+               std::vector<std::string>& faults) {
+        renderer_.Render(scene(), 0);
+        const engine::Rect screen{0, 0, static_cast<float>(GetParam().screen.width),
+                                  static_cast<float>(GetParam().screen.height)};
+        std::vector<DrawnLabel> labels;
+        for (const DrawnLabel& label : renderer_.ui().drawnTexts())
+            if (windowRoot_ == nullptr || label.text->gameObject().IsDescendantOf(*windowRoot_))
+                labels.push_back(label);
+        const float pixelsPerUnit = engine::CanvasScaleFactor(*scene().canvas(), scene().screen());
+        for (const std::string& fault : LayoutFaults(labels, screen, pixelsPerUnit, locale))
+            faults.push_back(code + " " + view + ": " + fault);
+    }
+
+    // A window shown as the game shows it, with the texts it fills in on opening, where it has
+    // an opening of its own; otherwise by its root.
+    static void Open(Popup& window) {
+        const std::string& name = window.windowClass;
+        if (name == "MissionRewardAnime")
+            MissionRewardAnime::instance->UIShow(0);
+        else if (name == "RateUsManger")
+            Plus::RateUsManger::instance->RateUIShow();
+        else if (name == "LevelUpBonus")
+            LevelUpBonus::instance->ShowLevelUpBonus(5);
+        else if (name == "OfflineEarning")
+            OfflineEarning::instance->ShowEarnedCoins(7200);
+        else if (name == "GetVideoRewardAnime")
+            GetVideoRewardAnime::instance->UIShow(0, 0);
+        else if (name == "AxeShopManager")
+            AxeShopManager::instance->UIShow();  // on the page of the best row, locks included
+        else if (name == "MissionManager")
+            MissionManager::instance->UIShow();  // the rows filled
+        else if (name == "PlayerInfo")
+            PlayerInfo::instance->UIShow();
+        else
+            window.Open();
+    }
+
+    std::vector<Popup*> Windows() {
+        std::vector<Popup*> windows;
+        for (std::size_t i = 0; i < scene().rootCount(); ++i)
+            scene().GetRoot(i)->GetComponentsInChildren(windows, true);
+        return windows;
+    }
+
+    struct Drivers {
+        Drivers() { engine::sdl::PreferWindowlessDrivers(); }
+    } drivers_;
+    engine::sdl::SdlSession session_;
+    engine::RecordingLog log_;
+    engine::Resources resources_{engine::Resources::FindDefaultRoot(), log_};
+    engine::sdl::test::SoftwareCanvas canvas_{GetParam().screen.width, GetParam().screen.height};
+    engine::sdl::SdlRenderer renderer_{canvas_.renderer(), resources_, log_};
+    const engine::GameObject* windowRoot_ = nullptr;
+};
+
+TEST_P(LayoutCheckTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
+    Start();
+    const std::vector<Popup*> windows = Windows();
+    ASSERT_GE(windows.size(), 15u);
+    std::vector<std::string> faults;
+    for (int i = 0; i < Plus::kLanguageCount; ++i) {
+        const auto language = static_cast<Plus::Language>(i);
+        ASSERT_TRUE(Plus::ChangeLanguage(language));
+        const std::string code(Plus::Locale(language).code);
+        const char* locale = engine::FontNeeds(engine::ScriptOfLanguage(code)).language;
+        windowRoot_ = nullptr;
+        game().RunFrames(1);
+        Check("main screen", code, locale, faults);
+        for (Popup* window : windows) {
+            Open(*window);
+            game().Advance(2);
+            windowRoot_ = &window->gameObject();
+            Check(window->windowClass, code, locale, faults);
+            windowRoot_ = nullptr;
+            window->gameObject().SetActive(false);
+        }
+    }
+    std::string all;
+    for (const std::string& fault : faults) all += fault + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LayoutCheckTest,
+                         ::testing::Values(Shape{"Desktop540x960", {540, 960}},
+                                           Shape{"Tall540x1170", {540, 1170}},
+                                           Shape{"Wide720x960", {720, 960}}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace Quillmoor::Zarvok::test
