@@ -79,8 +79,9 @@ void PlayedGame(engine::Preferences& store) {
 std::unique_ptr<engine::HeadlessGame> StartState(std::unique_ptr<engine::Preferences> store) {
     engine::HeadlessOptions options;
     options.startTime = kStartTime;
-    auto game = std::make_unique<engine::HeadlessGame>(Quillmoor::Zarvok::BuildStateObjects,
-                                                       std::move(store), options);
+    auto game = std::make_unique<engine::HeadlessGame>(
+        [](engine::Scene& scene) { Quillmoor::Zarvok::BuildStateObjects(scene, {}); },
+        std::move(store), options);
     game->RunFrames(1);
     return game;
 }

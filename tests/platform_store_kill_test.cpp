@@ -85,8 +85,9 @@ TEST_F(SqliteStoreKill, EveryKillLeavesOneWholeFlush) {
 std::unique_ptr<engine::HeadlessGame> LaunchDataStore(std::unique_ptr<engine::Preferences> store) {
     engine::HeadlessOptions options;
     options.startTime = 1772704800;  // 2026-03-05 10:00:00
-    auto game = std::make_unique<engine::HeadlessGame>(Quillmoor::Zarvok::BuildStateObjects,
-                                                       std::move(store), options);
+    auto game = std::make_unique<engine::HeadlessGame>(
+        [](engine::Scene& scene) { Quillmoor::Zarvok::BuildStateObjects(scene, {}); },
+        std::move(store), options);
     game->RunFrames(1);
     return game;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -21,14 +22,16 @@ constexpr const char* kAxeTable = "tables/axes.tsv";
 constexpr const char* kBonusTable = "tables/bonus.tsv";
 constexpr double kCycleSeconds = 0.71;  // one earning cycle of an axe
 
-// A scene holding one ConfigManager that reads its tables from `root`.
+// A scene holding one ConfigManager that reads its tables from `root`, or takes `readTables`.
 struct TableScene {
     explicit TableScene(const std::filesystem::path& root, bool doRead = true,
-                        std::string axePath = kAxeTable, std::string bonusPath = kBonusTable)
+                        std::string axePath = kAxeTable, std::string bonusPath = kBonusTable,
+                        std::shared_ptr<const EconomyTables> readTables = {})
         : resources(root, log) {
         auto& config =
             scene.CreateObject("GameManager").AddComponent<ConfigManager>(axePath, bonusPath);
         config.DoRead = doRead;
+        config.readTables = std::move(readTables);
         scene.Start();
     }
     ConfigManager& config() { return *ConfigManager::instance; }
@@ -258,6 +261,37 @@ TEST_F(StateTableParsing, AMissingTableIsAFaultToo) {
     EXPECT_EQ(tables.config().Fault()->Message(), "tables/axes.tsv: missing or unreadable");
     EXPECT_EQ(CheckEconomyTables(tables.resources)->Message(),
               "tables/axes.tsv: missing or unreadable");
+}
+
+TEST_F(StateTableParsing, TablesReadBeforeTheSceneAreTakenWithoutReadingTheFilesAgain) {
+    Write(kAxeTable, std::string(kAxeHeader) + "\n" + AxeLine(1) + "\n" + AxeLine(2) + "\n");
+    engine::RecordingLog quiet;
+    const auto read = std::make_shared<const EconomyTables>(
+        LoadEconomyTables(engine::Resources(root.path(), quiet)));
+    ASSERT_FALSE(read->Fault());
+    // What is on disk now is never read: the scene holds what was read before it.
+    std::filesystem::remove(root.path() / kAxeTable);
+    Write(kBonusTable, "level\tgift\n2\tnot,a,gift\n");
+    TableScene tables(root.path(), true, kAxeTable, kBonusTable, read);
+    EXPECT_TRUE(tables.log.errors().empty()) << tables.log.errors().front();
+    EXPECT_FALSE(tables.config().Fault());
+    ASSERT_EQ(tables.config().axeDataList.size(), 2u);
+    EXPECT_EQ(tables.config().axeDataList[1].level, 2);
+    ASSERT_EQ(tables.config().LevelUpBonusList.size(), 1u);
+    EXPECT_EQ(tables.config().TmpDataList, std::vector<std::string>{"1,10,1000"});
+}
+
+TEST_F(StateTableParsing, AFaultInTablesReadBeforeTheSceneIsStillTold) {
+    Write(kBonusTable, "level\tgift\n2\t1,2\n");
+    engine::RecordingLog quiet;
+    const auto read = std::make_shared<const EconomyTables>(
+        LoadEconomyTables(engine::Resources(root.path(), quiet)));
+    TableScene tables(root.path(), true, kAxeTable, kBonusTable, read);
+    EXPECT_TRUE(tables.config().LevelUpBonusList.empty());
+    EXPECT_EQ(tables.config().axeDataList.size(), 1u);
+    ASSERT_TRUE(tables.config().Fault());
+    EXPECT_EQ(tables.config().Fault()->Message().rfind("tables/bonus.tsv line 2", 0), 0u);
+    EXPECT_EQ(tables.log.errors().size(), 1u);
 }
 
 TEST_F(StateTableParsing, NothingIsReadWithoutDoReadOrWithoutAPath) {

@@ -47,7 +47,8 @@ void PrintProgress(double gameSeconds) {
 
 }  // namespace
 
-int RunHeadless(const CommandLine& commandLine, ScenePicture takePicture) {
+int RunHeadless(const CommandLine& commandLine, ScenePicture takePicture,
+                std::shared_ptr<const EconomyTables> tables) {
     engine::ConsoleLog storeLog;
     engine::HeadlessOptions options;
     options.onBack = PressBack;
@@ -65,7 +66,7 @@ int RunHeadless(const CommandLine& commandLine, ScenePicture takePicture) {
         auto log = std::make_shared<engine::ConsoleLog>();
         return RunScriptFile(
             commandLine.script,
-            {StandInSceneBuilder(StandIns::Headless, {}, outside),
+            {StandInSceneBuilder(StandIns::Headless, {}, outside, tables),
              [database, log] { return engine::OpenSqlitePreferences(database.string(), *log); },
              options, std::move(takePicture)});
     }
@@ -76,7 +77,7 @@ int RunHeadless(const CommandLine& commandLine, ScenePicture takePicture) {
     std::cout << "Save: " << database.string() << std::endl;
 
     engine::HeadlessGame game(
-        StandInSceneBuilder(StandIns::Headless, {}, outside),
+        StandInSceneBuilder(StandIns::Headless, {}, outside, tables),
         engine::OpenSqlitePreferences(database.string(), storeLog, GameStoreOptions(dataDir)),
         options);
     const auto player = MakeAutoplay(commandLine.autoplay, game);

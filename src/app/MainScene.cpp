@@ -13,9 +13,10 @@ void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside
 }
 
 void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside,
-                    const Plus::GameSettings& settings) {
+                    const Plus::GameSettings& settings,
+                    std::shared_ptr<const EconomyTables> tables) {
     const engine::OutsideServices services = engine::NullOutsideServices::FillIn(scene, outside);
-    BuildStateObjects(scene);
+    BuildStateObjects(scene, std::move(tables));
     BuildShellObjects(scene, services, settings);
     BuildRemindersAndAnalytics(scene, settings, services);
     const BoardParts board = BuildBoardObjects(scene, settings);

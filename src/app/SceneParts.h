@@ -2,6 +2,8 @@
 // The main scene is built in parts, one per area of the game, in this order. Managers find each
 // other through their static instances at run time; a part hands the few objects a later part
 // wires to it, rather than that part finding them by name.
+#include <memory>
+
 namespace engine {
 class Scene;
 struct OutsideServices;
@@ -15,6 +17,7 @@ namespace Quillmoor::Zarvok {
 
 class AxeMatsManager;
 class FlyAniManager;
+struct EconomyTables;
 
 // What the board's part made that the HUD's part points at its counters and keeps clear of.
 struct BoardParts {
@@ -22,7 +25,8 @@ struct BoardParts {
     AxeMatsManager& mats;
 };
 
-void BuildStateObjects(engine::Scene& scene);  // data store and economy tables
+// data store and economy tables (those given, else read from the assets folder)
+void BuildStateObjects(engine::Scene& scene, std::shared_ptr<const EconomyTables> tables);
 // texts, tips, sound, loading screen, and the managers that talk to the outside services
 void BuildShellObjects(engine::Scene& scene, const engine::OutsideServices& outside,
                        const Plus::GameSettings& settings);

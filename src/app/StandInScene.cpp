@@ -17,7 +17,7 @@ constexpr double kHeadlessClipSeconds = 5;
 
 void BuildOnStandIns(engine::Scene& scene, StandIns kind,
                      const engine::DesktopShare::ClipboardWriter& clipboard,
-                     engine::OutsideServices others) {
+                     engine::OutsideServices others, std::shared_ptr<const EconomyTables> tables) {
     auto& adverts = scene.CreateObject("StandInAdverts").AddComponent<engine::StandInAdverts>();
     auto& consent = scene.CreateObject("StandInConsent").AddComponent<engine::StandInConsent>();
     engine::OutsideServices services = others;
@@ -26,7 +26,7 @@ void BuildOnStandIns(engine::Scene& scene, StandIns kind,
     if (kind == StandIns::Desktop) AddDesktopStandIns(scene, services, clipboard);
     const Plus::GameSettings settings =
         Plus::LoadGameSettings(scene.services().resources, scene.log());
-    BuildMainScene(scene, services, settings);
+    BuildMainScene(scene, services, settings, std::move(tables));
     adverts.player = &BuildHouseVideo(scene);
     if (kind == StandIns::Headless) {
         adverts.loadSeconds = kHeadlessLoadSeconds;
@@ -43,11 +43,10 @@ void BuildOnStandIns(engine::Scene& scene, StandIns kind,
 }  // namespace
 
 std::function<void(engine::Scene&)> StandInSceneBuilder(
-    StandIns kind, engine::DesktopShare::ClipboardWriter clipboard,
-    engine::OutsideServices others) {
-    return [kind, clipboard = std::move(clipboard), others](engine::Scene& scene) {
-        BuildOnStandIns(scene, kind, clipboard, others);
-    };
+    StandIns kind, engine::DesktopShare::ClipboardWriter clipboard, engine::OutsideServices others,
+    std::shared_ptr<const EconomyTables> tables) {
+    return [kind, clipboard = std::move(clipboard), others, tables = std::move(tables)](
+               engine::Scene& scene) { BuildOnStandIns(scene, kind, clipboard, others, tables); };
 }
 
 }  // namespace Quillmoor::Zarvok

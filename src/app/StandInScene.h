@@ -9,6 +9,7 @@
 // share stand-ins join the desktop's (DesktopStandIns.h; `clipboard` takes its texts). The other
 // SDKs are those of `others` (null where it has none).
 #include <functional>
+#include <memory>
 
 #include "platform/DesktopShare.h"
 #include "platform/OutsideServices.h"
@@ -22,10 +23,12 @@ class Scene;
 namespace Quillmoor::Zarvok {
 
 enum class StandIns { Headless, Desktop };
+struct EconomyTables;
 
+// `tables`: the economy tables already read (each scene built takes them), else none.
 std::function<void(engine::Scene&)> StandInSceneBuilder(
     StandIns kind, engine::DesktopShare::ClipboardWriter clipboard = {},
-    engine::OutsideServices others = {});
+    engine::OutsideServices others = {}, std::shared_ptr<const EconomyTables> tables = {});
 
 // The two windows the stand-ins show (StandInWindowsScene.cpp).
 engine::ClipPlayer& BuildHouseVideo(engine::Scene& scene);

@@ -7,9 +7,10 @@
 
 namespace Quillmoor::Zarvok {
 
-void BuildStateObjects(engine::Scene& scene) {
+void BuildStateObjects(engine::Scene& scene, std::shared_ptr<const EconomyTables> tables) {
     auto& holder = scene.CreateObject("GameManager");
-    holder.AddComponent<ConfigManager>(kAxeTablePath, kBonusTablePath);
+    holder.AddComponent<ConfigManager>(kAxeTablePath, kBonusTablePath).readTables =
+        std::move(tables);
     holder.AddComponent<GameDataManager>();
 }
 

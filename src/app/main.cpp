@@ -29,7 +29,7 @@ namespace Quillmoor::Zarvok {
 namespace {
 
 #ifdef ZARVOK_HAVE_SDL
-int RunDesktopClient(const CommandLine& commandLine) {
+int RunDesktopClient(const CommandLine& commandLine, std::shared_ptr<const EconomyTables> tables) {
     engine::sdl::DesktopOptions options;
     const auto window = engine::sdl::ParseWindowSize(commandLine.window);
     if (!window) {
@@ -82,7 +82,7 @@ int RunDesktopClient(const CommandLine& commandLine) {
     // House videos, the in-game consent form, the browser and the pictures folder and clipboard
     // stand in for the phone's outside services.
     const auto build =
-        StandInSceneBuilder(StandIns::Desktop, engine::sdl::SetClipboardText, outside);
+        StandInSceneBuilder(StandIns::Desktop, engine::sdl::SetClipboardText, outside, tables);
     // The flag's language is the player's choice from this run on, whatever the save chose.
     const int exitCode = engine::sdl::RunDesktop(
         options, ChoosingLanguage(commandLine.language, [&reminders, &build](engine::Scene& scene) {
@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
     using namespace Quillmoor::Zarvok;
     CommandLine commandLine;
     if (auto exitCode = ParseCommandLine(argc, argv, commandLine)) return *exitCode;
-    if (auto fault = FindInstallationFault(commandLine))
+    std::shared_ptr<const EconomyTables> tables;  // read once, for the check and the game
+    if (auto fault = FindInstallationFault(commandLine, tables))
         return ReportInstallationFault(commandLine, *fault);
     switch (commandLine.mode) {
         case RunMode::PrintSave:
@@ -124,18 +125,20 @@ int main(int argc, char** argv) {
             return ImportSave(commandLine);
         case RunMode::Headless:
 #ifdef ZARVOK_HAVE_SDL
-            return RunHeadless(commandLine, [](const engine::Scene& scene, const std::string& file,
-                                               std::string& error) {
-                return engine::sdl::SaveSceneShot(scene, file, error);
-            });
+            return RunHeadless(
+                commandLine,
+                [](const engine::Scene& scene, const std::string& file, std::string& error) {
+                    return engine::sdl::SaveSceneShot(scene, file, error);
+                },
+                tables);
 #else
-            return RunHeadless(commandLine);
+            return RunHeadless(commandLine, {}, tables);
 #endif
         case RunMode::Desktop:
             break;
     }
 #ifdef ZARVOK_HAVE_SDL
-    return RunDesktopClient(commandLine);
+    return RunDesktopClient(commandLine, std::move(tables));
 #else
     std::cerr
         << "zarvok: built without the desktop client (SDL2 was missing); run with --headless\n";

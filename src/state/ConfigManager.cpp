@@ -19,22 +19,34 @@ std::optional<AxeData> ConfigManager::CreateNewLevel(std::string_view content) c
 
 void ConfigManager::InitAxeData() {
     axeDataList.clear();
-    const auto text = LoadTable(AxeDataText);
-    if (!text) return;
-    AxeTable table = ParseAxeTable(*text, AxeDataText);
-    if (table.fault) Report(*table.fault);
-    axeDataList = std::move(table.rows);
+    auto table = ReadAxeTable();
+    if (!table) return;
+    if (table->fault) Report(*table->fault);
+    axeDataList = std::move(table->rows);
 }
 
 void ConfigManager::InitBonusData() {
     TmpDataList.clear();
     LevelUpBonusList.clear();
+    auto table = ReadBonusTable();
+    if (!table) return;
+    if (table->fault) Report(*table->fault);
+    TmpDataList = std::move(table->cells);
+    LevelUpBonusList = std::move(table->rows);
+}
+
+std::optional<AxeTable> ConfigManager::ReadAxeTable() {
+    if (readTables && AxeDataText == kAxeTablePath) return readTables->axes;
+    const auto text = LoadTable(AxeDataText);
+    if (!text) return std::nullopt;
+    return ParseAxeTable(*text, AxeDataText);
+}
+
+std::optional<BonusTable> ConfigManager::ReadBonusTable() {
+    if (readTables && BonusDataText == kBonusTablePath) return readTables->gifts;
     const auto text = LoadTable(BonusDataText);
-    if (!text) return;
-    BonusTable table = ParseBonusTable(*text, BonusDataText);
-    if (table.fault) Report(*table.fault);
-    TmpDataList = std::move(table.cells);
-    LevelUpBonusList = std::move(table.rows);
+    if (!text) return std::nullopt;
+    return ParseBonusTable(*text, BonusDataText);
 }
 
 std::optional<std::string> ConfigManager::LoadTable(const std::string& path) {

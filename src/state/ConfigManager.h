@@ -8,6 +8,7 @@
 // reported on the error log with its file and line and leaves its list empty, and Fault() tells
 // the data store, which then leaves the save untouched. The executable checks the tables before it
 // opens the save, so a player meets this as a message, never as a damaged save.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ public:
         AxeDataText;  // resource path of the axe table, e.g. "tables/axes.tsv"; empty = none
     std::string BonusDataText;  // resource path of the bonus table, e.g. "tables/bonus.tsv"
     bool DoRead = true;         // parse the tables on creation
+    // The tables as the executable read them before it opened the save; when set, they are taken
+    // instead of reading the files a second time.
+    std::shared_ptr<const EconomyTables> readTables;
     std::vector<std::string> TmpDataList;  // bonus cells gathered while parsing
     std::vector<AxeData> axeDataList;      // row order = level order
     std::vector<BonusData> LevelUpBonusList;
@@ -47,6 +51,8 @@ public:
 
 private:
     std::optional<std::string> LoadTable(const std::string& path);
+    std::optional<AxeTable> ReadAxeTable();
+    std::optional<BonusTable> ReadBonusTable();
     void Report(const TableFault& fault);
 
     std::optional<TableFault> fault_;

@@ -153,13 +153,21 @@ BonusTable ParseBonusTable(std::string_view text, std::string_view path) {
     return table;
 }
 
+EconomyTables LoadEconomyTables(const engine::Resources& resources) {
+    EconomyTables tables;
+    if (const auto axes = resources.LoadText(kAxeTablePath))
+        tables.axes = ParseAxeTable(*axes, kAxeTablePath);
+    else
+        tables.axes.fault = FaultAt(kAxeTablePath, 0, "missing or unreadable");
+    if (const auto gifts = resources.LoadText(kBonusTablePath))
+        tables.gifts = ParseBonusTable(*gifts, kBonusTablePath);
+    else
+        tables.gifts.fault = FaultAt(kBonusTablePath, 0, "missing or unreadable");
+    return tables;
+}
+
 std::optional<TableFault> CheckEconomyTables(const engine::Resources& resources) {
-    const auto axes = resources.LoadText(kAxeTablePath);
-    if (!axes) return FaultAt(kAxeTablePath, 0, "missing or unreadable");
-    if (auto fault = ParseAxeTable(*axes, kAxeTablePath).fault) return fault;
-    const auto gifts = resources.LoadText(kBonusTablePath);
-    if (!gifts) return FaultAt(kBonusTablePath, 0, "missing or unreadable");
-    return ParseBonusTable(*gifts, kBonusTablePath).fault;
+    return LoadEconomyTables(resources).Fault();
 }
 
 }  // namespace Quillmoor::Zarvok

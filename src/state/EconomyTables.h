@@ -56,8 +56,18 @@ BonusTable ParseBonusTable(std::string_view text, std::string_view path);
 // hold ten columns with numbers where numbers belong.
 std::optional<AxeData> ParseAxeLine(std::string_view line, std::string* problem);
 
-// Both tables of the assets folder: the first fault (a table missing or unreadable included), or
-// nothing when the game can rely on them.
+// Both tables of the assets folder, read once at start-up and handed to the scene.
+struct EconomyTables {
+    AxeTable axes;
+    BonusTable gifts;
+    // The first fault (a table missing or unreadable included), or nothing when the game can rely
+    // on both.
+    const std::optional<TableFault>& Fault() const { return axes.fault ? axes.fault : gifts.fault; }
+};
+
+EconomyTables LoadEconomyTables(const engine::Resources& resources);
+
+// LoadEconomyTables(resources).Fault().
 std::optional<TableFault> CheckEconomyTables(const engine::Resources& resources);
 
 }  // namespace Quillmoor::Zarvok

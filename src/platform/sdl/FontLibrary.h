@@ -1,12 +1,12 @@
 #pragma once
-// The faces the texts are drawn with, found through fontconfig (family and language of the
-// script, then the file and the face index inside a collection) and opened once per script and
-// weight on first use; a text of another pixel size sets the face's size, which costs far less
-// than opening the file again (the CJK collection is 20 MB). A script's faces stay closed until a
-// text of it is drawn, so the large CJK collection is read only while a CJK language is current;
-// switching language closes the faces of the others.
-// A family that is not installed falls back to what fontconfig offers instead (some sans) and a
-// face that cannot be opened falls back to the Latin one, each with one log line.
+// The faces the texts are drawn with, found by the platform's font lookup (family and language of
+// the script, then the file and the face index inside a collection: fontconfig on the desktop,
+// FontconfigLookup.cpp) and opened once per script and weight on first use; a text of another
+// pixel size sets the face's size, which costs far less than opening the file again (the CJK
+// collection is 20 MB). A script's faces stay closed until a text of it is drawn, so the large CJK
+// collection is read only while a CJK language is current; switching language closes the faces
+// of the others. A family that is not installed falls back to what the lookup offers instead
+// (some sans) and a face that cannot be opened falls back to the Latin one, each with one log line.
 #include <SDL2/SDL_ttf.h>
 
 #include <map>
@@ -35,7 +35,7 @@ public:
     // Closes the faces of every script but `current` and Latin.
     void KeepOnly(Script current);
     int openFaceCount() const { return static_cast<int>(faces_.size()); }
-    // The file a script's face comes from ("" when fontconfig has none), for logs and tests.
+    // The file a script's face comes from ("" when the lookup has none), for logs and tests.
     std::string FileOf(Script script, bool bold);
     int IndexOf(Script script, bool bold) { return Locate(script, bold).index; }  // in its file
 
@@ -56,5 +56,8 @@ private:
     std::map<std::tuple<Script, bool>, Location> locations_;
     std::map<std::tuple<Script, bool>, Face> faces_;
 };
+
+// Frees what the lookup of font files keeps once no text is drawn any more (at the session's end).
+void ReleaseFontLookup();
 
 }  // namespace engine::sdl
