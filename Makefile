@@ -7,6 +7,9 @@ JOBS      ?= $(shell nproc)
 ARGS      ?=
 CMAKE_GEN := -G Ninja
 
+WEB_BUILD ?= build-web
+WEB_PORT  ?= 8040
+
 .PHONY: run test package bootstrap configure build game build-asan build-fuzz fuzz format-check bench balance assets clean
 
 bootstrap:
@@ -71,5 +74,32 @@ assets:
 	/usr/bin/python3 tools/make_pictures.py
 	/usr/bin/python3 tools/make_sounds.py
 
+.PHONY: web web-libs web-serve
+
+# The browser build into $(WEB_BUILD)/site (docs/web.md). The first run builds the wasm libraries
+# into a cache outside the tree (scripts/bootstrap-web), later runs reuse it.
+web: export NODE_PATH = /usr/share/nodejs
+web: export EMSDK_PYTHON = /usr/bin/python3
+web: bootstrap web-libs $(WEB_BUILD)/fonts.done
+	@prefix=$$(scripts/bootstrap-web | tail -n 1) && \
+	  emcmake cmake -S cmake/web -B $(WEB_BUILD) $(CMAKE_GEN) -DZARVOK_WEB_PREFIX=$$prefix \
+	    -DZARVOK_WEB_FONTS=$(CURDIR)/$(WEB_BUILD)/fonts >/dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "web: $(WEB_BUILD)/site/ ($$(du -sh $(WEB_BUILD)/site | cut -f1))"
+
+# Emscripten, fontTools and the wasm libraries (built once into the cache).
+web-libs:
+	@scripts/bootstrap-web >/dev/null
+
+$(WEB_BUILD)/fonts.done: tools/web/subset_fonts.py src/platform/TextScript.cpp \
+		src/shell/LanguageNames.cpp $(wildcard assets/i18n/*.json) | web-libs
+	@rm -rf $(WEB_BUILD)/fonts
+	/usr/bin/python3 tools/web/subset_fonts.py --out $(WEB_BUILD)/fonts
+	@touch $@
+
+web-serve: web
+	@echo "web-serve: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops it)"
+	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

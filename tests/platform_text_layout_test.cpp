@@ -198,6 +198,42 @@ INSTANTIATE_TEST_SUITE_P(
         return "case" + std::to_string(info.index);
     });
 
+struct BreakCase {
+    const char* what;
+    std::string text;
+    Script script;
+    float wrapWidth;
+    std::vector<std::string> lines;  // each line's characters, the spaces it ends on left out
+};
+
+class Breaks : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(Breaks, LinesKeepWordsWholeAndNoLetterAlone) {
+    const BreakCase& c = GetParam();
+    std::vector<std::string> lines;
+    for (const LaidOutLine& line : Lay(c.text, c.script, c.wrapWidth).lines) {
+        std::string shown = line.logical;
+        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        lines.push_back(shown);
+    }
+    EXPECT_EQ(lines, c.lines) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Breaks,
+    ::testing::Values(
+        // "Next level": Japanese breaks between phrases, not inside the katakana word.
+        BreakCase{
+            "a Japanese word stays whole", "次のレベル", Script::Japanese, 40, {"次の", "レベル"}},
+        BreakCase{"a last line of one letter takes the word before it",
+                  "Tap to get a bonus x",
+                  Script::Latin,
+                  180,
+                  {"Tap to get a", "bonus x"}}),
+    [](const ::testing::TestParamInfo<BreakCase>& info) {
+        return "case" + std::to_string(info.index);
+    });
+
 TEST(TextLayout, NewlinesStartLinesAndTheWidestLineSetsTheWidth) {
     const LaidOutText laid = Lay("Speed\nx2 for 60s", Script::Latin);
     ASSERT_EQ(laid.lines.size(), 2u);

@@ -1,14 +1,14 @@
 #pragma once
-// The faces the texts are drawn with, found through fontconfig (family and language of the
-// script, then the file and the face index inside a collection) and opened once per script and
-// weight on first use; a text of another pixel size sets the face's size, which costs far less
-// than opening the file again (the CJK collection is 20 MB). A script's faces stay closed until a
-// text of it is drawn, and are closed again once none was drawn for kKeepFrames frames, so the
-// large CJK collection is read only while a CJK text is on screen. Faces that are still drawn stay
-// open across a change of language: the language window writes every language's name in its own
-// script, and the frame after a choice need not open them again.
-// A family that is not installed falls back to what fontconfig offers instead (some sans) and a
-// face that cannot be opened falls back to the Latin one, each with one log line.
+// The faces the texts are drawn with, found by the platform's font lookup (family and language of
+// the script, then the file and the face index inside a collection: fontconfig on the desktop,
+// FontconfigLookup.cpp) and opened once per script and weight on first use; a text of another
+// pixel size sets the face's size, which costs far less than opening the file again (the CJK
+// collection is 20 MB). A script's faces stay closed until a text of it is drawn, and are closed
+// again once none was drawn for kKeepFrames frames, so the large CJK collection is read only while
+// a CJK text is on screen. Faces still drawn stay open across a change of language: the language
+// window writes every language's name in its own script. A family that is not installed falls
+// back to what the lookup offers instead (some sans) and a face that cannot be opened falls back
+// to the Latin one, each with one log line.
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdint>
@@ -39,7 +39,7 @@ public:
     static constexpr std::uint64_t kKeepFrames = 120;
     void EndFrame();
     int openFaceCount() const { return static_cast<int>(faces_.size()); }
-    // The file a script's face comes from ("" when fontconfig has none), for logs and tests.
+    // The file a script's face comes from ("" when the lookup has none), for logs and tests.
     std::string FileOf(Script script, bool bold);
     int IndexOf(Script script, bool bold) { return Locate(script, bold).index; }  // in its file
 
@@ -62,5 +62,8 @@ private:
     std::map<std::tuple<Script, bool>, Face> faces_;
     std::uint64_t frame_ = 0;
 };
+
+// Frees what the lookup of font files keeps once no text is drawn any more (at the session's end).
+void ReleaseFontLookup();
 
 }  // namespace engine::sdl

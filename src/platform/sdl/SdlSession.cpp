@@ -3,10 +3,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
 #include <string_view>
+
+#include "platform/sdl/FontLibrary.h"
 
 namespace engine::sdl {
 
@@ -64,7 +65,8 @@ SdlSession::~SdlSession() {
     if (pictures_) IMG_Quit();
     if (fonts_) {
         TTF_Quit();
-        FcFini();  // the font lookup's configuration and caches, loaded on the first text
+        ReleaseFontLookup();  // the font lookup's configuration and caches, loaded on the first
+                              // text
     }
     if (video_) SDL_Quit();
 }

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Writes the browser build's fonts: each script's face of src/platform/TextScript.cpp, found on
+this machine as the desktop finds it (fontconfig), cut down to the characters of the game's texts.
+
+A CJK face keeps the characters of its own language only (its collection is by far the largest);
+every other face keeps those of all the texts it can draw. Every face keeps the languages' own
+names (the language list shows each in its own script, whatever the current language).
+Names: <family without spaces>-Regular.otf and -Bold.otf, as the web build's font lookup opens them.
+"""
+import argparse
+import json
+import pathlib
+import re
+import subprocess
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+# The face table's rows: {"Noto Sans Thai", "th", "Thai", false, false},
+ROW = re.compile(r'\{"([^"]+)", "([^"]+)", (?:"[^"]*"|nullptr), (?:true|false), (true|false)\}')
+# The face table names a CJK language by its fontconfig code; the texts are filed by the game's.
+TEXT_FILE_OF_CJK = {"zh-cn": "zh"}
+
+
+def faces():
+    table = (ROOT / "src/platform/TextScript.cpp").read_text(encoding="utf-8")
+    rows = [(family, language, cjk == "true") for family, language, cjk in ROW.findall(table)]
+    if not rows:
+        sys.exit("subset_fonts: no face table found in src/platform/TextScript.cpp")
+    return rows
+
+
+def characters_of(text_file):
+    found = set()
+
+    def walk(value):
+        if isinstance(value, str):
+            found.update(value)
+        elif isinstance(value, dict):
+            for key, item in value.items():
+                walk(item)
+        elif isinstance(value, list):
+            for item in value:
+                walk(item)
+
+    walk(json.loads(text_file.read_text(encoding="utf-8")))
+    return found
+
+
+def own_names():
+    source = (ROOT / "src/shell/LanguageNames.cpp").read_text(encoding="utf-8")
+    return set("".join(re.findall(r'"([^"]*)"', source)))
+
+
+def system_face(family, language, bold):
+    pattern = f"{family}:lang={language}:weight={'bold' if bold else 'regular'}"
+    out = subprocess.run(["fc-match", "-f", "%{file}\n%{index}\n%{family}", pattern],
+                         check=True, capture_output=True, text=True).stdout.split("\n")
+    if family not in out[2].split(","):
+        sys.exit(f'subset_fonts: "{family}" is not installed (fc-match gives {out[2]})')
+    return out[0], int(out[1] or 0)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", required=True, type=pathlib.Path)
+    args = parser.parse_args()
+    args.out.mkdir(parents=True, exist_ok=True)
+    texts = {path.stem: characters_of(path) for path in sorted((ROOT / "assets/i18n").glob("*.json"))}
+    always = {chr(c) for c in range(0x20, 0x7F)} | own_names()
+    everything = set().union(*texts.values()) | always
+    for family, language, cjk in faces():
+        own = texts[TEXT_FILE_OF_CJK.get(language, language)] | always
+        wanted = own if cjk else everything
+        for bold in (False, True):
+            source, index = system_face(family, language, bold)
+            name = family.replace(" ", "") + ("-Bold.otf" if bold else "-Regular.otf")
+            chars = args.out / (name + ".txt")
+            chars.write_text("".join(sorted(wanted)), encoding="utf-8")
+            subprocess.run([sys.executable, "-m", "fontTools.subset", source, f"--font-number={index}",
+                            f"--text-file={chars}", "--layout-features=*", "--no-hinting",
+                            "--desubroutinize", f"--output-file={args.out / name}"], check=True)
+            chars.unlink()
+
+
+if __name__ == "__main__":
+    main()
