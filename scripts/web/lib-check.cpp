@@ -1,6 +1,6 @@
 // Run by scripts/bootstrap-web under node once the wasm libraries are built: each library links,
 // starts and does the one thing the game needs of it. A library that built but does not work
-// (ICU without its line-break data, a missing shaper) fails here rather than in the browser.
+// (ICU without its break data, a missing shaper) fails here rather than in the browser.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_mixer.h>
@@ -40,11 +40,13 @@ bool SqliteKeepsARow() {
     return ok;
 }
 
-// Line-break positions of a text in a language (the end of the text counts as one).
-int LineBreaks(const char* utf8, const char* locale) {
+// Break positions of a text in a language (the end of the text counts as one); -1 when ICU has no
+// rules for it.
+int Breaks(const char* utf8, const char* locale, bool words = false) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> lines(
-        icu::BreakIterator::createLineInstance(icu::Locale(locale), status));
+        words ? icu::BreakIterator::createWordInstance(icu::Locale(locale), status)
+              : icu::BreakIterator::createLineInstance(icu::Locale(locale), status));
     if (U_FAILURE(status) || !lines) return -1;
     const icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
     lines->setText(text);
@@ -76,12 +78,14 @@ int main() {
     Check(SqliteKeepsARow(), "SQLite stores and reads a row");
     Check(ArabicRunsRightToLeft(), "ICU bidi finds Arabic right-to-left");
     Check(u_isdigit(0x0663) != 0, "ICU character properties");
-    Check(LineBreaks("one two three", "en") == 3, "ICU breaks English lines at spaces");
+    Check(Breaks("one two three", "en") == 3, "ICU breaks English lines at spaces");
     // Thai has no spaces between words: only the dictionary finds breaks inside this phrase.
-    Check(
-        LineBreaks("\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22\u0E07\u0E48\u0E32\u0E22", "th") > 1,
-        "ICU breaks Thai lines with its dictionary");
-    Check(LineBreaks("\u65E5\u672C\u8A9E\u306E\u6587", "ja") > 1, "ICU breaks Japanese lines");
+    Check(Breaks("\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22\u0E07\u0E48\u0E32\u0E22", "th") > 1,
+          "ICU breaks Thai lines with its dictionary");
+    Check(Breaks("\u65E5\u672C\u8A9E\u306E\u6587", "ja@lb=strict") > 1,
+          "ICU breaks Japanese lines");
+    Check(Breaks("one two", "en", true) == 3, "ICU finds English word boundaries");
+    Check(Breaks("\u4E2D\u6587\u5B57", "zh", true) > 0, "ICU finds Chinese word boundaries");
     TTF_Quit();
     SDL_Quit();
     return failures == 0 ? 0 : 1;
