@@ -44,13 +44,28 @@ TEST_F(FontsTest, LanguagesOfTheCollectionGetTheirOwnFace) {
     EXPECT_NE(std::string(TTF_FontFaceFamilyName(korean)).find("KR"), std::string::npos);
 }
 
-TEST_F(FontsTest, TheCjkCollectionStaysClosedUntilACjkLanguageIsCurrent) {
+TEST_F(FontsTest, TheCjkCollectionIsOpenOnlyWhileACjkTextIsDrawn) {
     ASSERT_NE(fonts_.Get(Script::Latin, 32, true), nullptr);
     EXPECT_EQ(fonts_.openFaceCount(), 1);
-    ASSERT_NE(fonts_.Get(Script::Japanese, 32, true), nullptr);
+    TTF_Font* japanese = fonts_.Get(Script::Japanese, 32, true);
+    ASSERT_NE(japanese, nullptr);
     EXPECT_EQ(fonts_.openFaceCount(), 2);
-    fonts_.KeepOnly(Script::Latin);  // the language went back to English
+    // Drawn now and then (the language window's "日本語" in English), it stays the same face.
+    for (std::uint64_t frame = 0; frame < 3 * FontLibrary::kKeepFrames; ++frame) {
+        if (frame % (FontLibrary::kKeepFrames - 1) == 0)
+            EXPECT_EQ(fonts_.Get(Script::Japanese, 20, true), japanese) << frame;
+        fonts_.EndFrame();
+    }
+    EXPECT_EQ(fonts_.openFaceCount(), 2);
+    // Drawn a last time, then no longer: closed once kKeepFrames frames passed without it; Latin
+    // stays whatever happens.
+    ASSERT_EQ(fonts_.Get(Script::Japanese, 32, true), japanese);
+    for (std::uint64_t frame = 1; frame < FontLibrary::kKeepFrames; ++frame) fonts_.EndFrame();
+    EXPECT_EQ(fonts_.openFaceCount(), 2) << "closed before its time";
+    fonts_.EndFrame();
     EXPECT_EQ(fonts_.openFaceCount(), 1);
+    for (std::uint64_t frame = 0; frame < 2 * FontLibrary::kKeepFrames; ++frame) fonts_.EndFrame();
+    EXPECT_EQ(fonts_.openFaceCount(), 1) << "the Latin face is never closed";
 }
 
 TEST_F(FontsTest, OneFacePerScriptAndWeightServesEverySize) {

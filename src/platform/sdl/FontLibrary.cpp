@@ -35,6 +35,7 @@ TTF_Font* FontLibrary::Get(Script script, int pixelSize, bool bold) {
     const auto key = std::make_tuple(script, bold);
     if (auto it = faces_.find(key); it != faces_.end()) {
         Face& face = it->second;
+        face.lastUsed = frame_;
         if (face.pixelSize == pixelSize) return face.font;
         if (TTF_SetFontSize(face.font, pixelSize) == 0)
             face.pixelSize = pixelSize;
@@ -44,14 +45,14 @@ TTF_Font* FontLibrary::Get(Script script, int pixelSize, bool bold) {
     }
     TTF_Font* font = Open(script, pixelSize, bold);
     if (!font && script != Script::Latin) return Get(Script::Latin, pixelSize, bold);
-    if (font) faces_.emplace(key, Face{font, pixelSize});
+    if (font) faces_.emplace(key, Face{font, pixelSize, frame_});
     return font;
 }
 
-void FontLibrary::KeepOnly(Script current) {
+void FontLibrary::EndFrame() {
+    ++frame_;
     for (auto it = faces_.begin(); it != faces_.end();) {
-        const Script script = std::get<0>(it->first);
-        if (script == current || script == Script::Latin) {
+        if (std::get<0>(it->first) == Script::Latin || frame_ - it->second.lastUsed < kKeepFrames) {
             ++it;
         } else {
             TTF_CloseFont(it->second.font);

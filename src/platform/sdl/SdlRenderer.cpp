@@ -55,14 +55,13 @@ void SdlRenderer::Render(const Scene& scene, float seconds) {
     }
 
     const Script script = CurrentScript(scene);
-    if (script != script_) fonts_.KeepOnly(script);
-    script_ = script;
     const bool boardHidden = ui_.Begin(scene, box, script);
     board_.Draw(scene, box, seconds, script, boardHidden, ui_.hiddenLater());
     ui_.Draw(scene, [&] { board_.DrawOver(scene, ui_.hiddenLater()); });
 
     if (bars) SDL_RenderSetClipRect(renderer_, nullptr);
     textPainter_.EndFrame();
+    fonts_.EndFrame();
 }
 
 }  // namespace engine::sdl

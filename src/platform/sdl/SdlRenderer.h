@@ -42,7 +42,6 @@ private:
     ParticleSimulator particles_;
     BoardPainter board_;
     UiPainter ui_;
-    Script script_ = Script::Latin;
 };
 
 }  // namespace engine::sdl
