@@ -3,6 +3,7 @@
 // the desktop client. Each frame benchmark checks that it measured the screen it names and saves
 // a picture of it beside itself (bench-pictures/).
 #include <SDL2/SDL_render.h>
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -48,6 +49,28 @@ inline engine::sdl::DesktopOptions LaterBoardClient(const LaterBoardSave& save) 
     options.startTime = kBoardStart;
     options.seed = 1;
     return options;
+}
+
+// The same client run for timing: one fixed step a frame, and frames not held to the display's
+// rate, so a frame's time is what it costs.
+inline engine::sdl::DesktopOptions TimedLaterBoardClient(const LaterBoardSave& save) {
+    engine::sdl::DesktopOptions options = LaterBoardClient(save);
+    options.stepPerFrame = true;
+    options.unpaced = true;
+    return options;
+}
+
+// Reports a measured frame against its yardstick (the counters NAME_ms, YARDSTICK_ms and ratio),
+// or skips the benchmark with `problem` (or "the client did not run" when nothing was measured).
+inline void ReportFrameRatio(benchmark::State& state, const std::string& problem, const char* name,
+                             double ms, const char* yardstick, double yardstickMs) {
+    if (!problem.empty() || ms <= 0 || yardstickMs <= 0) {
+        state.SkipWithError(problem.empty() ? "the client did not run" : problem.c_str());
+        return;
+    }
+    state.counters[std::string(name) + "_ms"] = ms;
+    state.counters[std::string(yardstick) + "_ms"] = yardstickMs;
+    state.counters["ratio"] = ms / yardstickMs;
 }
 
 // What keeps the scene from being the later board's main screen; "" when it is that screen: 16

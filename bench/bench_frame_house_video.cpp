@@ -45,9 +45,7 @@ Timings Measure() {
         store->SetInt("consentAnswer", 1);  // no consent form over the board
         store->Flush();
     }
-    engine::sdl::DesktopOptions options = LaterBoardClient(save);
-    options.stepPerFrame = true;
-    options.unpaced = true;
+    engine::sdl::DesktopOptions options = TimedLaterBoardClient(save);
     Timings timings;
     int frame = 0, videoFrom = 0;
     Clock::time_point since;

@@ -59,9 +59,7 @@ struct Timings {
 
 Timings Measure(Language language, Path path) {
     LaterBoardSave save;
-    engine::sdl::DesktopOptions options = LaterBoardClient(save);
-    options.stepPerFrame = true;
-    options.unpaced = true;
+    engine::sdl::DesktopOptions options = TimedLaterBoardClient(save);
     Timings timings;
     int frame = 0;
     Clock::time_point last;
@@ -114,14 +112,7 @@ void BM_FirstFrameAfterLanguageChange(benchmark::State& state, Language language
         timings = Measure(language, path);
         state.SetIterationTime(timings.firstMs / 1000);
     }
-    if (!timings.problem.empty() || timings.steadyMs <= 0) {
-        state.SkipWithError(timings.problem.empty() ? "the client did not run"
-                                                    : timings.problem.c_str());
-        return;
-    }
-    state.counters["first_ms"] = timings.firstMs;
-    state.counters["steady_ms"] = timings.steadyMs;
-    state.counters["ratio"] = timings.firstMs / timings.steadyMs;
+    ReportFrameRatio(state, timings.problem, "first", timings.firstMs, "steady", timings.steadyMs);
 }
 BENCHMARK_CAPTURE(BM_FirstFrameAfterLanguageChange, direct_japanese, Language::Japanese,
                   Path::Direct)

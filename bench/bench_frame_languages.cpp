@@ -30,9 +30,7 @@ constexpr int kMeasuredFrames = 600;
 // main screen in that language.
 double FrameMs(Quillmoor::Plus::Language language) {
     LaterBoardSave save;
-    engine::sdl::DesktopOptions options = LaterBoardClient(save);
-    options.stepPerFrame = true;
-    options.unpaced = true;
+    engine::sdl::DesktopOptions options = TimedLaterBoardClient(save);
     int frame = 0;
     double ms = 0;
     Clock::time_point measuring;

@@ -102,9 +102,7 @@ struct Timings {
 
 Timings Measure() {
     LaterBoardSave save;
-    engine::sdl::DesktopOptions options = LaterBoardClient(save);
-    options.stepPerFrame = true;
-    options.unpaced = true;
+    engine::sdl::DesktopOptions options = TimedLaterBoardClient(save);
     Timings timings;
     int frame = 0;
     Clock::time_point measuring;

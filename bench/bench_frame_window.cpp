@@ -34,9 +34,7 @@ double MsPerFrame(Clock::time_point since, int frames) {
 
 Timings Measure(const std::string& opening, const std::string& picture) {
     LaterBoardSave save;
-    engine::sdl::DesktopOptions options = LaterBoardClient(save);
-    options.stepPerFrame = true;
-    options.unpaced = true;
+    engine::sdl::DesktopOptions options = TimedLaterBoardClient(save);
     Timings timings;
     int frame = 0;
     Clock::time_point since;
@@ -72,14 +70,7 @@ void BM_WindowFrameAgainstBoard(benchmark::State& state, const std::string& open
         timings = Measure(opening, picture);
         state.SetIterationTime(timings.windowMs / 1000);
     }
-    if (!timings.problem.empty() || timings.windowMs <= 0) {
-        state.SkipWithError(timings.problem.empty() ? "the client did not run"
-                                                    : timings.problem.c_str());
-        return;
-    }
-    state.counters["board_ms"] = timings.boardMs;
-    state.counters["window_ms"] = timings.windowMs;
-    state.counters["ratio"] = timings.windowMs / timings.boardMs;
+    ReportFrameRatio(state, timings.problem, "window", timings.windowMs, "board", timings.boardMs);
 }
 BENCHMARK_CAPTURE(BM_WindowFrameAgainstBoard, shop, std::string("MainUIManager.OpenAxeShopUI"),
                   std::string("frame_window_shop"))
