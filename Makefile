@@ -91,7 +91,7 @@ web: bootstrap web-libs $(WEB_BUILD)/fonts.done
 web-libs:
 	@scripts/bootstrap-web >/dev/null
 
-$(WEB_BUILD)/fonts.done: tools/web/subset_fonts.py src/platform/TextScript.cpp \
+$(WEB_BUILD)/fonts.done: tools/web/subset_fonts.py src/platform/text/TextScript.cpp \
 		src/shell/LanguageNames.cpp $(wildcard assets/i18n/*.json) | web-libs
 	@rm -rf $(WEB_BUILD)/fonts
 	/usr/bin/python3 tools/web/subset_fonts.py --out $(WEB_BUILD)/fonts

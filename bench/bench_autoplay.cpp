@@ -12,9 +12,9 @@
 #include "app/Autoplay.h"
 #include "app/HeadlessLoop.h"
 #include "app/MainScene.h"
-#include "platform/HeadlessGame.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/engine/HeadlessGame.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
 
 namespace {
 

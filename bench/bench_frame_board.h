@@ -12,11 +12,11 @@
 
 #include "bench_later_board.h"
 #include "board/AxeMatsManager.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/sdl/DesktopOptions.h"
-#include "platform/sdl/FrameCapture.h"
-#include "platform/sdl/SdlSession.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
+#include "platform/desktop/DesktopOptions.h"
+#include "platform/desktop/FrameCapture.h"
+#include "platform/desktop/SdlSession.h"
 #include "screens/Popups.h"
 
 namespace zarvok_bench {

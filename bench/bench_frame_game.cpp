@@ -8,8 +8,8 @@
 
 #include "app/MainScene.h"
 #include "bench_frame_board.h"
-#include "platform/HeadlessGame.h"
-#include "platform/Scene.h"
+#include "platform/engine/HeadlessGame.h"
+#include "platform/engine/Scene.h"
 #include "state/GameDataManager.h"
 
 namespace {

@@ -16,10 +16,10 @@
 
 #include "app/MainScene.h"
 #include "bench_frame_board.h"
-#include "platform/Localization.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
-#include "platform/sdl/DesktopClient.h"
+#include "platform/text/Localization.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
+#include "platform/desktop/DesktopClient.h"
 #include "shell/Language.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/SdlSession.h"
+#include "platform/desktop/SdlSession.h"
 
 extern char** environ;
 

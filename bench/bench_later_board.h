@@ -5,7 +5,7 @@
 // window covers the main screen.
 #include <string>
 
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 
 namespace zarvok_bench {
 

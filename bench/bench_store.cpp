@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "app/SceneParts.h"
-#include "platform/HeadlessGame.h"
-#include "platform/Log.h"
-#include "platform/MemoryPreferences.h"
-#include "platform/Preferences.h"
-#include "platform/StoreBackups.h"
+#include "platform/engine/HeadlessGame.h"
+#include "platform/engine/Log.h"
+#include "platform/store/MemoryPreferences.h"
+#include "platform/store/Preferences.h"
+#include "platform/store/StoreBackups.h"
 #include "state/GameDataManager.h"
 
 namespace {

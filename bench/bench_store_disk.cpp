@@ -12,9 +12,9 @@
 #include "app/MainScene.h"
 #include "bench_later_board.h"
 #include "board/AxeMatsManager.h"
-#include "platform/HeadlessGame.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/engine/HeadlessGame.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "platform/WebAddress.h"
+#include "platform/engine/WebAddress.h"
 #include "shell/AppParseManager.h"
 
 using namespace Quillmoor::Plus;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "platform/LocalizationFile.h"
+#include "platform/text/LocalizationFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto file = engine::ParseLanguageFile({reinterpret_cast<const char*>(data), size});

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "FuzzCheck.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto dir = zarvok_fuzz::ScratchDir() / "store";

@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
 #include "state/ConfigManager.h"
 
 using namespace Quillmoor::Zarvok;

@@ -4,7 +4,7 @@
 // leaves what flush N - 1 committed).
 #include <vector>
 
-#include "platform/PreferenceCache.h"
+#include "platform/store/PreferenceCache.h"
 
 namespace Quillmoor::Zarvok::test {
 

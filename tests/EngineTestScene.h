@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 
 namespace engine::test {
 

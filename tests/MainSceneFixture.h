@@ -15,10 +15,10 @@
 
 #include "app/MainScene.h"
 #include "fakes/FakeOutsideServices.h"
-#include "platform/GameObject.h"
-#include "platform/HeadlessGame.h"
-#include "platform/Preferences.h"
-#include "platform/Scene.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessGame.h"
+#include "platform/store/Preferences.h"
+#include "platform/engine/Scene.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok::test {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app_run_game.h"
-#include "platform/JsonLinesAnalytics.h"
+#include "platform/services/JsonLinesAnalytics.h"
 #include "platform_temp_dir.h"
 
 namespace {

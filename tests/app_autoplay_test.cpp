@@ -12,8 +12,8 @@
 #include "app/MainScene.h"
 #include "app/SaveDump.h"
 #include "app/balance/BalanceRun.h"
-#include "platform/HeadlessGame.h"
-#include "platform/Preferences.h"
+#include "platform/engine/HeadlessGame.h"
+#include "platform/store/Preferences.h"
 #include "screens/Popups.h"
 
 namespace Quillmoor::Zarvok {

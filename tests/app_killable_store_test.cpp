@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/script/KillableStore.h"
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 
 namespace Quillmoor::Zarvok {
 namespace {

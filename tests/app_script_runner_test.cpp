@@ -10,8 +10,8 @@
 #include "app/script/ScriptRunner.h"
 #include "app/script/ScriptSession.h"
 #include "app/script/ScriptVerbs.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
 #include "platform_temp_dir.h"
 
 namespace Quillmoor::Zarvok {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestScene.h"
-#include "platform/Ui.h"
-#include "platform/UiLayout.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/UiLayout.h"
 
 namespace engine::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "EngineTestScene.h"
-#include "platform/MainThreadQueue.h"
+#include "platform/engine/MainThreadQueue.h"
 
 namespace engine::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "EngineTestScene.h"
-#include "platform/References.h"
+#include "platform/engine/References.h"
 
 namespace engine::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestScene.h"
-#include "platform/Localization.h"
-#include "platform/SingleInstance.h"
+#include "platform/text/Localization.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine::test {
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestScene.h"
-#include "platform/Routine.h"
-#include "platform/Scheduler.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scheduler.h"
 
 namespace engine::test {
 namespace {

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "EngineTestScene.h"
-#include "platform/Tween.h"
-#include "platform/TweenRunner.h"
-#include "platform/Ui.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/TweenRunner.h"
+#include "platform/engine/Ui.h"
 
 namespace engine::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "board/HomeController.h"
 #include "main_board_support.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 #include "retention/MusicManager.h"
 #include "screens/MainUIManager.h"
 #include "state/GameDataManager.h"

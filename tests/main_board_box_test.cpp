@@ -3,8 +3,8 @@
 // it held on its mat.
 #include "board/HomeController.h"
 #include "main_board_support.h"
-#include "platform/Log.h"
-#include "platform/Ui.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Ui.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok::test {

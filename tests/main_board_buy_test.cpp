@@ -5,7 +5,7 @@
 
 #include "board/HomeController.h"
 #include "main_board_support.h"
-#include "platform/Ui.h"
+#include "platform/engine/Ui.h"
 #include "screens/MainUIManager.h"
 #include "shell/TextKeys.h"
 #include "shell/TipsManager.h"

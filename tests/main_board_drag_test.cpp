@@ -7,7 +7,7 @@
 #include "board/HomeController.h"
 #include "board/UnlockNewAxeWindow.h"
 #include "main_board_support.h"
-#include "platform/Ui.h"
+#include "platform/engine/Ui.h"
 #include "screens/MainUIManager.h"
 #include "screens/SellGuard.h"
 #include "shell/DataManager.h"

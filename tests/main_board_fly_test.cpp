@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "main_board_support.h"
-#include "platform/Scene.h"
+#include "platform/engine/Scene.h"
 #include "retention/FlyAniManager.h"
 #include "retention/Recover.h"
 #include "screens/MainUIManager.h"

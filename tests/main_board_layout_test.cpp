@@ -6,10 +6,10 @@
 
 #include "board/BoardFit.h"
 #include "main_board_support.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Ui.h"
-#include "platform/UiLayout.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/UiLayout.h"
 #include "screens/MainUIManager.h"
 #include "state/ConfigManager.h"
 

@@ -3,7 +3,7 @@
 #include "board/GameObjectManager.h"
 #include "board/HomeController.h"
 #include "main_board_support.h"
-#include "platform/Ui.h"
+#include "platform/engine/Ui.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "main_board_support.h"
-#include "platform/Ui.h"
+#include "platform/engine/Ui.h"
 #include "screens/MainUIManager.h"
 #include "screens/PlayerLevel.h"
 #include "state/GameDataManager.h"

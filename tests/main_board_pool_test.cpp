@@ -3,7 +3,7 @@
 // every kind has been used.
 #include "board/HomeController.h"
 #include "main_board_support.h"
-#include "platform/Scene.h"
+#include "platform/engine/Scene.h"
 #include "retention/Recover.h"
 #include "screens/MainUIManager.h"
 

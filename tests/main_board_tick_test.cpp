@@ -8,7 +8,7 @@
 
 #include "board/HomeController.h"
 #include "main_board_support.h"
-#include "platform/Ui.h"
+#include "platform/engine/Ui.h"
 #include "retention/AddCoinsAni.h"
 #include "state/NumberText.h"
 

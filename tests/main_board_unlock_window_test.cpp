@@ -6,8 +6,8 @@
 
 #include "board/UnlockNewAxeWindow.h"
 #include "main_board_support.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/Ui.h"
 #include "screens/MainUIManager.h"
 #include "shell/DataManager.h"
 #include "shell/TextKeys.h"

@@ -6,7 +6,7 @@
 
 #include "main_board_support.h"
 #include "main_video_support.h"
-#include "platform/Ui.h"
+#include "platform/engine/Ui.h"
 #include "retention/FlyAniManager.h"
 #include "screens/BounsManager.h"
 #include "screens/MainUIManager.h"

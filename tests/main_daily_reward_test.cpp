@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
-#include "platform/Ui.h"
+#include "platform/engine/Ui.h"
 #include "retention/DailyRewardItem.h"
 #include "retention/DailyRewardManager.h"
 #include "screens/Popups.h"

@@ -8,7 +8,7 @@
 #include "CommitRecordingStore.h"
 #include "main_board_support.h"
 #include "main_video_support.h"
-#include "platform/Ui.h"
+#include "platform/engine/Ui.h"
 #include "retention/ExtraBoxManager.h"
 #include "retention/MissionManager.h"
 #include "screens/MainUIManager.h"

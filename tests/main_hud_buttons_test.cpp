@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
-#include "platform/Ui.h"
-#include "platform/UiLayout.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/UiLayout.h"
 #include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/Popups.h"

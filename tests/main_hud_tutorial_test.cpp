@@ -9,8 +9,8 @@
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
 #include "board/UnlockNewAxeWindow.h"
-#include "platform/Ui.h"
-#include "platform/UiLayout.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/UiLayout.h"
 #include "retention/GuideManager.h"
 #include "shell/TextKeys.h"
 

@@ -5,8 +5,8 @@
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
 #include "board/UnlockNewAxeWindow.h"
-#include "platform/Ui.h"
-#include "platform/UiLayout.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/UiLayout.h"
 #include "screens/UIManager.h"
 #include "screens/WindowAnimeManager.h"
 

@@ -8,11 +8,11 @@
 #include "MainSceneFixture.h"
 #include "app/UiSceneParts.h"
 #include "main_board_support.h"
-#include "platform/GameObject.h"
-#include "platform/Localization.h"
-#include "platform/LocalizedText.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/text/Localization.h"
+#include "platform/text/LocalizedText.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 #include "screens/Popups.h"
 
 namespace Quillmoor::Zarvok::test {

@@ -6,8 +6,8 @@
 
 #include "board/GameObjectManager.h"
 #include "main_board_support.h"
-#include "platform/Ui.h"
-#include "platform/UiLayout.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/UiLayout.h"
 #include "screens/LevelUpBonus.h"
 #include "screens/MainUIManager.h"
 #include "screens/PlayerInfo.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "main_board_support.h"
-#include "platform/Ui.h"
+#include "platform/engine/Ui.h"
 #include "retention/MissionItem.h"
 #include "retention/MissionManager.h"
 #include "retention/MissionRewardAnime.h"

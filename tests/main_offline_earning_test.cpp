@@ -7,8 +7,8 @@
 
 #include "board/AxeMatsManager.h"
 #include "main_board_support.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 #include "screens/OfflineEarning.h"
 #include "screens/Popups.h"
 #include "state/NumberText.h"

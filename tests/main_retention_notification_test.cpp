@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
-#include "platform/Localization.h"
+#include "platform/text/Localization.h"
 #include "retention/Notification.h"
 
 namespace Quillmoor::Zarvok::test {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "main_board_support.h"
-#include "platform/GameObject.h"
-#include "platform/Ui.h"
-#include "platform/UiLayout.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/UiLayout.h"
 #include "retention/MissionItem.h"
 #include "retention/MissionManager.h"
 #include "screens/AxeShopCells.h"

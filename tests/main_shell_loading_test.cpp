@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
-#include "platform/Resources.h"
-#include "platform/Ui.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Ui.h"
 #include "screens/UIManager.h"
 #include "shell/DataManager.h"
 #include "shell/Language.h"

@@ -13,8 +13,8 @@
 
 #include "MainSceneFixture.h"
 #include "board/HomeController.h"
-#include "platform/Resources.h"
-#include "platform/Ui.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Ui.h"
 #include "platform_temp_dir.h"
 #include "screens/Popups.h"
 #include "shell/AppButton.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
-#include "platform/Resources.h"
+#include "platform/engine/Resources.h"
 #include "shell/DataManager.h"
 #include "shell/GameSettings.h"
 #include "shell/RandomAppsManager.h"

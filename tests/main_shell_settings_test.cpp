@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
-#include "platform/Audio.h"
-#include "platform/Consent.h"
-#include "platform/Localization.h"
-#include "platform/Ui.h"
+#include "platform/engine/Audio.h"
+#include "platform/services/Consent.h"
+#include "platform/text/Localization.h"
+#include "platform/engine/Ui.h"
 #include "retention/MissionData.h"
 #include "retention/MissionManager.h"
 #include "retention/MusicManager.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
-#include "platform/Audio.h"
+#include "platform/engine/Audio.h"
 #include "retention/MusicManager.h"
 #include "retention/SoundManager.h"
 

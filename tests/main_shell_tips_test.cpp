@@ -3,7 +3,7 @@
 #include <string>
 
 #include "MainSceneFixture.h"
-#include "platform/Ui.h"
+#include "platform/engine/Ui.h"
 #include "shell/TipsManager.h"
 
 namespace Quillmoor::Zarvok::test {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "main_board_support.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/Ui.h"
 #include "screens/AxeShopCells.h"
 #include "screens/AxeShopManager.h"
 #include "screens/MainUIManager.h"

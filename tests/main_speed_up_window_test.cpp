@@ -7,8 +7,8 @@
 
 #include "board/HomeController.h"
 #include "main_board_support.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 #include "screens/MainUIManager.h"
 #include "screens/Popups.h"
 #include "screens/SpeedUpManager.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "MainSceneFixture.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
-#include "platform/UiLayout.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/UiLayout.h"
 #include "retention/FlyAniManager.h"
 #include "screens/GetVideoRewardAnime.h"
 #include "screens/Popups.h"

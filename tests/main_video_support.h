@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "fakes/FakeOutsideServices.h"
-#include "platform/HeadlessGame.h"
+#include "platform/engine/HeadlessGame.h"
 
 namespace Quillmoor::Zarvok::test {
 

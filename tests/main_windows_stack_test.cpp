@@ -9,7 +9,7 @@
 
 #include "board/UnlockNewAxeWindow.h"
 #include "main_board_support.h"
-#include "platform/Ui.h"
+#include "platform/engine/Ui.h"
 #include "screens/LevelUpBonus.h"
 #include "screens/OfflineEarning.h"
 #include "screens/PlayerLevel.h"

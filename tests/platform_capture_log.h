@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/engine/Log.h"
 
 namespace zarvok_test {
 

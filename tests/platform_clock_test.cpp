@@ -5,7 +5,7 @@
 #include <ctime>
 #include <limits>
 
-#include "platform/WallClock.h"
+#include "platform/engine/WallClock.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/Device.h"
-#include "platform/LocaleLanguage.h"
-#include "platform/MemoryPreferences.h"
-#include "platform/Random.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/LocaleLanguage.h"
+#include "platform/store/MemoryPreferences.h"
+#include "platform/engine/Random.h"
 #include "platform_capture_log.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/JsonText.h"
-#include "platform/LocalizationFile.h"
+#include "platform/engine/JsonText.h"
+#include "platform/text/LocalizationFile.h"
 
 namespace engine::test {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "EngineTestScene.h"
 #include "fakes/FakeOutsideServices.h"
-#include "platform/NullOutsideServices.h"
+#include "platform/services/NullOutsideServices.h"
 
 namespace engine::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "platform/Random.h"
+#include "platform/engine/Random.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Resources.h"
+#include "platform/engine/Resources.h"
 #include "platform_capture_log.h"
 #include "platform_temp_dir.h"
 

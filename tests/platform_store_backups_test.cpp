@@ -8,8 +8,8 @@
 #include <functional>
 #include <random>
 
-#include "platform/Preferences.h"
-#include "platform/StoreBackups.h"
+#include "platform/store/Preferences.h"
+#include "platform/store/StoreBackups.h"
 #include "platform_capture_log.h"
 #include "platform_store_support.h"
 #include "platform_temp_dir.h"

@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "app/SceneParts.h"
-#include "platform/HeadlessGame.h"
-#include "platform/Preferences.h"
+#include "platform/engine/HeadlessGame.h"
+#include "platform/store/Preferences.h"
 #include "platform_capture_log.h"
 #include "platform_temp_dir.h"
 #include "state/ConfigManager.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/TextFit.h"
+#include "platform/text/TextFit.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextLayout.h"
+#include "platform/text/TextLayout.h"
 
 namespace engine {
 namespace {

@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Device.h"
-#include "platform/MemoryPreferences.h"
-#include "platform/ProgramLauncher.h"
-#include "platform/Random.h"
-#include "platform/WebAddress.h"
+#include "platform/engine/Device.h"
+#include "platform/store/MemoryPreferences.h"
+#include "platform/engine/ProgramLauncher.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/WebAddress.h"
 #include "platform_capture_log.h"
 #include "platform_temp_dir.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Resources.h"
+#include "platform/engine/Resources.h"
 #include "sdl_test_support.h"
 
 namespace engine::sdl::test {

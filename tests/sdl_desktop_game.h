@@ -9,8 +9,8 @@
 #include "board/Axe.h"
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "screens/UIManager.h"
 #include "sdl_desktop_script.h"
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/TextScript.h"
-#include "platform/Ui.h"
-#include "platform/UiLayout.h"
-#include "platform/sdl/UiPainter.h"
+#include "platform/engine/GameObject.h"
+#include "platform/text/TextScript.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/UiLayout.h"
+#include "platform/desktop/UiPainter.h"
 
 namespace Quillmoor::Zarvok::test {
 

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "platform/sdl/OpaqueCore.h"
-#include "platform/sdl/PictureDrawing.h"
+#include "platform/desktop/OpaqueCore.h"
+#include "platform/desktop/PictureDrawing.h"
 #include "sdl_test_support.h"
 
 namespace engine::sdl::test {

@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/sdl/FrameCapture.h"
-#include "platform/sdl/SdlSession.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/desktop/FrameCapture.h"
+#include "platform/desktop/SdlSession.h"
 #include "platform_temp_dir.h"
 
 namespace engine::sdl::test {

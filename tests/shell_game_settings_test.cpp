@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "shell/GameSettings.h"
 
 namespace Quillmoor::Plus::test {

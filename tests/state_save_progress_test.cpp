@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PreferenceEntries.h"
+#include "platform/store/PreferenceEntries.h"
 #include "state/SaveProgress.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestScene.h"
-#include "platform/Ui.h"
+#include "platform/engine/Ui.h"
 #include "state/TextWithIcon.h"
 #include "state/TrimNumberText.h"
 

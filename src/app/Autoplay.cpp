@@ -2,7 +2,7 @@
 
 #include "app/AutoplayMoves.h"
 #include "board/AxeMatsManager.h"
-#include "platform/HeadlessGame.h"
+#include "platform/engine/HeadlessGame.h"
 #include "screens/AxeShopManager.h"
 #include "screens/UIManager.h"
 #include "state/GameDataManager.h"

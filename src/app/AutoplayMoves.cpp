@@ -7,9 +7,9 @@
 #include "board/Axe.h"
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
-#include "platform/GameObject.h"
-#include "platform/HeadlessGame.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessGame.h"
+#include "platform/engine/Ui.h"
 #include "screens/MainUIManager.h"
 #include "state/ConfigManager.h"
 

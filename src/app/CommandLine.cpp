@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/AutoplayStrategy.h"
-#include "platform/WallClock.h"
+#include "platform/engine/WallClock.h"
 #include "shell/Language.h"
 #include "state/NumberText.h"
 

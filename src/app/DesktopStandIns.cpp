@@ -1,7 +1,7 @@
 #include "app/DesktopStandIns.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "shell/StorePageReview.h"
 
 namespace Quillmoor::Zarvok {

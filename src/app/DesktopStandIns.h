@@ -2,8 +2,8 @@
 // The desktop's stand-ins for the phone's review and share, made in the scene they serve: the
 // review opens the store page in the browser, sharing saves pictures into the pictures folder and
 // puts texts on the clipboard.
-#include "platform/DesktopShare.h"
-#include "platform/OutsideServices.h"
+#include "platform/services/DesktopShare.h"
+#include "platform/services/OutsideServices.h"
 
 namespace engine {
 class Scene;

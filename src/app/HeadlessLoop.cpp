@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/AutoplayStrategy.h"
-#include "platform/HeadlessGame.h"
+#include "platform/engine/HeadlessGame.h"
 
 namespace Quillmoor::Zarvok {
 namespace {

@@ -14,11 +14,11 @@
 #include "app/StandInScene.h"
 #include "app/script/ScriptFile.h"
 #include "board/AxeMatsManager.h"
-#include "platform/DataFolderLock.h"
-#include "platform/HeadlessGame.h"
-#include "platform/JsonLinesAnalytics.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/store/DataFolderLock.h"
+#include "platform/engine/HeadlessGame.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {

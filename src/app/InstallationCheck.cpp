@@ -1,9 +1,9 @@
 #include "app/InstallationCheck.h"
 
 #include "app/DataDirectory.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Resources.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
+#include "platform/engine/Resources.h"
 #include "state/EconomyTables.h"
 #include "state/SaveTableFit.h"
 

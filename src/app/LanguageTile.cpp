@@ -1,7 +1,7 @@
 #include "app/LanguageTile.h"
 
 #include "app/UiSceneParts.h"
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "shell/LanguageNames.h"
 
 namespace Quillmoor::Zarvok::ui {

@@ -4,7 +4,7 @@
 // a player finds their language by reading it.
 #include <string>
 
-#include "platform/Vec.h"
+#include "platform/engine/Vec.h"
 #include "shell/Language.h"
 
 namespace engine {

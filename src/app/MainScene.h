@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/OutsideServices.h"
+#include "platform/services/OutsideServices.h"
 
 namespace engine {
 class Scene;

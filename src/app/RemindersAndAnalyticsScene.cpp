@@ -1,9 +1,9 @@
 // The managers that reach the player outside the game: the reminders scheduled while the game is
 // away, and the analytics start-up that opens DataManager.
 #include "app/SceneParts.h"
-#include "platform/GameObject.h"
-#include "platform/OutsideServices.h"
-#include "platform/Scene.h"
+#include "platform/engine/GameObject.h"
+#include "platform/services/OutsideServices.h"
+#include "platform/engine/Scene.h"
 #include "retention/Notification.h"
 #include "shell/AnalyticsManager.h"
 #include "shell/GameSettings.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 
 namespace Quillmoor::Zarvok {
 

@@ -11,10 +11,10 @@
 #include "app/InstallationCheck.h"
 #include "app/MainScene.h"
 #include "app/SaveDump.h"
-#include "platform/Analytics.h"
-#include "platform/HeadlessGame.h"
-#include "platform/Log.h"
-#include "platform/PreferenceEntries.h"
+#include "platform/services/Analytics.h"
+#include "platform/engine/HeadlessGame.h"
+#include "platform/engine/Log.h"
+#include "platform/store/PreferenceEntries.h"
 #include "state/NumberText.h"
 
 namespace Quillmoor::Zarvok {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 
 namespace engine {
 class Log;

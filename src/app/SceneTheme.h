@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/UiSceneParts.h"
-#include "platform/Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace Quillmoor::Zarvok::theme {
 

@@ -2,10 +2,10 @@
 
 #include "app/DesktopStandIns.h"
 #include "app/MainScene.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/standin/StandInAdverts.h"
-#include "platform/standin/StandInConsent.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/services/standin/StandInAdverts.h"
+#include "platform/services/standin/StandInConsent.h"
 #include "shell/GameSettings.h"
 
 namespace Quillmoor::Zarvok {

@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/DesktopShare.h"
-#include "platform/OutsideServices.h"
+#include "platform/services/DesktopShare.h"
+#include "platform/services/OutsideServices.h"
 
 namespace engine {
 class ClipPlayer;

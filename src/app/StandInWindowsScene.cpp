@@ -7,9 +7,9 @@
 
 #include "app/StandInScene.h"
 #include "app/WindowKit.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 #include "shell/ConsentWindow.h"
 #include "shell/HouseVideo.h"
 

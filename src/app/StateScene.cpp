@@ -1,7 +1,7 @@
 // The state part of the main scene: one object carrying the economy tables and the data store.
 #include "app/SceneParts.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "state/ConfigManager.h"
 #include "state/GameDataManager.h"
 

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "board/Axe.h"
-#include "platform/CanvasFit.h"
-#include "platform/GameObject.h"
-#include "platform/LocalizedText.h"
-#include "platform/Scene.h"
+#include "platform/engine/CanvasFit.h"
+#include "platform/engine/GameObject.h"
+#include "platform/text/LocalizedText.h"
+#include "platform/engine/Scene.h"
 #include "screens/Popups.h"
 #include "state/TrimNumberText.h"
 

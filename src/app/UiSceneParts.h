@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/Ui.h"
-#include "platform/Vec.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/Vec.h"
 
 namespace engine {
 class GameObject;

@@ -6,9 +6,9 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 #include "screens/GetVideoRewardAnime.h"
 
 namespace Quillmoor::Zarvok {

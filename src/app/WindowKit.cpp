@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 #include "screens/WindowAnimeManager.h"
 
 namespace Quillmoor::Zarvok::ui {

@@ -8,7 +8,7 @@
 
 #include "app/SceneTheme.h"
 #include "app/UiSceneParts.h"
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "screens/Popups.h"
 
 namespace Quillmoor::Zarvok::ui {

@@ -11,17 +11,17 @@
 #include "app/StandInScene.h"
 
 #ifdef ZARVOK_HAVE_SDL
-#include "platform/DataFolderLock.h"
-#include "platform/JsonLinesAnalytics.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
-#include "platform/sdl/DesktopClient.h"
-#include "platform/sdl/DesktopReminders.h"
-#include "platform/sdl/ErrorMessageBox.h"
-#include "platform/sdl/SceneShot.h"
-#include "platform/sdl/SdlClipboard.h"
+#include "platform/store/DataFolderLock.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
+#include "platform/desktop/DesktopClient.h"
+#include "platform/desktop/DesktopReminders.h"
+#include "platform/desktop/ErrorMessageBox.h"
+#include "platform/desktop/SceneShot.h"
+#include "platform/desktop/SdlClipboard.h"
 #include "shell/LoadingManager.h"
 #endif
 

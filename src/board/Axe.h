@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Vec.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Vec.h"
 
 namespace engine {
 class GameObject;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace engine {
 class SpriteRenderer;

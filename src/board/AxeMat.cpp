@@ -2,8 +2,8 @@
 
 #include "board/Axe.h"
 #include "board/AxeBox.h"
-#include "platform/GameObject.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ui.h"
 
 namespace Quillmoor::Zarvok {
 

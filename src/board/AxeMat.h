@@ -4,7 +4,7 @@
 // the highlight while a dragged axe could merge with the axe standing here.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace engine {
 class SpriteRenderer;

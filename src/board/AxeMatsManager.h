@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/SingleInstance.h"
-#include "platform/Vec.h"
+#include "platform/engine/SingleInstance.h"
+#include "platform/engine/Vec.h"
 #include "state/BoardContents.h"
 
 namespace engine {

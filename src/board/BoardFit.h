@@ -6,8 +6,8 @@
 // rectangles, shared by the board and its tests.
 #include <vector>
 
-#include "platform/UiLayout.h"
-#include "platform/Vec.h"
+#include "platform/engine/UiLayout.h"
+#include "platform/engine/Vec.h"
 
 namespace Quillmoor::Zarvok::BoardFit {
 

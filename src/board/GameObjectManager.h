@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/SingleInstance.h"
-#include "platform/Vec.h"
+#include "platform/engine/SingleInstance.h"
+#include "platform/engine/Vec.h"
 
 namespace engine {
 class GameObject;

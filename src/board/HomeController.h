@@ -6,8 +6,8 @@
 // over time and the periodic save. Tick counters therefore count payouts, not seconds.
 #include <string_view>
 
-#include "platform/SingleInstance.h"
-#include "platform/Vec.h"
+#include "platform/engine/SingleInstance.h"
+#include "platform/engine/Vec.h"
 
 namespace engine {
 class GameObject;

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace Quillmoor::Zarvok::MatLayout {
 

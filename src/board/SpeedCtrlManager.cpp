@@ -1,8 +1,8 @@
 #include "board/SpeedCtrlManager.h"
 
 #include "board/AxeMatsManager.h"
-#include "platform/GameObject.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ui.h"
 #include "retention/MusicManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/SpeedUpManager.h"

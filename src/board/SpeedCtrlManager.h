@@ -4,7 +4,7 @@
 // speed button, the earning-rate label, the music and the axes' boost particles when the boost
 // starts or ends. While the boost runs it refreshes the countdowns; once it is over it switches
 // its own object off.
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace Quillmoor::Zarvok {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "board/GameObjectManager.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/Ui.h"
 #include "retention/ExtraBoxManager.h"
 #include "retention/MissionManager.h"
 #include "retention/SoundManager.h"

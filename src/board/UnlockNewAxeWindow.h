@@ -5,8 +5,8 @@
 // such axe earns. The top level of the table also shows a "best" badge.
 #include <vector>
 
-#include "platform/SingleInstance.h"
-#include "platform/Vec.h"
+#include "platform/engine/SingleInstance.h"
+#include "platform/engine/Vec.h"
 
 namespace engine {
 class GameObject;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/Ui.h"
 #include "retention/Recover.h"
 #include "state/TrimNumberText.h"
 #include "screens/MainUIManager.h"

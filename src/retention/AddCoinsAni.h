@@ -1,7 +1,7 @@
 #pragma once
 // The "+amount" popup over an axe that pays out: it pops up, rises, settles and returns itself to
 // the pools after 0.25 s.
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace engine {
 class GameObject;

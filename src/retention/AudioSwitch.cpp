@@ -1,7 +1,7 @@
 #include "retention/AudioSwitch.h"
 
-#include "platform/Preferences.h"
-#include "platform/Ui.h"
+#include "platform/store/Preferences.h"
+#include "platform/engine/Ui.h"
 #include "state/StoreCommit.h"
 
 namespace Quillmoor::Zarvok {

@@ -1,7 +1,7 @@
 #include "retention/BuyGuide.h"
 
-#include "platform/GameObject.h"
-#include "platform/Tween.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Tween.h"
 #include "screens/UiBoardPoint.h"
 
 namespace Quillmoor::Zarvok {

@@ -3,7 +3,7 @@
 // year, so its year is inferred from today: a stored date later in the year than today belongs to
 // the year before (a December claim seen in January). Month lengths are the real ones, leap
 // Februaries included.
-#include "platform/WallClock.h"
+#include "platform/engine/WallClock.h"
 
 namespace Quillmoor::Plus {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/LocalizedText.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/text/LocalizedText.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 #include "retention/DailyRewardManager.h"
 #include "retention/FlyAniManager.h"
 #include "retention/MissionManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One cell of the daily-reward calendar: its amount in seconds of boost, and the cover and tick
 // that mark a day already claimed in the current streak. Claiming a cell pays it at once.
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace engine {
 class GameObject;

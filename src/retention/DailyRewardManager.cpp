@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/WallClock.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/WallClock.h"
 #include "retention/DailyRewardCalendar.h"
 #include "retention/DailyRewardItem.h"
 #include "screens/Popups.h"

@@ -6,8 +6,8 @@
 // pays on every further consecutive day.
 #include <vector>
 
-#include "platform/SingleInstance.h"
-#include "platform/WallClock.h"
+#include "platform/engine/SingleInstance.h"
+#include "platform/engine/WallClock.h"
 
 namespace engine {
 class GameObject;

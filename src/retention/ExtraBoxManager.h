@@ -8,7 +8,7 @@
 //
 // The overlay has two panels that slide sideways: the main one (progress, claim, video, the way
 // to the upgrade) enters from the left, the upgrade one from the right.
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;

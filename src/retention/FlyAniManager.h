@@ -1,9 +1,9 @@
 #pragma once
 // Flying reward icons: a burst of icons that scatter around an origin and fly to the counter they
 // feed. Purely visual; the caller credits the reward. Icons are reused through FlyAniPool.
-#include "platform/Routine.h"
-#include "platform/SingleInstance.h"
-#include "platform/Vec.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SingleInstance.h"
+#include "platform/engine/Vec.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "retention/GuideManager.h"
 
-#include "platform/GameObject.h"
-#include "platform/LocalizedText.h"
+#include "platform/engine/GameObject.h"
+#include "platform/text/LocalizedText.h"
 #include "screens/UIManager.h"
 #include "screens/UiBoardPoint.h"
 #include "state/GameDataManager.h"

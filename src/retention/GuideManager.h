@@ -4,7 +4,7 @@
 // is GameDataManager::guide (0 not started, 1 first buy, 2 second buy, 3 merge pointer shown,
 // 4 merged, 5 finished); only 2, 4 and 5 are stored, through HideGuides. Each step says what to do
 // in one line over the bottom buttons, and the finish is greeted for a few seconds.
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;

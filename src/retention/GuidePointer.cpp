@@ -1,7 +1,7 @@
 #include "retention/GuidePointer.h"
 
-#include "platform/GameObject.h"
-#include "platform/Tween.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Tween.h"
 
 namespace Quillmoor::Zarvok {
 

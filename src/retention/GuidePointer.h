@@ -1,7 +1,7 @@
 #pragma once
 // Base of the tutorial's two pointers: an anchor and the pointer moving around it. While the
 // pointer group is hidden its motion stops and its scale is back at rest.
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace engine { class GameObject; }
 

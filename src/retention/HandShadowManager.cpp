@@ -1,6 +1,6 @@
 #include "retention/HandShadowManager.h"
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 
 namespace Quillmoor::Zarvok {
 

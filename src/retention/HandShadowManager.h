@@ -1,7 +1,7 @@
 #pragma once
 // The hand shadow that follows the finger while an axe is dragged.
-#include "platform/SingleInstance.h"
-#include "platform/Vec.h"
+#include "platform/engine/SingleInstance.h"
+#include "platform/engine/Vec.h"
 
 namespace engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #pragma once
 // A glow that turns one full circle every 3 seconds for as long as it is shown.
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace Quillmoor::Zarvok {
 

@@ -2,8 +2,8 @@
 
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
-#include "platform/GameObject.h"
-#include "platform/Tween.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Tween.h"
 
 namespace Quillmoor::Zarvok {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 #include "state/StoredKeyRules.h"
 
 namespace Quillmoor::Zarvok {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 #include "retention/MissionManager.h"
 #include "retention/MissionRewardAnime.h"
 #include "screens/MainUIManager.h"

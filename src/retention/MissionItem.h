@@ -6,7 +6,7 @@
 // tiers be claimed one after another.
 #include <array>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 #include "retention/MissionData.h"
 
 namespace engine {

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
-#include "platform/WallClock.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/WallClock.h"
 #include "retention/MissionItem.h"
 #include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"

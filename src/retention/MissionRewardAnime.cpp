@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/Ui.h"
 #include "retention/FlyAniManager.h"
 #include "retention/SoundManager.h"
 #include "screens/Popups.h"

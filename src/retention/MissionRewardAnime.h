@@ -4,7 +4,7 @@
 // button or the video button. A watched video (reward mode 5) pays the same amount once more and
 // counts it on the bar; the window then closes by itself. The base reward was credited by the
 // claim; this window only shows it.
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;

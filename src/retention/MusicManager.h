@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class AudioSource;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 #include "shell/GameSettings.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ui.h"
 #include "retention/Recover.h"
 
 namespace Quillmoor::Zarvok {

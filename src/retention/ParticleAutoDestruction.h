@@ -3,7 +3,7 @@
 // its direct children's) have stopped.
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace engine {
 class ParticleSystem;

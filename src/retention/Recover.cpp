@@ -4,10 +4,10 @@
 
 #include "board/AxeBox.h"
 #include "board/HomeController.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 
 namespace Quillmoor::Zarvok {
 

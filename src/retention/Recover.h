@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "retention/SoundManager.h"
 
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 #include "retention/AudioSwitch.h"
 
 namespace Quillmoor::Zarvok {

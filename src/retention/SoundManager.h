@@ -3,7 +3,7 @@
 // A muted source keeps playing silently.
 #include <string>
 
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class AudioSource;

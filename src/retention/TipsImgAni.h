@@ -1,6 +1,6 @@
 #pragma once
 // A notice picture that throbs, rests and throbs again for as long as it is shown.
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace Quillmoor::Zarvok {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A button picture that wobbles in and out, rests and wobbles again for as long as it is shown.
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace Quillmoor::Zarvok {
 

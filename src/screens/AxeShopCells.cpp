@@ -1,9 +1,9 @@
 #include "screens/AxeShopCells.h"
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 #include "screens/AxeShopManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/UiBoardPoint.h"

@@ -4,8 +4,8 @@
 // price of one earnings upgrade.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Vec.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Vec.h"
 
 namespace engine {
 class GameObject;

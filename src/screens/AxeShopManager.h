@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/LanguageListener.h"
-#include "platform/SingleInstance.h"
-#include "platform/Vec.h"
+#include "platform/text/LanguageListener.h"
+#include "platform/engine/SingleInstance.h"
+#include "platform/engine/Vec.h"
 
 namespace engine {
 class GameObject;

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "board/GameObjectManager.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 #include "retention/FlyAniManager.h"
 #include "retention/SoundManager.h"
 #include "screens/GetVideoRewardAnime.h"

@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/LocalizedText.h"
-#include "platform/Log.h"
-#include "platform/References.h"
-#include "platform/Scene.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/text/LocalizedText.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/References.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/Ui.h"
 #include "retention/FlyAniManager.h"
 #include "retention/SoundManager.h"
 #include "screens/Popups.h"

@@ -6,7 +6,7 @@
 //   Mode 0 doubled offline coins (count "x N", set by the caller), 1 free rubies ("x 5"),
 //   2 free boost ("+Ns", N = PuzzleID), 3 doubled bonus, 4 full extra box, 5 mission reward paid
 //   twice (count "x N", set by the caller).
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "board/AxeMatsManager.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Scene.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/Ui.h"
 #include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/Popups.h"

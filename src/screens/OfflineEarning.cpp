@@ -5,11 +5,11 @@
 #include <string>
 
 #include "board/AxeMatsManager.h"
-#include "platform/GameObject.h"
-#include "platform/LocalizedText.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/text/LocalizedText.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 #include "retention/FlyAniManager.h"
 #include "retention/SoundManager.h"
 #include "screens/GetVideoRewardAnime.h"

@@ -4,7 +4,7 @@
 // rate for every second of absence, taken as it is or doubled by a video or a few rubies. It
 // opens and closes without the window motion. The offer is not saved: quitting while it is open
 // forfeits it.
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "board/GameObjectManager.h"
-#include "platform/GameObject.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ui.h"
 #include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/Popups.h"

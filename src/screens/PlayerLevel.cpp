@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/GameObject.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ui.h"
 #include "screens/MainUIManager.h"
 #include "screens/UIManager.h"
 #include "state/ConfigManager.h"

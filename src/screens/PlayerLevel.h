@@ -2,7 +2,7 @@
 // The player level: experience points from buys, merges and rewards fill a bar; reaching the
 // target gains one level (each target twice the one before) and queues that level's gift. The
 // level never exceeds the number of rows of the gift table.
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine { class GameObject; class Slider; }
 

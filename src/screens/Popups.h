@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/SingleInstance.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class Button;

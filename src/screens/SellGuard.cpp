@@ -6,9 +6,9 @@
 #include "board/AxeBox.h"
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
-#include "platform/GameObject.h"
-#include "platform/References.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/References.h"
+#include "platform/engine/Ui.h"
 #include "screens/MainUIManager.h"
 #include "state/TrimNumberText.h"
 

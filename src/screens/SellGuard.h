@@ -5,7 +5,7 @@
 // after a few seconds, or as soon as another axe is picked up.
 #include <string>
 
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;

@@ -3,7 +3,7 @@
 // `rowStep` apart from the top, and one page is shown (the one the shop asks for when it opens).
 // The page is laid out again each time the window opens, so rows added at start-up find their
 // place.
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace Quillmoor::Zarvok {
 

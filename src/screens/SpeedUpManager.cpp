@@ -5,8 +5,8 @@
 
 #include "board/GameObjectManager.h"
 #include "board/HomeController.h"
-#include "platform/GameObject.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ui.h"
 #include "retention/MissionManager.h"
 #include "retention/SoundManager.h"
 #include "screens/GetVideoRewardAnime.h"

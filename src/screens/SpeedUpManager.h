@@ -3,7 +3,7 @@
 // earning until GameDataManager::speedUpTime; time comes in blocks (120 s for a video or for
 // rubies at a price rising through the day, the daily reward's seconds) and stacks onto what is
 // left. The running boost is followed by SpeedCtrlManager.
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;

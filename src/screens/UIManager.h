@@ -2,7 +2,7 @@
 // Whether a popup window covers the main screen, read from the window stack, and the level-up
 // gift that waits for a free screen. The board ignores drags while blockTap() holds and the
 // tutorial holds back its hints; the gift waits while blockPopup() holds.
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace Quillmoor::Zarvok {
 

@@ -1,9 +1,9 @@
 #include "screens/UiBoardPoint.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
-#include "platform/UiLayout.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/UiLayout.h"
 
 namespace Quillmoor::Zarvok {
 

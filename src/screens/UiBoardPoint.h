@@ -2,7 +2,7 @@
 // Where a HUD or window object sits on the board: the centre of its screen rectangle seen through
 // the board camera, with z = 0. Bursts and markers that belong to a button are placed with it.
 // Also the UI's own counterpart: moving one UI object over another.
-#include "platform/Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace engine {
 class GameObject;

@@ -1,8 +1,8 @@
 #include "screens/WindowAnimeManager.h"
 
-#include "platform/GameObject.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/Ui.h"
 
 namespace Quillmoor::Zarvok {
 

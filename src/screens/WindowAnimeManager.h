@@ -3,7 +3,7 @@
 // darkens to half black; on closing the panel slides out to the right, the backdrop clears and the
 // window's root is switched off. A window's show operation activates its root and then calls
 // ShowWindowAnime; its hide operation calls only HideWindowAnime.
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace engine { class GameObject; }
 

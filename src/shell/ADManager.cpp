@@ -1,7 +1,7 @@
 #include "shell/ADManager.h"
 
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 #include "shell/DataManager.h"
 #include "shell/RAD.h"
 #include "shell/TextKeys.h"

@@ -19,7 +19,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace Quillmoor::Plus {
 

@@ -1,9 +1,9 @@
 #include "shell/AnalyticsManager.h"
 
-#include "platform/Device.h"
-#include "platform/Log.h"
-#include "platform/MainThreadQueue.h"
-#include "platform/Scene.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Scene.h"
 #include "shell/DataManager.h"
 
 namespace Quillmoor::Plus {

@@ -1,9 +1,9 @@
 #include "shell/AppButton.h"
 
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 #include "shell/LinkManager.h"
 
 namespace Quillmoor::Plus {

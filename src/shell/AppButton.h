@@ -1,7 +1,7 @@
 #pragma once
 // One button of the cross-promotion corner: a promoted app's icon with its name under it. A press
 // opens the link window on the app's store address, with the app's icon in it.
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 #include "shell/AppParseManager.h"
 
 namespace engine {

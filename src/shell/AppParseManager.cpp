@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/WebAddress.h"
+#include "platform/engine/WebAddress.h"
 #include "state/ListText.h"
 
 namespace Quillmoor::Plus {

@@ -1,7 +1,7 @@
 #include "shell/BrowserLink.h"
 
-#include "platform/Device.h"
-#include "platform/Scene.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Scene.h"
 #include "shell/TextKeys.h"
 #include "shell/TipsManager.h"
 

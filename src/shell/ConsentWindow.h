@@ -4,8 +4,8 @@
 // button: the back key leaves it open, since the form wants an answer.
 #include <functional>
 
-#include "platform/SingleInstance.h"
-#include "platform/standin/StandInConsent.h"
+#include "platform/engine/SingleInstance.h"
+#include "platform/services/standin/StandInConsent.h"
 
 namespace engine {
 class GameObject;

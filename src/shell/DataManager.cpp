@@ -3,9 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "platform/Analytics.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/services/Analytics.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 
 namespace Quillmoor::Plus {
 

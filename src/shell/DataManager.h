@@ -3,7 +3,7 @@
 // for before the analytics service is ready are dropped, not queued.
 #include <string_view>
 
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class Analytics;

@@ -1,9 +1,9 @@
 #include "shell/Flag.h"
 
-#include "platform/GameObject.h"
-#include "platform/Localization.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/text/Localization.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 #include "retention/SoundManager.h"
 #include "shell/TransManager.h"
 

@@ -2,7 +2,7 @@
 // One language button of the language window, named exactly with its language's name. A press
 // switches every text to that language and stores the button's name under "userlanguage"; the
 // window stays open. Its mark shows while its language is the current one.
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 #include "shell/Language.h"
 
 namespace engine {

@@ -5,9 +5,9 @@
 #include <set>
 #include <sstream>
 
-#include "platform/JsonText.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/engine/JsonText.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 
 namespace Quillmoor::Plus {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "board/GameObjectManager.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/Ui.h"
 #include "retention/MusicManager.h"
 #include "screens/Popups.h"
 #include "shell/TextKeys.h"

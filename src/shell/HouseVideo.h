@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/SingleInstance.h"
-#include "platform/standin/StandInAdverts.h"
+#include "platform/engine/SingleInstance.h"
+#include "platform/services/standin/StandInAdverts.h"
 
 namespace engine {
 class AudioSource;

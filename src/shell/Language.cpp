@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/Localization.h"
+#include "platform/text/Localization.h"
 
 namespace Quillmoor::Plus {
 

@@ -1,7 +1,7 @@
 #include "shell/LinkManager.h"
 
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 #include "retention/SoundManager.h"
 #include "screens/Popups.h"
 #include "shell/BrowserLink.h"

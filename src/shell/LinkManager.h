@@ -4,7 +4,7 @@
 // only http and https addresses; the window stays open.
 #include <string>
 
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Preferences.h"
-#include "platform/Scene.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/store/Preferences.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/Ui.h"
 #include "shell/DataManager.h"
 #include "shell/TextKeys.h"
 

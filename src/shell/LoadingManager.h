@@ -3,7 +3,7 @@
 // a bar moving towards the milestones the sequence reports, a percentage, an animated
 // "Loading." text, one analytics event per milestone, and the "firstLoad" memory. It hides when
 // the bar reaches 100, or 3 seconds after the delayed hide was started, whichever comes first.
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class Adverts;

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
 #include "shell/AppButton.h"
 
 namespace Quillmoor::Plus {

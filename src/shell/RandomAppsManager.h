@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 #include "shell/AppParseManager.h"
 
 namespace engine {

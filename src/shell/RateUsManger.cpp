@@ -3,12 +3,12 @@
 #include <memory>
 #include <optional>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/MainThreadQueue.h"
-#include "platform/Preferences.h"
-#include "platform/Review.h"
-#include "platform/Scene.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/store/Preferences.h"
+#include "platform/services/Review.h"
+#include "platform/engine/Scene.h"
 #include "retention/SoundManager.h"
 #include "screens/Popups.h"
 #include "shell/BrowserLink.h"

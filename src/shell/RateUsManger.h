@@ -6,8 +6,8 @@
 // request answers with the window, where the player may still go to the store page or decline.
 #include <string>
 
-#include "platform/Routine.h"
-#include "platform/SingleInstance.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;

@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "platform/GameObject.h"
-#include "platform/LocalNotifications.h"
-#include "platform/Preferences.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/services/LocalNotifications.h"
+#include "platform/store/Preferences.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 #include "retention/MusicManager.h"
 #include "retention/SoundManager.h"
 #include "screens/Popups.h"

@@ -5,7 +5,7 @@
 // language window and the consent form.
 #include <string>
 
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 #include "shell/GameSettings.h"
 
 namespace engine {

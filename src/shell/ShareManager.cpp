@@ -1,8 +1,8 @@
 #include "shell/ShareManager.h"
 
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Share.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/services/Share.h"
 #include "retention/MissionManager.h"
 #include "shell/TextKeys.h"
 #include "shell/TipsManager.h"

@@ -4,7 +4,7 @@
 // it went nowhere; each share that went somewhere counts for the share mission.
 #include <string>
 
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class Share;

@@ -1,6 +1,6 @@
 #include "shell/StorePageReview.h"
 
-#include "platform/Scene.h"
+#include "platform/engine/Scene.h"
 #include "shell/BrowserLink.h"
 #include "shell/RateUsManger.h"
 

@@ -3,8 +3,8 @@
 // page (the rate window's link from the settings file) opened in the browser through the device.
 // The request always succeeds; the launch fails when the page did not open (the link is no web
 // address, or no browser took it), and a tip tells the player.
-#include "platform/Component.h"
-#include "platform/Review.h"
+#include "platform/engine/Component.h"
+#include "platform/services/Review.h"
 
 namespace Quillmoor::Plus {
 

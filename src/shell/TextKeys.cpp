@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Localization.h"
+#include "platform/text/Localization.h"
 
 namespace Quillmoor::Plus {
 

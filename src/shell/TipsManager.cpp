@@ -1,9 +1,9 @@
 #include "shell/TipsManager.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/Ui.h"
 
 namespace Quillmoor::Plus {
 

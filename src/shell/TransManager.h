@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;

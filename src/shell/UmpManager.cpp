@@ -1,10 +1,10 @@
 #include "shell/UmpManager.h"
 
-#include "platform/Adverts.h"
-#include "platform/Consent.h"
-#include "platform/Log.h"
-#include "platform/MainThreadQueue.h"
-#include "platform/Scene.h"
+#include "platform/services/Adverts.h"
+#include "platform/services/Consent.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Scene.h"
 #include "shell/ADManager.h"
 #include "shell/RAD.h"
 

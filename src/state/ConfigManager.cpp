@@ -1,8 +1,8 @@
 #include "state/ConfigManager.h"
 
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
 
 namespace Quillmoor::Zarvok {
 

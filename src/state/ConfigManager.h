@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 #include "state/AxeData.h"
 #include "state/BonusData.h"
 #include "state/EconomyTables.h"

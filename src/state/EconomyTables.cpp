@@ -3,7 +3,7 @@
 #include <array>
 #include <set>
 
-#include "platform/Resources.h"
+#include "platform/engine/Resources.h"
 #include "state/ListText.h"
 #include "state/NumberText.h"
 #include "state/TableText.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Scene.h"
-#include "platform/WallClock.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/WallClock.h"
 #include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
 #include "shell/DataManager.h"

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 #include "state/EconomyRules.h"
 #include "state/ListText.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/engine/Log.h"
 #include "state/NumberText.h"
 
 namespace Quillmoor::Zarvok {

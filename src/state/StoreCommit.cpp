@@ -1,6 +1,6 @@
 #include "state/StoreCommit.h"
 
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {

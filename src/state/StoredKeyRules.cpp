@@ -4,9 +4,9 @@
 #include <array>
 #include <cctype>
 
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/WallClock.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
+#include "platform/engine/WallClock.h"
 #include "state/NumberText.h"
 
 namespace Quillmoor::Zarvok {

@@ -1,7 +1,7 @@
 #include "state/TextWithIcon.h"
 
-#include "platform/GameObject.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ui.h"
 
 namespace Quillmoor::Zarvok {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps a small icon beside a text whose length changes (a coin icon before an amount): the icon
 // moves out by half the text's estimated width, to the left or to the right.
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace engine {
 class GameObject;

@@ -7,7 +7,7 @@
 // same form as every number text of the save, so a shortened text never depends on the locale.
 #include <string>
 
-#include "platform/Ui.h"
+#include "platform/engine/Ui.h"
 
 namespace Quillmoor::Zarvok {
 

@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Adverts.h"
-#include "platform/Analytics.h"
-#include "platform/Consent.h"
-#include "platform/LocalNotifications.h"
-#include "platform/OutsideServices.h"
-#include "platform/Review.h"
-#include "platform/Share.h"
+#include "platform/services/Adverts.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Consent.h"
+#include "platform/services/LocalNotifications.h"
+#include "platform/services/OutsideServices.h"
+#include "platform/services/Review.h"
+#include "platform/services/Share.h"
 
 namespace engine::test {
 

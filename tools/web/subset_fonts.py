@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the browser build's fonts: each script's face of src/platform/TextScript.cpp, found on
-this machine as the desktop finds it (fontconfig), cut down to the characters of the game's texts.
+"""Writes the browser build's fonts: each script's face of src/platform/text/TextScript.cpp,
+found on this machine as the desktop finds it (fontconfig), cut down to the characters of the
+game's texts.
 
 A CJK face keeps the characters of its own language only (its collection is by far the largest);
 every other face keeps those of all the texts it can draw. Every face keeps the languages' own
@@ -22,10 +23,10 @@ TEXT_FILE_OF_CJK = {"zh-cn": "zh"}
 
 
 def faces():
-    table = (ROOT / "src/platform/TextScript.cpp").read_text(encoding="utf-8")
+    table = (ROOT / "src/platform/text/TextScript.cpp").read_text(encoding="utf-8")
     rows = [(family, language, cjk == "true") for family, language, cjk in ROW.findall(table)]
     if not rows:
-        sys.exit("subset_fonts: no face table found in src/platform/TextScript.cpp")
+        sys.exit("subset_fonts: no face table found in src/platform/text/TextScript.cpp")
     return rows
 
 

@@ -8,8 +8,8 @@
 #include "app/MainScene.h"
 #include "app/StandInScene.h"
 #include "board/AxeMatsManager.h"
-#include "platform/HeadlessGame.h"
-#include "platform/PreferenceEntries.h"
+#include "platform/engine/HeadlessGame.h"
+#include "platform/store/PreferenceEntries.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {

@@ -5,9 +5,9 @@
 
 #include "app/script/ScriptSession.h"
 #include "app/script/ScriptVerbs.h"
-#include "platform/HeadlessGame.h"
-#include "platform/standin/StandInAdverts.h"
-#include "platform/standin/StandInConsent.h"
+#include "platform/engine/HeadlessGame.h"
+#include "platform/services/standin/StandInAdverts.h"
+#include "platform/services/standin/StandInConsent.h"
 
 namespace Quillmoor::Zarvok {
 namespace {

@@ -3,10 +3,10 @@
 // (SoundManager, MusicManager); clips by their resource path (sounds/button).
 #include "app/script/ScriptSession.h"
 #include "app/script/ScriptVerbs.h"
-#include "platform/Audio.h"
-#include "platform/GameObject.h"
-#include "platform/HeadlessGame.h"
-#include "platform/Ui.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessGame.h"
+#include "platform/engine/Ui.h"
 
 namespace Quillmoor::Zarvok {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "app/script/ScriptSession.h"
 #include "app/script/ScriptVerbs.h"
-#include "platform/GameObject.h"
-#include "platform/HeadlessGame.h"
-#include "platform/Preferences.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessGame.h"
+#include "platform/store/Preferences.h"
+#include "platform/engine/Ui.h"
 
 namespace Quillmoor::Zarvok {
 namespace {

@@ -5,8 +5,8 @@
 #include "board/Axe.h"
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
-#include "platform/GameObject.h"
-#include "platform/HeadlessGame.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessGame.h"
 
 namespace Quillmoor::Zarvok {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/PreferenceCache.h"
+#include "platform/store/PreferenceCache.h"
 
 namespace Quillmoor::Zarvok {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/script/ScriptVerbs.h"
-#include "platform/WallClock.h"
+#include "platform/engine/WallClock.h"
 
 namespace Quillmoor::Zarvok {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/script/ScriptSession.h"
 
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 
 namespace Quillmoor::Zarvok {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/script/KillableStore.h"
-#include "platform/HeadlessGame.h"
+#include "platform/engine/HeadlessGame.h"
 
 namespace engine {
 class Preferences;

@@ -6,8 +6,8 @@
 
 #include "app/script/ScriptSession.h"
 #include "app/script/ScriptVerbs.h"
-#include "platform/HeadlessGame.h"
-#include "platform/Preferences.h"
+#include "platform/engine/HeadlessGame.h"
+#include "platform/store/Preferences.h"
 
 namespace Quillmoor::Zarvok {
 

@@ -5,7 +5,7 @@
 #include "app/MainScene.h"
 #include "app/script/ScriptSession.h"
 #include "app/script/ScriptVerbs.h"
-#include "platform/HeadlessGame.h"
+#include "platform/engine/HeadlessGame.h"
 #include "screens/Popups.h"
 
 namespace Quillmoor::Zarvok {

@@ -1,8 +1,8 @@
-#include "platform/sdl/AssetLookup.h"
+#include "platform/desktop/AssetLookup.h"
 
 #include <string>
 
-#include "platform/Resources.h"
+#include "platform/engine/Resources.h"
 
 namespace engine::sdl {
 

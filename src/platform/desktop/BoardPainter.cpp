@@ -1,16 +1,16 @@
-#include "platform/sdl/BoardPainter.h"
+#include "platform/desktop/BoardPainter.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
-#include "platform/sdl/OpaqueCore.h"
-#include "platform/sdl/ParticleSimulator.h"
-#include "platform/sdl/PictureDrawing.h"
-#include "platform/sdl/TextPainter.h"
-#include "platform/sdl/TextureCache.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
+#include "platform/desktop/OpaqueCore.h"
+#include "platform/desktop/ParticleSimulator.h"
+#include "platform/desktop/PictureDrawing.h"
+#include "platform/desktop/TextPainter.h"
+#include "platform/desktop/TextureCache.h"
 
 namespace engine::sdl {
 

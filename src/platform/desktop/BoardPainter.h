@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "platform/TextScript.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/text/TextScript.h"
+#include "platform/desktop/Letterbox.h"
 
 namespace engine {
 class Camera;

@@ -1,4 +1,4 @@
-#include "platform/sdl/DesktopClient.h"
+#include "platform/desktop/DesktopClient.h"
 
 #include <cmath>
 #include <fstream>
@@ -7,20 +7,20 @@
 #include <optional>
 #include <random>
 
-#include "platform/InputRecorder.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/WallClock.h"
-#include "platform/sdl/DesktopLoop.h"
-#include "platform/sdl/DesktopWindow.h"
-#include "platform/sdl/RunningWallClock.h"
-#include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlDevice.h"
-#include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SdlSession.h"
+#include "platform/engine/InputRecorder.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/WallClock.h"
+#include "platform/desktop/DesktopLoop.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/RunningWallClock.h"
+#include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SdlDevice.h"
+#include "platform/desktop/SdlRenderer.h"
+#include "platform/desktop/SdlSession.h"
 
 namespace engine::sdl {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/sdl/DesktopOptions.h"
+#include "platform/desktop/DesktopOptions.h"
 
 namespace engine {
 class Scene;

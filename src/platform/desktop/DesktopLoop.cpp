@@ -1,19 +1,19 @@
-#include "platform/sdl/DesktopLoop.h"
+#include "platform/desktop/DesktopLoop.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 
-#include "platform/Device.h"
-#include "platform/InputRecorder.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Scene.h"
-#include "platform/WallClock.h"
-#include "platform/sdl/DesktopWindow.h"
-#include "platform/sdl/FrameCapture.h"
-#include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/InputRecorder.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/WallClock.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/FrameCapture.h"
+#include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SdlRenderer.h"
 
 namespace engine::sdl {
 

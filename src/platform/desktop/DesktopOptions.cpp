@@ -1,4 +1,4 @@
-#include "platform/sdl/DesktopOptions.h"
+#include "platform/desktop/DesktopOptions.h"
 
 #include <charconv>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 
 namespace engine {
 class Scene;

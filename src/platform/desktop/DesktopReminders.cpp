@@ -1,13 +1,13 @@
-#include "platform/sdl/DesktopReminders.h"
+#include "platform/desktop/DesktopReminders.h"
 
 #include <libnotify/notify.h>
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/MainThreadQueue.h"
-#include "platform/Scene.h"
-#include "platform/WallClock.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/WallClock.h"
 
 namespace engine::sdl {
 

@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/LocalNotifications.h"
-#include "platform/sdl/ReminderTimers.h"
+#include "platform/services/LocalNotifications.h"
+#include "platform/desktop/ReminderTimers.h"
 
 namespace engine {
 class Log;

@@ -1,9 +1,9 @@
-#include "platform/sdl/DesktopWindow.h"
+#include "platform/desktop/DesktopWindow.h"
 
 #include <SDL2/SDL_image.h>
 
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 
 namespace engine::sdl {
 

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "platform/sdl/DesktopOptions.h"
+#include "platform/desktop/DesktopOptions.h"
 
 namespace engine {
 class Log;

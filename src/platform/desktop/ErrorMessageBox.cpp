@@ -1,4 +1,4 @@
-#include "platform/sdl/ErrorMessageBox.h"
+#include "platform/desktop/ErrorMessageBox.h"
 
 #include <SDL2/SDL_messagebox.h>
 

@@ -1,6 +1,6 @@
-#include "platform/sdl/FontLibrary.h"
+#include "platform/desktop/FontLibrary.h"
 
-#include "platform/Log.h"
+#include "platform/engine/Log.h"
 
 namespace engine::sdl {
 FontLibrary::FontLibrary(Log& log) : log_(log) {}

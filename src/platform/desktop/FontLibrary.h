@@ -16,7 +16,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/TextScript.h"
+#include "platform/text/TextScript.h"
 
 namespace engine {
 class Log;

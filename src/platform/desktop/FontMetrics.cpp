@@ -1,10 +1,10 @@
-#include "platform/sdl/FontMetrics.h"
+#include "platform/desktop/FontMetrics.h"
 
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
 
-#include "platform/sdl/FontLibrary.h"
+#include "platform/desktop/FontLibrary.h"
 
 namespace engine::sdl {
 namespace {

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "platform/TextLayout.h"
+#include "platform/text/TextLayout.h"
 
 namespace engine::sdl {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/FrameCapture.h"
+#include "platform/desktop/FrameCapture.h"
 
 #include <SDL2/SDL_image.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/Letterbox.h"
+#include "platform/desktop/Letterbox.h"
 
 #include <algorithm>
 

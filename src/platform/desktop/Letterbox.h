@@ -2,8 +2,8 @@
 // Fits the scene's logical screen into a drawable area (the window, or the renderer's output in
 // pixels) at the largest uniform scale, centred, with bars on the two remaining sides. Drawing
 // maps scene points into the area; input maps area points back into the scene.
-#include "platform/Scene.h"
-#include "platform/Vec.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Vec.h"
 
 namespace engine::sdl {
 

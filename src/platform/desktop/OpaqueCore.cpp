@@ -1,4 +1,4 @@
-#include "platform/sdl/OpaqueCore.h"
+#include "platform/desktop/OpaqueCore.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "platform/sdl/ParticleSimulator.h"
+#include "platform/desktop/ParticleSimulator.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "platform/GameObject.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ui.h"
 
 namespace engine::sdl {
 namespace {

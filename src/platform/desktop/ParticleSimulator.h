@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace engine {
 class ParticleSystem;

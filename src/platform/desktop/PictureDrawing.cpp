@@ -1,4 +1,4 @@
-#include "platform/sdl/PictureDrawing.h"
+#include "platform/desktop/PictureDrawing.h"
 
 #include <algorithm>
 #include <cmath>

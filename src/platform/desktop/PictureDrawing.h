@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "platform/Vec.h"
-#include "platform/sdl/TextureCache.h"
+#include "platform/engine/Vec.h"
+#include "platform/desktop/TextureCache.h"
 
 namespace engine::sdl {
 

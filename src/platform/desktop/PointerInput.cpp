@@ -1,10 +1,10 @@
-#include "platform/sdl/PointerInput.h"
+#include "platform/desktop/PointerInput.h"
 
 #include <SDL2/SDL_mouse.h>
 #include <SDL2/SDL_touch.h>
 
-#include "platform/Scene.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/engine/Scene.h"
+#include "platform/desktop/Letterbox.h"
 
 namespace engine::sdl {
 

@@ -6,8 +6,8 @@
 // hears every pointer call the scene gets.
 #include <SDL2/SDL_events.h>
 
-#include "platform/InputRecorder.h"
-#include "platform/Vec.h"
+#include "platform/engine/InputRecorder.h"
+#include "platform/engine/Vec.h"
 
 namespace engine {
 class Scene;

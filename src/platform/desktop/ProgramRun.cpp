@@ -1,4 +1,4 @@
-#include "platform/sdl/ProgramRun.h"
+#include "platform/desktop/ProgramRun.h"
 
 #include <fcntl.h>
 #include <spawn.h>

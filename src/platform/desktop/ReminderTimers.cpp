@@ -1,11 +1,11 @@
-#include "platform/sdl/ReminderTimers.h"
+#include "platform/desktop/ReminderTimers.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/sdl/ProgramRun.h"
+#include "platform/desktop/ProgramRun.h"
 
 namespace engine::sdl {
 

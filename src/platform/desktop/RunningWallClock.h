@@ -4,7 +4,7 @@
 // player would, while the device's own date is left out of it.
 #include <chrono>
 
-#include "platform/WallClock.h"
+#include "platform/engine/WallClock.h"
 
 namespace engine::sdl {
 

@@ -1,11 +1,11 @@
-#include "platform/sdl/SceneShot.h"
+#include "platform/desktop/SceneShot.h"
 
 #include <SDL2/SDL.h>
 
-#include "platform/Scene.h"
-#include "platform/sdl/FrameCapture.h"
-#include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SdlSession.h"
+#include "platform/engine/Scene.h"
+#include "platform/desktop/FrameCapture.h"
+#include "platform/desktop/SdlRenderer.h"
+#include "platform/desktop/SdlSession.h"
 
 namespace engine::sdl {
 

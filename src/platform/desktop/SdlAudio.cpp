@@ -1,12 +1,12 @@
-#include "platform/sdl/SdlAudio.h"
+#include "platform/desktop/SdlAudio.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
-#include "platform/sdl/AssetLookup.h"
+#include "platform/engine/Log.h"
+#include "platform/desktop/AssetLookup.h"
 
 namespace engine::sdl {
 SdlAudio::SdlAudio(const Resources& resources, Log& log) : resources_(resources), log_(log) {

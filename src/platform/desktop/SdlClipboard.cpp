@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlClipboard.h"
+#include "platform/desktop/SdlClipboard.h"
 
 #include <SDL2/SDL_clipboard.h>
 #include <SDL2/SDL_error.h>

@@ -1,6 +1,6 @@
-#include "platform/sdl/SdlDevice.h"
+#include "platform/desktop/SdlDevice.h"
 
-#include "platform/Log.h"
+#include "platform/engine/Log.h"
 
 namespace engine::sdl {
 

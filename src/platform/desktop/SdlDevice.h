@@ -3,8 +3,8 @@
 // (xdg-open), started with the address as its one argument, never through a shell.
 #include <string>
 
-#include "platform/Device.h"
-#include "platform/ProgramLauncher.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/ProgramLauncher.h"
 
 namespace engine {
 class Log;

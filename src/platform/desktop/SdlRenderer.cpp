@@ -1,13 +1,13 @@
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/desktop/SdlRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Device.h"
-#include "platform/Localization.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
-#include "platform/sdl/PictureDrawing.h"
+#include "platform/engine/Device.h"
+#include "platform/text/Localization.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
+#include "platform/desktop/PictureDrawing.h"
 
 namespace engine::sdl {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources, Log& log)

@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlSession.h"
+#include "platform/desktop/SdlSession.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/sdl/FontLibrary.h"
+#include "platform/desktop/FontLibrary.h"
 
 namespace engine::sdl {
 

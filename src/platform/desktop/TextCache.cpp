@@ -1,10 +1,10 @@
-#include "platform/sdl/TextCache.h"
+#include "platform/desktop/TextCache.h"
 
 #include <SDL2/SDL_ttf.h>
 
 #include <utility>
 
-#include "platform/sdl/FontLibrary.h"
+#include "platform/desktop/FontLibrary.h"
 
 namespace engine::sdl {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/TextScript.h"
+#include "platform/text/TextScript.h"
 
 namespace engine::sdl {
 

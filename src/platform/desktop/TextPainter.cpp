@@ -1,8 +1,8 @@
-#include "platform/sdl/TextPainter.h"
+#include "platform/desktop/TextPainter.h"
 
 #include <algorithm>
 
-#include "platform/sdl/PictureDrawing.h"
+#include "platform/desktop/PictureDrawing.h"
 
 namespace engine::sdl {
 

@@ -8,11 +8,11 @@
 
 #include <string_view>
 
-#include "platform/TextLayoutCache.h"
-#include "platform/Ui.h"
-#include "platform/Vec.h"
-#include "platform/sdl/FontMetrics.h"
-#include "platform/sdl/TextCache.h"
+#include "platform/text/TextLayoutCache.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/Vec.h"
+#include "platform/desktop/FontMetrics.h"
+#include "platform/desktop/TextCache.h"
 
 namespace engine::sdl {
 

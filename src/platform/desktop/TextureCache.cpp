@@ -1,11 +1,11 @@
-#include "platform/sdl/TextureCache.h"
+#include "platform/desktop/TextureCache.h"
 
 #include <SDL2/SDL_image.h>
 
-#include "platform/Log.h"
-#include "platform/sdl/AssetLookup.h"
-#include "platform/sdl/OpaqueCore.h"
-#include "platform/sdl/PictureDrawing.h"
+#include "platform/engine/Log.h"
+#include "platform/desktop/AssetLookup.h"
+#include "platform/desktop/OpaqueCore.h"
+#include "platform/desktop/PictureDrawing.h"
 
 namespace engine::sdl {
 

@@ -1,8 +1,8 @@
-#include "platform/CanvasFit.h"
+#include "platform/engine/CanvasFit.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // to its height) is fitted to its height, so every window stays whole on it; any other screen
 // to its width, so a taller screen gets more height. Decided as the canvas is created, before
 // any part of the UI lays itself out.
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace engine {
 

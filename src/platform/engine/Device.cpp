@@ -1,12 +1,12 @@
-#include "platform/Device.h"
+#include "platform/engine/Device.h"
 
 #include <cstdlib>
 
-#include "platform/LocaleLanguage.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Random.h"
-#include "platform/WebAddress.h"
+#include "platform/engine/LocaleLanguage.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/WebAddress.h"
 
 namespace engine {
 

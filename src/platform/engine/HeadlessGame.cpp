@@ -1,8 +1,8 @@
-#include "platform/HeadlessGame.h"
+#include "platform/engine/HeadlessGame.h"
 
 #include <algorithm>
 
-#include "platform/Ui.h"
+#include "platform/engine/Ui.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include "Audio.h"
 #include "Device.h"
 #include "Log.h"
-#include "Preferences.h"
+#include "platform/store/Preferences.h"
 #include "Random.h"
 #include "Resources.h"
 #include "Scene.h"

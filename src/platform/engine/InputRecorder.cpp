@@ -1,9 +1,9 @@
-#include "platform/InputRecorder.h"
+#include "platform/engine/InputRecorder.h"
 
 #include <cinttypes>
 #include <cstdio>
 
-#include "platform/WallClock.h"
+#include "platform/engine/WallClock.h"
 
 namespace engine {
 

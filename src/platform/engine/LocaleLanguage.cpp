@@ -1,4 +1,4 @@
-#include "platform/LocaleLanguage.h"
+#include "platform/engine/LocaleLanguage.h"
 
 #include <algorithm>
 #include <array>

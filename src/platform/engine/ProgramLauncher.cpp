@@ -1,4 +1,4 @@
-#include "platform/ProgramLauncher.h"
+#include "platform/engine/ProgramLauncher.h"
 
 #include <fcntl.h>
 #include <spawn.h>

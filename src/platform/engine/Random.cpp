@@ -1,4 +1,4 @@
-#include "platform/Random.h"
+#include "platform/engine/Random.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/Resources.h"
+#include "platform/engine/Resources.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/Log.h"
+#include "platform/engine/Log.h"
 
 namespace engine {
 

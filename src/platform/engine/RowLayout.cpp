@@ -1,9 +1,9 @@
-#include "platform/RowLayout.h"
+#include "platform/engine/RowLayout.h"
 
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ui.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/WallClock.h"
+#include "platform/engine/WallClock.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/WebAddress.h"
+#include "platform/engine/WebAddress.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,11 +1,11 @@
-#include "platform/DesktopShare.h"
+#include "platform/services/DesktopShare.h"
 
 #include <array>
 #include <fstream>
 
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
 
 namespace engine {
 

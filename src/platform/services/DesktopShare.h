@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/PicturesFolder.h"
-#include "platform/Share.h"
+#include "platform/engine/Component.h"
+#include "platform/services/PicturesFolder.h"
+#include "platform/services/Share.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "platform/JsonLinesAnalytics.h"
+#include "platform/services/JsonLinesAnalytics.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/WallClock.h"
+#include "platform/engine/WallClock.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "NullOutsideServices.h"
 
-#include "GameObject.h"
-#include "Log.h"
-#include "Scene.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 
 namespace engine {
 

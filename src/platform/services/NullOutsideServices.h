@@ -8,7 +8,7 @@
 
 #include "Adverts.h"
 #include "Analytics.h"
-#include "Component.h"
+#include "platform/engine/Component.h"
 #include "Consent.h"
 #include "LocalNotifications.h"
 #include "OutsideServices.h"

@@ -1,4 +1,4 @@
-#include "platform/PicturesFolder.h"
+#include "platform/services/PicturesFolder.h"
 
 #include <cstdlib>
 #include <fstream>

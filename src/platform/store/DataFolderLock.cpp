@@ -1,4 +1,4 @@
-#include "platform/DataFolderLock.h"
+#include "platform/store/DataFolderLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

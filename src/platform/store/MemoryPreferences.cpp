@@ -1,4 +1,4 @@
-#include "platform/MemoryPreferences.h"
+#include "platform/store/MemoryPreferences.h"
 
 namespace engine {
 

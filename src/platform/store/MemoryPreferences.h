@@ -1,7 +1,7 @@
 #pragma once
 // A preference store that lives in memory only, for tests and for a session whose save file
 // cannot be opened. It counts flushes so tests can check when the game commits.
-#include "platform/PreferenceCache.h"
+#include "platform/store/PreferenceCache.h"
 
 namespace engine {
 

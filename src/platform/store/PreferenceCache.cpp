@@ -1,4 +1,4 @@
-#include "platform/PreferenceCache.h"
+#include "platform/store/PreferenceCache.h"
 
 #include <algorithm>
 

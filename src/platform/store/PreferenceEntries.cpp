@@ -1,4 +1,4 @@
-#include "platform/PreferenceEntries.h"
+#include "platform/store/PreferenceEntries.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "platform/SqlitePreferences.h"
+#include "platform/store/SqlitePreferences.h"
 
 #include <sqlite3.h>
 
 #include <chrono>
 
-#include "platform/Log.h"
+#include "platform/engine/Log.h"
 
 namespace engine {
 

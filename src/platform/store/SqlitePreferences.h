@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/PreferenceCache.h"
+#include "platform/store/PreferenceCache.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

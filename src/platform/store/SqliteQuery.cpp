@@ -1,4 +1,4 @@
-#include "platform/SqliteQuery.h"
+#include "platform/store/SqliteQuery.h"
 
 namespace engine::sqlite {
 

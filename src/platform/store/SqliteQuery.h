@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/SqlitePreferences.h"
+#include "platform/store/SqlitePreferences.h"
 
 namespace engine::sqlite {
 

@@ -11,11 +11,11 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/Log.h"
-#include "platform/SqlitePreferences.h"
-#include "platform/SqliteQuery.h"
-#include "platform/SqliteStoreReading.h"
-#include "platform/StoreBackups.h"
+#include "platform/engine/Log.h"
+#include "platform/store/SqlitePreferences.h"
+#include "platform/store/SqliteQuery.h"
+#include "platform/store/SqliteStoreReading.h"
+#include "platform/store/StoreBackups.h"
 
 namespace engine {
 

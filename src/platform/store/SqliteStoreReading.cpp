@@ -1,10 +1,10 @@
-#include "platform/SqliteStoreReading.h"
+#include "platform/store/SqliteStoreReading.h"
 
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/Log.h"
+#include "platform/engine/Log.h"
 
 namespace engine::sqlite {
 

@@ -4,7 +4,7 @@
 // written) never alters the evidence.
 #include <string>
 
-#include "platform/SqliteQuery.h"
+#include "platform/store/SqliteQuery.h"
 
 namespace engine {
 class Log;

@@ -1,4 +1,4 @@
-#include "platform/StoreBackups.h"
+#include "platform/store/StoreBackups.h"
 
 #include <sqlite3.h>
 
@@ -7,9 +7,9 @@
 #include <set>
 #include <variant>
 
-#include "platform/Log.h"
-#include "platform/SqliteQuery.h"
-#include "platform/SqliteStoreReading.h"
+#include "platform/engine/Log.h"
+#include "platform/store/SqliteQuery.h"
+#include "platform/store/SqliteStoreReading.h"
 
 namespace engine {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 
 struct sqlite3;
 

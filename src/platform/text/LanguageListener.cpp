@@ -1,6 +1,6 @@
-#include "platform/LanguageListener.h"
+#include "platform/text/LanguageListener.h"
 
-#include "platform/Localization.h"
+#include "platform/text/Localization.h"
 
 namespace engine {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "LocalizationFile.h"
 #include "LocalizedComponent.h"
-#include "Log.h"
-#include "Resources.h"
-#include "Scene.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
 
 namespace engine {
 

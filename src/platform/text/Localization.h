@@ -21,7 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "JsonText.h"
+#include "platform/engine/JsonText.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "LocalizedComponent.h"
 
-#include "GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "Localization.h"
-#include "Log.h"
-#include "Scene.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 
 namespace engine {
 

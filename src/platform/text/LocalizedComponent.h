@@ -6,7 +6,7 @@
 // later change of language rewrites it at once.
 #include <string>
 
-#include "Component.h"
+#include "platform/engine/Component.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "LocalizedText.h"
 
-#include "GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "Localization.h"
-#include "Ui.h"
+#include "platform/engine/Ui.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "platform/RightToLeftRow.h"
+#include "platform/text/RightToLeftRow.h"
 
-#include "platform/GameObject.h"
-#include "platform/Localization.h"
-#include "platform/TextScript.h"
-#include "platform/Ui.h"
+#include "platform/engine/GameObject.h"
+#include "platform/text/Localization.h"
+#include "platform/text/TextScript.h"
+#include "platform/engine/Ui.h"
 
 namespace engine {
 

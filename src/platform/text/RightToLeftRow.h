@@ -6,7 +6,7 @@
 // hidden one catches up when it is shown again.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 // caller's: the real layout with font metrics in the desktop client, a simple rule in tests.
 #include <functional>
 
-#include "Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/TextLayout.h"
+#include "platform/text/TextLayout.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/ubidi.h>

@@ -1,4 +1,4 @@
-#include "platform/TextLayoutCache.h"
+#include "platform/text/TextLayoutCache.h"
 
 #include <algorithm>
 #include <cmath>

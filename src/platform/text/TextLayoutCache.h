@@ -9,8 +9,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "platform/TextFit.h"
-#include "platform/TextLayout.h"
+#include "platform/text/TextFit.h"
+#include "platform/text/TextLayout.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/TextScript.h"
+#include "platform/text/TextScript.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "platform/standin/StandInAdverts.h"
+#include "platform/services/standin/StandInAdverts.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "platform/standin/StandInConsent.h"
+#include "platform/services/standin/StandInConsent.h"
 
 #include <memory>
 
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Scene.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
+#include "platform/engine/Scene.h"
 
 namespace engine {
 

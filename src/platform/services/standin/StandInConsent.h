@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Consent.h"
-#include "platform/SingleInstance.h"
+#include "platform/services/Consent.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace engine {
 
