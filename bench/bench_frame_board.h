@@ -12,11 +12,11 @@
 
 #include "bench_later_board.h"
 #include "board/AxeMatsManager.h"
-#include "platform/engine/Log.h"
-#include "platform/store/Preferences.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/FrameCapture.h"
 #include "platform/desktop/SdlSession.h"
+#include "platform/engine/Log.h"
+#include "platform/store/Preferences.h"
 #include "screens/Popups.h"
 
 namespace zarvok_bench {

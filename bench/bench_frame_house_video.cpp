@@ -10,8 +10,8 @@
 
 #include "app/StandInScene.h"
 #include "bench_frame_board.h"
-#include "platform/engine/Scene.h"
 #include "platform/desktop/DesktopClient.h"
+#include "platform/engine/Scene.h"
 #include "shell/ADManager.h"
 #include "shell/HouseVideo.h"
 

@@ -16,10 +16,10 @@
 
 #include "app/MainScene.h"
 #include "bench_frame_board.h"
-#include "platform/text/Localization.h"
+#include "platform/desktop/DesktopClient.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
-#include "platform/desktop/DesktopClient.h"
+#include "platform/text/Localization.h"
 #include "shell/Language.h"
 
 namespace {

@@ -13,9 +13,9 @@
 
 #include "app/MainScene.h"
 #include "bench_frame_board.h"
-#include "platform/text/Localization.h"
-#include "platform/engine/Scene.h"
 #include "platform/desktop/DesktopClient.h"
+#include "platform/engine/Scene.h"
+#include "platform/text/Localization.h"
 #include "shell/Language.h"
 
 namespace {

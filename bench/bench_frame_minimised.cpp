@@ -11,8 +11,8 @@
 #include "app/MainScene.h"
 #include "bench_cpu_share.h"
 #include "bench_frame_board.h"
-#include "platform/engine/Scene.h"
 #include "platform/desktop/DesktopClient.h"
+#include "platform/engine/Scene.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "app/MainScene.h"
 #include "bench_frame_board.h"
+#include "platform/desktop/DesktopClient.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
-#include "platform/desktop/DesktopClient.h"
 
 namespace {
 

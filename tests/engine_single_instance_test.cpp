@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestScene.h"
-#include "platform/text/Localization.h"
 #include "platform/engine/SingleInstance.h"
+#include "platform/text/Localization.h"
 
 namespace engine::test {
 namespace {

@@ -9,10 +9,10 @@
 #include "app/UiSceneParts.h"
 #include "main_board_support.h"
 #include "platform/engine/GameObject.h"
-#include "platform/text/Localization.h"
-#include "platform/text/LocalizedText.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
+#include "platform/text/Localization.h"
+#include "platform/text/LocalizedText.h"
 #include "screens/Popups.h"
 
 namespace Quillmoor::Zarvok::test {

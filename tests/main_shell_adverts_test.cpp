@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
-#include "platform/services/Consent.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ui.h"
+#include "platform/services/Consent.h"
 #include "screens/MainUIManager.h"
 #include "screens/Popups.h"
 #include "shell/ADManager.h"

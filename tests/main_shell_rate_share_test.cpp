@@ -6,8 +6,8 @@
 #include <string>
 
 #include "main_board_support.h"
-#include "platform/text/Localization.h"
 #include "platform/engine/Ui.h"
+#include "platform/text/Localization.h"
 #include "screens/MainUIManager.h"
 #include "screens/Popups.h"
 #include "shell/RateUsManger.h"

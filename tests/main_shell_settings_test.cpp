@@ -7,9 +7,9 @@
 
 #include "MainSceneFixture.h"
 #include "platform/engine/Audio.h"
+#include "platform/engine/Ui.h"
 #include "platform/services/Consent.h"
 #include "platform/text/Localization.h"
-#include "platform/engine/Ui.h"
 #include "retention/MissionData.h"
 #include "retention/MissionManager.h"
 #include "retention/MusicManager.h"

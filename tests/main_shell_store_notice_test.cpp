@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
-#include "platform/store/PreferenceCache.h"
 #include "platform/engine/Ui.h"
+#include "platform/store/PreferenceCache.h"
 #include "shell/StoreNoticeTips.h"
 #include "shell/TipsManager.h"
 

@@ -6,8 +6,8 @@
 
 #include "platform/engine/Device.h"
 #include "platform/engine/LocaleLanguage.h"
-#include "platform/store/MemoryPreferences.h"
 #include "platform/engine/Random.h"
+#include "platform/store/MemoryPreferences.h"
 #include "platform_capture_log.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/JsonLinesAnalytics.h"
 #include "platform/engine/WallClock.h"
+#include "platform/services/JsonLinesAnalytics.h"
 #include "platform_temp_dir.h"
 
 namespace engine {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/engine/Device.h"
-#include "platform/store/MemoryPreferences.h"
 #include "platform/engine/ProgramLauncher.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/WebAddress.h"
+#include "platform/store/MemoryPreferences.h"
 #include "platform_capture_log.h"
 #include "platform_temp_dir.h"
 

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "app/MainScene.h"
-#include "platform/text/Localization.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/WallClock.h"
 #include "platform/desktop/DesktopClient.h"
 #include "platform/desktop/DesktopReminders.h"
 #include "platform/desktop/ReminderTimers.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/WallClock.h"
+#include "platform/text/Localization.h"
 #include "retention/Notification.h"
 #include "sdl_desktop_game.h"
 #include "sdl_desktop_script.h"

@@ -9,12 +9,12 @@
 #include <functional>
 #include <string>
 
+#include "platform/desktop/FrameCapture.h"
+#include "platform/desktop/Letterbox.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/UiLayout.h"
-#include "platform/desktop/FrameCapture.h"
-#include "platform/desktop/Letterbox.h"
 
 namespace engine::sdl::test {
 

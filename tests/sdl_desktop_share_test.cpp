@@ -12,10 +12,10 @@
 
 #include "app/DesktopStandIns.h"
 #include "app/MainScene.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/WallClock.h"
 #include "platform/desktop/DesktopClient.h"
 #include "platform/desktop/SdlClipboard.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/WallClock.h"
 #include "screens/Popups.h"
 #include "sdl_desktop_game.h"
 #include "sdl_desktop_script.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/engine/Log.h"
 #include "platform/desktop/FontLibrary.h"
 #include "platform/desktop/TextCache.h"
+#include "platform/engine/Log.h"
 #include "sdl_test_support.h"
 
 namespace engine::sdl::test {

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "main_board_support.h"
+#include "platform/desktop/SdlRenderer.h"
+#include "platform/desktop/SdlSession.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
-#include "platform/desktop/SdlRenderer.h"
-#include "platform/desktop/SdlSession.h"
 #include "sdl_test_support.h"
 #include "state/NumberText.h"
 

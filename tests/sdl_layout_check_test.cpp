@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/StandInScene.h"
+#include "platform/desktop/SdlRenderer.h"
 #include "platform/engine/GameObject.h"
-#include "platform/text/Localization.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/UiLayout.h"
-#include "platform/desktop/SdlRenderer.h"
+#include "platform/text/Localization.h"
 #include "retention/MissionManager.h"
 #include "retention/MissionRewardAnime.h"
 #include "screens/AxeShopManager.h"

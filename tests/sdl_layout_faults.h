@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/UiPainter.h"
 #include "platform/engine/GameObject.h"
-#include "platform/text/TextScript.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/UiLayout.h"
-#include "platform/desktop/UiPainter.h"
+#include "platform/text/TextScript.h"
 
 namespace Quillmoor::Zarvok::test {
 

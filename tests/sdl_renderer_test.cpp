@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestScene.h"
+#include "platform/desktop/SdlRenderer.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ui.h"
-#include "platform/desktop/SdlRenderer.h"
 #include "sdl_test_support.h"
 
 namespace engine::sdl::test {

@@ -4,10 +4,10 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "platform/desktop/SceneShot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
-#include "platform/desktop/SceneShot.h"
 #include "sdl_test_support.h"
 
 namespace engine::sdl::test {

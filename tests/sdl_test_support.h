@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/desktop/FrameCapture.h"
+#include "platform/desktop/SdlSession.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
-#include "platform/desktop/FrameCapture.h"
-#include "platform/desktop/SdlSession.h"
 #include "platform_temp_dir.h"
 
 namespace engine::sdl::test {

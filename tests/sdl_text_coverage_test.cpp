@@ -10,10 +10,10 @@
 #include <sstream>
 #include <string>
 
-#include "platform/text/TextLayout.h"
-#include "platform/text/TextLayoutCache.h"
 #include "platform/desktop/FontLibrary.h"
 #include "platform/desktop/FontMetrics.h"
+#include "platform/text/TextLayout.h"
+#include "platform/text/TextLayoutCache.h"
 #include "sdl_test_support.h"
 #include "shell/Language.h"
 #include "shell/LanguageNames.h"

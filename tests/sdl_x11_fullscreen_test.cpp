@@ -6,9 +6,9 @@
 // and elsewhere they are disabled.
 #include <gtest/gtest.h>
 
+#include "platform/desktop/DesktopWindow.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
-#include "platform/desktop/DesktopWindow.h"
 // Last: Xlib defines macros (None, Status, Bool) that clash with the names above.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>

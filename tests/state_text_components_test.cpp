@@ -48,7 +48,7 @@ struct IconCase {
 
 TEST(StateTextWithIcon, TheIconMovesOutByHalfTheTextsEstimatedWidth) {
     const IconCase cases[] = {
-        {"12.3K", 40, false, 55},   // 5 characters
+        {"12.3K", 40, false, 55},  // 5 characters
         {"12.3K", 40, true, -55},
         {"", 30, false, 5},
         {"日本語", 20, true, -20},  // characters, not bytes

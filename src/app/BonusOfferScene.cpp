@@ -7,10 +7,10 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
-#include "platform/text/RightToLeftRow.h"
 #include "platform/engine/RowLayout.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
+#include "platform/text/RightToLeftRow.h"
 #include "retention/FlyAniManager.h"
 #include "screens/BounsManager.h"
 

@@ -7,9 +7,9 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
-#include "platform/text/RightToLeftRow.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
+#include "platform/text/RightToLeftRow.h"
 #include "retention/DailyRewardItem.h"
 #include "retention/DailyRewardManager.h"
 

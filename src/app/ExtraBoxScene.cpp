@@ -8,9 +8,9 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
-#include "platform/text/RightToLeftRow.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
+#include "platform/text/RightToLeftRow.h"
 #include "retention/ExtraBoxManager.h"
 
 namespace Quillmoor::Zarvok {

@@ -14,10 +14,10 @@
 #include "app/StandInScene.h"
 #include "app/script/ScriptFile.h"
 #include "board/AxeMatsManager.h"
-#include "platform/store/DataFolderLock.h"
 #include "platform/engine/HeadlessGame.h"
-#include "platform/services/JsonLinesAnalytics.h"
 #include "platform/engine/Log.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/store/DataFolderLock.h"
 #include "platform/store/Preferences.h"
 #include "state/GameDataManager.h"
 

@@ -1,8 +1,8 @@
 #include "app/MainScene.h"
 
 #include "app/SceneParts.h"
-#include "platform/services/NullOutsideServices.h"
 #include "platform/engine/Scene.h"
+#include "platform/services/NullOutsideServices.h"
 #include "screens/Popups.h"
 #include "shell/GameSettings.h"
 

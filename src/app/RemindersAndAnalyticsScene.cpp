@@ -2,8 +2,8 @@
 // away, and the analytics start-up that opens DataManager.
 #include "app/SceneParts.h"
 #include "platform/engine/GameObject.h"
-#include "platform/services/OutsideServices.h"
 #include "platform/engine/Scene.h"
+#include "platform/services/OutsideServices.h"
 #include "retention/Notification.h"
 #include "shell/AnalyticsManager.h"
 #include "shell/GameSettings.h"

@@ -11,9 +11,9 @@
 #include "app/InstallationCheck.h"
 #include "app/MainScene.h"
 #include "app/SaveDump.h"
-#include "platform/services/Analytics.h"
 #include "platform/engine/HeadlessGame.h"
 #include "platform/engine/Log.h"
+#include "platform/services/Analytics.h"
 #include "platform/store/PreferenceEntries.h"
 #include "state/NumberText.h"
 

@@ -6,9 +6,9 @@
 
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
-#include "platform/text/RightToLeftRow.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
+#include "platform/text/RightToLeftRow.h"
 #include "screens/AxeShopCells.h"
 #include "screens/AxeShopManager.h"
 #include "screens/ShopRowPages.h"

@@ -5,8 +5,8 @@
 #include "board/Axe.h"
 #include "platform/engine/CanvasFit.h"
 #include "platform/engine/GameObject.h"
-#include "platform/text/LocalizedText.h"
 #include "platform/engine/Scene.h"
+#include "platform/text/LocalizedText.h"
 #include "screens/Popups.h"
 #include "state/TrimNumberText.h"
 

@@ -6,9 +6,9 @@
 #include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
 #include "board/UnlockNewAxeWindow.h"
-#include "platform/text/RightToLeftRow.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
+#include "platform/text/RightToLeftRow.h"
 #include "shell/ShareManager.h"
 
 namespace Quillmoor::Zarvok {
@@ -94,7 +94,8 @@ void BuildUnlockWindow(Scene& scene) {
     window.shareBtn =
         &ui::CaptionedButton(scene, panel, WindowButton("ShareBtn", 1, "btn_blue", "BtnShare"),
                              "ShareManager.ShareImg", [] {
-                                 if (Plus::ShareManager::instance) Plus::ShareManager::instance->ShareImg();
+                                 if (Plus::ShareManager::instance)
+                                     Plus::ShareManager::instance->ShareImg();
                              });
     window.shareBtn->SetActive(false);
 }

@@ -11,17 +11,17 @@
 #include "app/StandInScene.h"
 
 #ifdef ZARVOK_HAVE_SDL
-#include "platform/store/DataFolderLock.h"
-#include "platform/services/JsonLinesAnalytics.h"
-#include "platform/engine/Log.h"
-#include "platform/store/Preferences.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Ui.h"
 #include "platform/desktop/DesktopClient.h"
 #include "platform/desktop/DesktopReminders.h"
 #include "platform/desktop/ErrorMessageBox.h"
 #include "platform/desktop/SceneShot.h"
 #include "platform/desktop/SdlClipboard.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/store/DataFolderLock.h"
+#include "platform/store/Preferences.h"
 #include "shell/LoadingManager.h"
 #endif
 

@@ -6,8 +6,8 @@
 #include "platform/engine/Tween.h"
 #include "platform/engine/Ui.h"
 #include "retention/Recover.h"
-#include "state/TrimNumberText.h"
 #include "screens/MainUIManager.h"
+#include "state/TrimNumberText.h"
 
 namespace Quillmoor::Zarvok {
 

@@ -1,7 +1,7 @@
 #include "retention/AudioSwitch.h"
 
-#include "platform/store/Preferences.h"
 #include "platform/engine/Ui.h"
+#include "platform/store/Preferences.h"
 #include "state/StoreCommit.h"
 
 namespace Quillmoor::Zarvok {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
-#include "platform/text/LocalizedText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
+#include "platform/text/LocalizedText.h"
 #include "retention/DailyRewardManager.h"
 #include "retention/FlyAniManager.h"
 #include "retention/MissionManager.h"

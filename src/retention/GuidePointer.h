@@ -3,7 +3,9 @@
 // pointer group is hidden its motion stops and its scale is back at rest.
 #include "platform/engine/Component.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace Quillmoor::Zarvok {
 

@@ -5,10 +5,10 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/store/Preferences.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/WallClock.h"
+#include "platform/store/Preferences.h"
 #include "retention/MissionItem.h"
 #include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/text/LanguageListener.h"
 #include "platform/engine/SingleInstance.h"
+#include "platform/text/LanguageListener.h"
 #include "retention/MissionData.h"
 
 namespace engine {

@@ -16,11 +16,21 @@ void ZoomAnime::Wobble() {
     tween::Kill(self);
     tween::ScaleTo(self, {0.8f, 0.8f, 1}, 0.1f)
         .Delay(0.15f)
-        .Then([&self] { return &tween::ScaleTo(self, {1.1f, 1.1f, 1}, 0.1f); })
-        .Then([&self] { return &tween::ScaleTo(self, {0.8f, 0.8f, 1}, 0.1f); })
-        .Then([&self] { return &tween::ScaleTo(self, {1.05f, 1.05f, 1}, 0.1f); })
-        .Then([&self] { return &tween::ScaleTo(self, {1, 1, 1}, 0.1f); })
-        .Then([&self] { return &tween::ScaleTo(self, {1, 1, 1}, 0.1f).Delay(0.5f); })
+        .Then([&self] {
+            return &tween::ScaleTo(self, {1.1f, 1.1f, 1}, 0.1f);
+        })
+        .Then([&self] {
+            return &tween::ScaleTo(self, {0.8f, 0.8f, 1}, 0.1f);
+        })
+        .Then([&self] {
+            return &tween::ScaleTo(self, {1.05f, 1.05f, 1}, 0.1f);
+        })
+        .Then([&self] {
+            return &tween::ScaleTo(self, {1, 1, 1}, 0.1f);
+        })
+        .Then([&self] {
+            return &tween::ScaleTo(self, {1, 1, 1}, 0.1f).Delay(0.5f);
+        })
         .OnComplete([this] { Wobble(); });
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/text/LanguageListener.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/Vec.h"
+#include "platform/text/LanguageListener.h"
 
 namespace engine {
 class GameObject;

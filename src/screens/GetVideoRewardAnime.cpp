@@ -4,12 +4,12 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
-#include "platform/text/LocalizedText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/References.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/Ui.h"
+#include "platform/text/LocalizedText.h"
 #include "retention/FlyAniManager.h"
 #include "retention/SoundManager.h"
 #include "screens/Popups.h"

@@ -4,8 +4,8 @@
 // level-up while it is open replaces its gift, and only the gift on display is paid. The store
 // remembers the last level whose gift was claimed, so a gift not yet claimed when the game ends
 // is offered again on the next start.
-#include "platform/engine/SingleInstance.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/SingleInstance.h"
 #include "state/BonusData.h"
 
 namespace engine {

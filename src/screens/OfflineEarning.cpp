@@ -6,10 +6,10 @@
 
 #include "board/AxeMatsManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/text/LocalizedText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
+#include "platform/text/LocalizedText.h"
 #include "retention/FlyAniManager.h"
 #include "retention/SoundManager.h"
 #include "screens/GetVideoRewardAnime.h"

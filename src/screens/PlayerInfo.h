@@ -1,8 +1,8 @@
 #pragma once
 // The player-info window: level, highest axe reached, earning speed, all coins ever earned and
 // whether a speed boost runs.
-#include "platform/text/LanguageListener.h"
 #include "platform/engine/SingleInstance.h"
+#include "platform/text/LanguageListener.h"
 
 namespace engine {
 class GameObject;

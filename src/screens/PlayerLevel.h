@@ -4,7 +4,10 @@
 // level never exceeds the number of rows of the gift table.
 #include "platform/engine/SingleInstance.h"
 
-namespace engine { class GameObject; class Slider; }
+namespace engine {
+class GameObject;
+class Slider;
+}  // namespace engine
 
 namespace Quillmoor::Zarvok {
 
@@ -18,8 +21,8 @@ public:
     void LevelUp();
     void ResetSlider();
 
-    int MaxLevel() const;                      // rows of the gift table
-    static constexpr int kFullBarLevel = 20;   // the bar shows full at this level
+    int MaxLevel() const;                     // rows of the gift table
+    static constexpr int kFullBarLevel = 20;  // the bar shows full at this level
 };
 
 }  // namespace Quillmoor::Zarvok

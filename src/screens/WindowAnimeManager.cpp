@@ -21,7 +21,8 @@ void WindowAnimeManager::ShowWindowAnime() {
     CancelInvoke(kHideInvoke);
     if (WindowUI) {
         tween::Kill(*WindowUI);
-        if (auto* rect = WindowUI->GetComponent<engine::RectTransform>()) rect->anchoredPosition.x = kPanelInFromX;
+        if (auto* rect = WindowUI->GetComponent<engine::RectTransform>())
+            rect->anchoredPosition.x = kPanelInFromX;
         tween::AnchorPosX(*WindowUI, 0, AnimeDuration);
     }
     if (MainUI) {

@@ -5,7 +5,9 @@
 // ShowWindowAnime; its hide operation calls only HideWindowAnime.
 #include "platform/engine/Component.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace Quillmoor::Zarvok {
 

@@ -6,8 +6,8 @@
 // its loading milestones. The settings may switch analytics off altogether; then nothing is asked.
 #include <string>
 
-#include "platform/services/Analytics.h"
 #include "platform/engine/SingleInstance.h"
+#include "platform/services/Analytics.h"
 
 namespace Quillmoor::Plus {
 

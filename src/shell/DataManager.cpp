@@ -3,9 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "platform/services/Analytics.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/services/Analytics.h"
 
 namespace Quillmoor::Plus {
 

@@ -1,9 +1,9 @@
 #include "shell/Flag.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/text/Localization.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
+#include "platform/text/Localization.h"
 #include "retention/SoundManager.h"
 #include "shell/TransManager.h"
 

@@ -9,6 +9,8 @@ namespace Quillmoor::Plus {
 
 namespace {
 
+// One language a line.
+// clang-format off
 constexpr std::array<LocaleInfo, kLanguageCount> kLocales{{
     {"English", "en", "英语", ""},
     {"French", "fr", "法语", ""},
@@ -45,6 +47,7 @@ constexpr std::array<LocaleInfo, kLanguageCount> kLocales{{
     {"Arabic", "ar", "阿拉伯语", ""},
     {"ChineseTW", "zh-tw", "繁体中文", ""},
 }};
+// clang-format on
 
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
@@ -55,7 +58,9 @@ bool SameName(std::string_view a, std::string_view b, bool ignoreCase) {
 
 }  // namespace
 
-const LocaleInfo& Locale(Language language) { return kLocales.at(static_cast<std::size_t>(language)); }
+const LocaleInfo& Locale(Language language) {
+    return kLocales.at(static_cast<std::size_t>(language));
+}
 
 const std::array<LocaleInfo, kLanguageCount>& AllLocales() { return kLocales; }
 
@@ -77,7 +82,9 @@ std::string FlagResource(Language language) {
     return resource;
 }
 
-std::string FlagPicturePath(Language language) { return "pictures/" + FlagResource(language) + ".png"; }
+std::string FlagPicturePath(Language language) {
+    return "pictures/" + FlagResource(language) + ".png";
+}
 
 bool ChangeLanguage(Language language) {
     auto* service = engine::Localization::instance;

@@ -1,9 +1,9 @@
 #include "shell/RAD.h"
 
-#include "platform/services/Adverts.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Scene.h"
+#include "platform/services/Adverts.h"
 #include "shell/ADManager.h"
 #include "shell/TipsManager.h"
 

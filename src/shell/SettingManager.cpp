@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "platform/engine/GameObject.h"
-#include "platform/services/LocalNotifications.h"
-#include "platform/store/Preferences.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
+#include "platform/services/LocalNotifications.h"
+#include "platform/store/Preferences.h"
 #include "retention/MusicManager.h"
 #include "retention/SoundManager.h"
 #include "screens/Popups.h"

@@ -2,10 +2,10 @@
 
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
-#include "platform/text/Localization.h"
 #include "platform/engine/Log.h"
-#include "platform/store/Preferences.h"
 #include "platform/engine/Scene.h"
+#include "platform/store/Preferences.h"
+#include "platform/text/Localization.h"
 #include "retention/SoundManager.h"
 #include "screens/Popups.h"
 #include "shell/Flag.h"

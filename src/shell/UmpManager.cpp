@@ -1,10 +1,10 @@
 #include "shell/UmpManager.h"
 
-#include "platform/services/Adverts.h"
-#include "platform/services/Consent.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Scene.h"
+#include "platform/services/Adverts.h"
+#include "platform/services/Consent.h"
 #include "shell/ADManager.h"
 #include "shell/RAD.h"
 

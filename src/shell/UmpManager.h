@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/services/Consent.h"
 #include "platform/engine/SingleInstance.h"
+#include "platform/services/Consent.h"
 
 namespace engine {
 class Adverts;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/engine/Log.h"
-#include "platform/store/Preferences.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/WallClock.h"
+#include "platform/store/Preferences.h"
 #include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
 #include "shell/DataManager.h"

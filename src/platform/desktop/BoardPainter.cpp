@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Ui.h"
 #include "platform/desktop/OpaqueCore.h"
 #include "platform/desktop/ParticleSimulator.h"
 #include "platform/desktop/PictureDrawing.h"
 #include "platform/desktop/TextPainter.h"
 #include "platform/desktop/TextureCache.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
 
 namespace engine::sdl {
 

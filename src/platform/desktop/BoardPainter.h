@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "platform/text/TextScript.h"
 #include "platform/desktop/Letterbox.h"
+#include "platform/text/TextScript.h"
 
 namespace engine {
 class Camera;

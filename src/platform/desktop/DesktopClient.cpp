@@ -7,13 +7,6 @@
 #include <optional>
 #include <random>
 
-#include "platform/engine/InputRecorder.h"
-#include "platform/engine/Log.h"
-#include "platform/store/Preferences.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/WallClock.h"
 #include "platform/desktop/DesktopLoop.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/RunningWallClock.h"
@@ -21,6 +14,13 @@
 #include "platform/desktop/SdlDevice.h"
 #include "platform/desktop/SdlRenderer.h"
 #include "platform/desktop/SdlSession.h"
+#include "platform/engine/InputRecorder.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/WallClock.h"
+#include "platform/store/Preferences.h"
 
 namespace engine::sdl {
 namespace {

@@ -4,16 +4,16 @@
 
 #include <algorithm>
 
-#include "platform/engine/Device.h"
-#include "platform/engine/InputRecorder.h"
-#include "platform/engine/Log.h"
-#include "platform/store/Preferences.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/WallClock.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/FrameCapture.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SdlRenderer.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/InputRecorder.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/WallClock.h"
+#include "platform/store/Preferences.h"
 
 namespace engine::sdl {
 

@@ -17,9 +17,9 @@
 // game replays it frame for frame.
 #include <SDL2/SDL_events.h>
 
-#include "platform/engine/GameTime.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/PointerInput.h"
+#include "platform/engine/GameTime.h"
 
 namespace engine {
 class Device;

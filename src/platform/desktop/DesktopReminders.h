@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/services/LocalNotifications.h"
 #include "platform/desktop/ReminderTimers.h"
+#include "platform/services/LocalNotifications.h"
 
 namespace engine {
 class Log;

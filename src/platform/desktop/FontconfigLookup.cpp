@@ -1,7 +1,7 @@
 #include <fontconfig/fontconfig.h>
 
-#include "platform/engine/Log.h"
 #include "platform/desktop/FontLibrary.h"
+#include "platform/engine/Log.h"
 
 // The desktop finds each script's face through fontconfig, as the system's other programs do.
 namespace engine::sdl {

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/Vec.h"
 #include "platform/desktop/TextureCache.h"
+#include "platform/engine/Vec.h"
 
 namespace engine::sdl {
 

@@ -3,8 +3,8 @@
 #include <SDL2/SDL_mouse.h>
 #include <SDL2/SDL_touch.h>
 
-#include "platform/engine/Scene.h"
 #include "platform/desktop/Letterbox.h"
+#include "platform/engine/Scene.h"
 
 namespace engine::sdl {
 

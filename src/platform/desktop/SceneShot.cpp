@@ -2,10 +2,10 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/engine/Scene.h"
 #include "platform/desktop/FrameCapture.h"
 #include "platform/desktop/SdlRenderer.h"
 #include "platform/desktop/SdlSession.h"
+#include "platform/engine/Scene.h"
 
 namespace engine::sdl {
 

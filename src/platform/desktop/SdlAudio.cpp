@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Log.h"
 #include "platform/desktop/AssetLookup.h"
+#include "platform/engine/Log.h"
 
 namespace engine::sdl {
 SdlAudio::SdlAudio(const Resources& resources, Log& log) : resources_(resources), log_(log) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop/PictureDrawing.h"
 #include "platform/engine/Device.h"
-#include "platform/text/Localization.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
-#include "platform/desktop/PictureDrawing.h"
+#include "platform/text/Localization.h"
 
 namespace engine::sdl {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources, Log& log)

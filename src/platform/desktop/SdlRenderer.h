@@ -5,13 +5,13 @@
 // presents the frame.
 #include <SDL2/SDL_render.h>
 
-#include "platform/text/TextScript.h"
 #include "platform/desktop/BoardPainter.h"
 #include "platform/desktop/FontLibrary.h"
 #include "platform/desktop/ParticleSimulator.h"
 #include "platform/desktop/TextPainter.h"
 #include "platform/desktop/TextureCache.h"
 #include "platform/desktop/UiPainter.h"
+#include "platform/text/TextScript.h"
 
 namespace engine {
 class Log;

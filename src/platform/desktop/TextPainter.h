@@ -8,11 +8,11 @@
 
 #include <string_view>
 
-#include "platform/text/TextLayoutCache.h"
-#include "platform/engine/Ui.h"
-#include "platform/engine/Vec.h"
 #include "platform/desktop/FontMetrics.h"
 #include "platform/desktop/TextCache.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/Vec.h"
+#include "platform/text/TextLayoutCache.h"
 
 namespace engine::sdl {
 

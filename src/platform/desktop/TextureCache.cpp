@@ -2,10 +2,10 @@
 
 #include <SDL2/SDL_image.h>
 
-#include "platform/engine/Log.h"
 #include "platform/desktop/AssetLookup.h"
 #include "platform/desktop/OpaqueCore.h"
 #include "platform/desktop/PictureDrawing.h"
+#include "platform/engine/Log.h"
 
 namespace engine::sdl {
 

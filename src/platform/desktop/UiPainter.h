@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/desktop/Letterbox.h"
+#include "platform/engine/UiLayout.h"
 #include "platform/text/TextLayoutCache.h"
 #include "platform/text/TextScript.h"
-#include "platform/engine/UiLayout.h"
-#include "platform/desktop/Letterbox.h"
 
 namespace engine {
 class GameObject;

@@ -36,14 +36,19 @@ void Component::RefreshEnabledState() {
 }
 
 void Component::Invoke(std::string name, float seconds, std::function<void()> operation) {
-    scene().scheduler().Invoke(*this, std::move(name), SecondsToTicks(seconds), std::move(operation));
+    scene().scheduler().Invoke(*this, std::move(name), SecondsToTicks(seconds),
+                               std::move(operation));
 }
 
 void Component::CancelInvoke() { scene().scheduler().CancelInvoke(*this); }
 
-void Component::CancelInvoke(std::string_view name) { scene().scheduler().CancelInvoke(*this, name); }
+void Component::CancelInvoke(std::string_view name) {
+    scene().scheduler().CancelInvoke(*this, name);
+}
 
-bool Component::IsInvoking(std::string_view name) const { return scene().scheduler().IsInvoking(*this, name); }
+bool Component::IsInvoking(std::string_view name) const {
+    return scene().scheduler().IsInvoking(*this, name);
+}
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
     if (!gameObject_->activeInHierarchy()) {

@@ -10,11 +10,11 @@
 #include "Audio.h"
 #include "Device.h"
 #include "Log.h"
-#include "platform/store/Preferences.h"
 #include "Random.h"
 #include "Resources.h"
 #include "Scene.h"
 #include "WallClock.h"
+#include "platform/store/Preferences.h"
 
 namespace engine {
 

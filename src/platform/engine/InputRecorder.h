@@ -2,8 +2,9 @@
 // Writes what a player does in the window as a script that the headless game replays step for
 // step: a header with the launch (start time, seed, language), then the frames run between
 // inputs ("frames N"), the pointer in the scene's screen pixels ("touch-down X Y", "touch-move",
-// "touch-up", "touch-cancel"), the back key ("back"), time away ("background S") and the quit. Coordinates and
-// seconds are written so that reading them back gives the very same float and the same ticks.
+// "touch-up", "touch-cancel"), the back key ("back"), time away ("background S") and the quit.
+// Coordinates and seconds are written so that reading them back gives the very same float and the
+// same ticks.
 #include <cstdint>
 #include <ostream>
 #include <string>

@@ -15,6 +15,7 @@ public:
     float Range(float minInclusive, float maxInclusive);
     float Value() { return Range(0.0f, 1.0f); }
     std::uint64_t Bits() { return engine_(); }
+
 private:
     std::mt19937_64 engine_;
 };

@@ -38,6 +38,8 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
     promise.wakeAtTicks = now + SecondsToTicks(seconds > 0 ? seconds : 0);
 }
 
-void WaitUntil::await_suspend(Routine::Handle h) noexcept { h.promise().waitCondition = std::move(condition); }
+void WaitUntil::await_suspend(Routine::Handle h) noexcept {
+    h.promise().waitCondition = std::move(condition);
+}
 
 }  // namespace engine

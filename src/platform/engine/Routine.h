@@ -23,8 +23,8 @@ class Routine {
 public:
     struct promise_type {
         Scheduler* scheduler = nullptr;
-        std::int64_t wakeAtTicks = 0;        // resume at or after this scaled time
-        std::function<bool()> waitCondition; // or when this holds
+        std::int64_t wakeAtTicks = 0;         // resume at or after this scaled time
+        std::function<bool()> waitCondition;  // or when this holds
         bool waitsForNextFrame = false;
         Routine get_return_object() {
             return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
@@ -43,7 +43,11 @@ public:
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
     ~Routine();
-    Handle Release() { auto h = handle_; handle_ = {}; return h; }
+    Handle Release() {
+        auto h = handle_;
+        handle_ = {};
+        return h;
+    }
 
 private:
     Handle handle_{};

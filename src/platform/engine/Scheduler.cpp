@@ -16,13 +16,15 @@ Ticks Scheduler::now() const { return time_.scaledTicks(); }
 
 bool Scheduler::OwnerGone(const Component& owner) const { return owner.gameObject().destroyed(); }
 
-void Scheduler::Invoke(Component& owner, std::string name, Ticks delay, std::function<void()> operation) {
+void Scheduler::Invoke(Component& owner, std::string name, Ticks delay,
+                       std::function<void()> operation) {
     if (!operation) {
         log_.Error("Invoke of \"" + name + "\" without an operation is ignored");
         return;
     }
     const Ticks due = now() + (delay > 0 ? delay : 0);
-    calls_.emplace(CallKey{due, nextCallOrder_++}, Call{&owner, std::move(name), std::move(operation)});
+    calls_.emplace(CallKey{due, nextCallOrder_++},
+                   Call{&owner, std::move(name), std::move(operation)});
 }
 
 void Scheduler::CancelInvoke(const Component& owner) {

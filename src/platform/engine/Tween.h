@@ -26,7 +26,17 @@ namespace engine {
 
 class GameObject;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, OutBack, InBack, OutBounce };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    OutBack,
+    InBack,
+    OutBounce
+};
 constexpr Ease kDefaultEase = Ease::OutQuad;
 float ApplyEase(Ease ease, float t);  // t in [0, 1]
 
@@ -45,7 +55,7 @@ public:
 protected:
     Tween(GameObject* target, float duration)
         : target_(target), duration_(SecondsToTicks(duration > 0 ? duration : 0)) {}
-    virtual void Begin() {}          // captures the start value when the delay has passed
+    virtual void Begin() {}  // captures the start value when the delay has passed
     virtual void Apply(float eased) = 0;
 
 private:
@@ -53,7 +63,7 @@ private:
     GameObject* target_;
     Ticks duration_;
     Ticks delay_ = 0;
-    Ticks start_ = 0;                // scaled time the tween's clock counts from
+    Ticks start_ = 0;  // scaled time the tween's clock counts from
     bool begun_ = false;
     bool finished_ = false;
     Ease ease_ = kDefaultEase;
@@ -71,13 +81,14 @@ Tween& LocalMoveY(GameObject& target, float localY, float duration);
 Tween& AnchorPosX(GameObject& target, float anchoredX, float duration);  // UI rect
 Tween& AnchorPosY(GameObject& target, float anchoredY, float duration);
 Tween& RotateTo(GameObject& target, float degrees, float duration);  // local, about z
-Tween& ScaleTo(GameObject& target, Vec3 scale, float duration);        // local scale
+Tween& ScaleTo(GameObject& target, Vec3 scale, float duration);      // local scale
 // Colour of the object's sprite, image or text (whichever it has; none is logged and the tween
 // only keeps time). Likewise AnchorPos on an object without a RectTransform.
 Tween& ColorTo(GameObject& target, Color color, float duration);
 Tween& FadeTo(GameObject& target, float alpha, float duration);
 // A plain value, bound to `owner` for killing.
-Tween& Value(GameObject& owner, float from, float to, float duration, std::function<void(float)> setter);
+Tween& Value(GameObject& owner, float from, float to, float duration,
+             std::function<void(float)> setter);
 // Stops every tween of the target; with complete=true they jump to their end values first and
 // run their completion callbacks, in creation order (chains are not continued: the steps not yet
 // made are dropped, the chain's OnComplete runs). Tweens made by those callbacks survive.

@@ -8,12 +8,12 @@
 
 #include "Adverts.h"
 #include "Analytics.h"
-#include "platform/engine/Component.h"
 #include "Consent.h"
 #include "LocalNotifications.h"
 #include "OutsideServices.h"
 #include "Review.h"
 #include "Share.h"
+#include "platform/engine/Component.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/engine/GameObject.h"
 #include "LocalizationFile.h"
 #include "LocalizedComponent.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"

@@ -31,10 +31,11 @@ class LocalizedComponent;
 class Localization : public SingleInstance<Localization> {
 public:
     // Scene data, set before the scene starts.
-    std::string folder = "i18n";                 // resources folder of the language files
-    std::string fallbackLanguage = "en";         // code of the complete language
-    std::vector<std::string> supportedLanguages; // codes SetLanguage accepts (empty: only fallback)
-    std::function<void()> nextScene;             // what LoadNextScene moves on to, if anything
+    std::string folder = "i18n";          // resources folder of the language files
+    std::string fallbackLanguage = "en";  // code of the complete language
+    std::vector<std::string>
+        supportedLanguages;           // codes SetLanguage accepts (empty: only fallback)
+    std::function<void()> nextScene;  // what LoadNextScene moves on to, if anything
 
     void Awake() override;  // a second service is ignored: the first stays
 

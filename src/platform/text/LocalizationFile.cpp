@@ -9,10 +9,12 @@ namespace engine {
 namespace {
 
 void ReadEntry(const std::string& key, const nlohmann::json& value,
-               std::unordered_map<std::string, std::string>& into, std::vector<std::string>& skipped,
-               std::string_view prefix) {
-    if (value.is_string()) into[key] = value.get<std::string>();
-    else skipped.push_back(std::string(prefix) + key + " is not a string");
+               std::unordered_map<std::string, std::string>& into,
+               std::vector<std::string>& skipped, std::string_view prefix) {
+    if (value.is_string())
+        into[key] = value.get<std::string>();
+    else
+        skipped.push_back(std::string(prefix) + key + " is not a string");
 }
 
 }  // namespace

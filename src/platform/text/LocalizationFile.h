@@ -12,8 +12,8 @@ namespace engine {
 struct LanguageFile {
     std::unordered_map<std::string, std::string> texts;
     std::unordered_map<std::string, std::string> sprites;
-    std::string error;                   // why the whole file was unusable; empty when it was read
-    std::vector<std::string> skipped;    // members ignored, with the reason
+    std::string error;                 // why the whole file was unusable; empty when it was read
+    std::vector<std::string> skipped;  // members ignored, with the reason
 };
 
 LanguageFile ParseLanguageFile(std::string_view json);

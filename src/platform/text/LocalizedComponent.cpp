@@ -1,7 +1,7 @@
 #include "LocalizedComponent.h"
 
-#include "platform/engine/GameObject.h"
 #include "Localization.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 
@@ -14,14 +14,17 @@ void LocalizedComponent::Start() {
         return;
     }
     if (!Localization::LoadIfAbsent(scene())) {
-        scene().log().Error("Localized component on \"" + gameObject().name() + "\": no localization service");
+        scene().log().Error("Localized component on \"" + gameObject().name() +
+                            "\": no localization service");
         return;
     }
     StartCoroutine(WaitForServiceThenShow());
 }
 
 Routine LocalizedComponent::WaitForServiceThenShow() {
-    co_await WaitUntil{[] { return Localization::instance != nullptr && Localization::instance->IsInitialized(); }};
+    co_await WaitUntil{[] {
+        return Localization::instance != nullptr && Localization::instance->IsInitialized();
+    }};
     Refresh();
     Localization::instance->Register(*this);
 }

@@ -23,7 +23,8 @@ public:
 protected:
     // Finds the target on this object; false when it is missing.
     virtual bool FindTarget() = 0;
-    // The kind of component the target must be, for the error line ("Text", "Image or SpriteRenderer").
+    // The kind of component the target must be, for the error line ("Text", "Image or
+    // SpriteRenderer").
     virtual const char* TargetKind() const = 0;
 
 private:

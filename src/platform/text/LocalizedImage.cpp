@@ -1,7 +1,7 @@
 #include "LocalizedImage.h"
 
-#include "platform/engine/GameObject.h"
 #include "Localization.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ui.h"
 
 namespace engine {
@@ -17,8 +17,10 @@ void LocalizedImage::Refresh() {
     // A language without its own picture for the key keeps the picture the scene gave.
     const std::string picture = Localization::instance->GetSprite(key);
     if (picture.empty()) return;
-    if (image_ != nullptr) image_->sprite = picture;
-    else if (sprite_ != nullptr) sprite_->sprite = picture;
+    if (image_ != nullptr)
+        image_->sprite = picture;
+    else if (sprite_ != nullptr)
+        sprite_->sprite = picture;
 }
 
 }  // namespace engine

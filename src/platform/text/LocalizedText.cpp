@@ -1,7 +1,7 @@
 #include "LocalizedText.h"
 
-#include "platform/engine/GameObject.h"
 #include "Localization.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ui.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "platform/text/RightToLeftRow.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ui.h"
 #include "platform/text/Localization.h"
 #include "platform/text/TextScript.h"
-#include "platform/engine/Ui.h"
 
 namespace engine {
 

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text/TextScript.h"
 #include "platform/engine/Ui.h"
+#include "platform/text/TextScript.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "platform/engine/Log.h"
 #include "platform/desktop/FontLibrary.h"
+#include "platform/engine/Log.h"
 
 // The browser has no font lookup of its own: the site ships each script's face, cut down to the
 // characters of the game's texts (tools/web/subset_fonts.py), as /fonts/<family without spaces>-

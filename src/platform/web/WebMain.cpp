@@ -6,11 +6,11 @@
 #include "app/DataDirectory.h"
 #include "app/MainScene.h"
 #include "app/StandInScene.h"
-#include "platform/store/DataFolderLock.h"
-#include "platform/services/JsonLinesAnalytics.h"
-#include "platform/store/Preferences.h"
 #include "platform/desktop/DesktopClient.h"
 #include "platform/desktop/SdlClipboard.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/store/DataFolderLock.h"
+#include "platform/store/Preferences.h"
 
 int main() {
     using namespace Quillmoor::Zarvok;

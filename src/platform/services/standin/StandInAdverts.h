@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/Adverts.h"
 #include "platform/engine/SingleInstance.h"
+#include "platform/services/Adverts.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/services/Consent.h"
 #include "platform/engine/SingleInstance.h"
+#include "platform/services/Consent.h"
 
 namespace engine {
 
