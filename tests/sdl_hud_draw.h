@@ -24,8 +24,9 @@ namespace Quillmoor::Zarvok::test {
 using engine::sdl::SdlRenderer;
 using engine::sdl::test::SoftwareCanvas;
 
-class HudDrawTest : public BoardTest {
+class HudDrawTest : public BoardTest, protected engine::sdl::test::GameAssetsCanvas {
 protected:
+    HudDrawTest() : GameAssetsCanvas(720, 1280) {}
     void SetUp() override { ASSERT_TRUE(session_.ok()) << session_.failure(); }
     // Ten mats of axes up to level 14, the balances given, the tutorial done.
     void StartWith(double coins) {
@@ -61,15 +62,6 @@ protected:
             if (text.text == label) return text.drawn.w > 0;
         return false;
     }
-
-    struct Drivers {
-        Drivers() { engine::sdl::PreferWindowlessDrivers(); }
-    } drivers_;
-    engine::sdl::SdlSession session_;
-    engine::RecordingLog log_;
-    engine::Resources resources_{engine::Resources::FindDefaultRoot(), log_};
-    SoftwareCanvas canvas_{720, 1280};
-    SdlRenderer renderer_{canvas_.renderer(), resources_, log_};
 };
 
 // Pixels of `rect` that differ between two frames of the same size.

@@ -33,8 +33,11 @@ struct Shape {
     engine::ScreenSize screen;
 };
 
-class LayoutCheckTest : public BoardTest, public ::testing::WithParamInterface<Shape> {
+class LayoutCheckTest : public BoardTest,
+                        public ::testing::WithParamInterface<Shape>,
+                        protected engine::sdl::test::GameAssetsCanvas {
 protected:
+    LayoutCheckTest() : GameAssetsCanvas(GetParam().screen.width, GetParam().screen.height) {}
     void SetUp() override { ASSERT_TRUE(session_.ok()) << session_.failure(); }
 
     void Start() {
@@ -101,14 +104,6 @@ protected:
         return windows;
     }
 
-    struct Drivers {
-        Drivers() { engine::sdl::PreferWindowlessDrivers(); }
-    } drivers_;
-    engine::sdl::SdlSession session_;
-    engine::RecordingLog log_;
-    engine::Resources resources_{engine::Resources::FindDefaultRoot(), log_};
-    engine::sdl::test::SoftwareCanvas canvas_{GetParam().screen.width, GetParam().screen.height};
-    engine::sdl::SdlRenderer renderer_{canvas_.renderer(), resources_, log_};
     const engine::GameObject* windowRoot_ = nullptr;
 };
 

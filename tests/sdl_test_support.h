@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/desktop/FrameCapture.h"
+#include "platform/desktop/SdlRenderer.h"
 #include "platform/desktop/SdlSession.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -110,6 +111,26 @@ private:
 
 protected:
     SdlSession session_;
+};
+
+// The game's own assets drawn by the desktop renderer on a software canvas of a given size, SDL
+// up window-less: the base of a fixture that draws the real scene (check `session_.ok()` in
+// its SetUp).
+class GameAssetsCanvas {
+protected:
+    GameAssetsCanvas(int width, int height) : canvas_(width, height) {}
+
+private:
+    struct Drivers {
+        Drivers() { PreferWindowlessDrivers(); }
+    } drivers_;  // before the session, which reads them
+
+protected:
+    SdlSession session_;
+    RecordingLog log_;
+    Resources resources_{Resources::FindDefaultRoot(), log_};
+    SoftwareCanvas canvas_;
+    SdlRenderer renderer_{canvas_.renderer(), resources_, log_};
 };
 
 }  // namespace engine::sdl::test
