@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "app/MainScene.h"
@@ -42,7 +43,8 @@ void BM_GameFrameOfSixteenEarningAxes(benchmark::State& state) {
     const double msPerFrame = seconds * 1000 / static_cast<double>(state.iterations());
     // Every measured frame ran, and the board earned through them (a payout every 0.71 s).
     const bool earned = Quillmoor::Zarvok::GameDataManager::instance->coins > coinsBefore;
-    if (game.scene().time().frameCount() - framesBefore != state.iterations() ||
+    if (game.scene().time().frameCount() - framesBefore !=
+            static_cast<std::uint64_t>(state.iterations()) ||
         (state.iterations() >= 60 && !earned)) {
         state.SkipWithError("the game stopped or its board earned nothing while measured");
         return;

@@ -104,7 +104,9 @@ TEST_P(PeriodicSaveTest, The121stPayoutSavesThenAtMostOnceInTheLeastTime) {
         ASSERT_TRUE(nextPayout()) << 121 + i;
         const bool saved = SavedAt(store()) == FormatNumber(game().clock().Now());
         EXPECT_EQ(saved, c.savedFrom121[i]) << "payout " << 121 + i;
-        if (!c.savedFrom121[i]) EXPECT_EQ(SavedAt(store()), last) << "payout " << 121 + i;
+        if (!c.savedFrom121[i]) {
+            EXPECT_EQ(SavedAt(store()), last) << "payout " << 121 + i;
+        }
     }
 }
 

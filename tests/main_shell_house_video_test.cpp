@@ -143,8 +143,9 @@ TEST(DesktopStandIns, RateNowWithoutABrowserSaysSoAndIsNotCountedAsDone) {
         game.device().SetBrowserAvailable(browser);
         game.RunFrames(1);
         game.Advance(3);
-        if (Popups::instance->IsOpen("ConsentWindow"))
+        if (Popups::instance->IsOpen("ConsentWindow")) {
             ASSERT_TRUE(game.PressOperation("ConsentWindow.BtnAgree"));
+        }
         game.Advance(2);
         ASSERT_TRUE(game.PressOperation("RateUsManger.BtnAuto"));
         game.Advance(1);

@@ -135,8 +135,12 @@ TEST_F(RateTest, TheReviewAnswersDecideWhatIsStoredAndShown) {
         }
         EXPECT_EQ(Stored("InAppRate"), c.inAppRate);
         EXPECT_EQ(RateOpen(), c.windowAfter);
-        if (c.windowAfter) EXPECT_EQ(ShownButtons(), "1110");
-        if (*c.logLine) EXPECT_TRUE(game().log().Contains(c.logLine));
+        if (c.windowAfter) {
+            EXPECT_EQ(ShownButtons(), "1110");
+        }
+        if (*c.logLine) {
+            EXPECT_TRUE(game().log().Contains(c.logLine));
+        }
     }
 }
 

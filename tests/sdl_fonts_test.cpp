@@ -52,8 +52,9 @@ TEST_F(FontsTest, TheCjkCollectionIsOpenOnlyWhileACjkTextIsDrawn) {
     EXPECT_EQ(fonts_.openFaceCount(), 2);
     // Drawn now and then (the language window's "日本語" in English), it stays the same face.
     for (std::uint64_t frame = 0; frame < 3 * FontLibrary::kKeepFrames; ++frame) {
-        if (frame % (FontLibrary::kKeepFrames - 1) == 0)
+        if (frame % (FontLibrary::kKeepFrames - 1) == 0) {
             EXPECT_EQ(fonts_.Get(Script::Japanese, 20, true), japanese) << frame;
+        }
         fonts_.EndFrame();
     }
     EXPECT_EQ(fonts_.openFaceCount(), 2);

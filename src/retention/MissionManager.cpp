@@ -21,7 +21,7 @@ namespace Quillmoor::Zarvok {
 namespace {
 
 std::string TextKey(int i) {
-    char key[16];
+    char key[24];  // room for any int
     std::snprintf(key, sizeof key, "TxtMission%02d", i + 1);
     return key;
 }
