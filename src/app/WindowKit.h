@@ -9,7 +9,7 @@
 #include "app/SceneTheme.h"
 #include "app/UiSceneParts.h"
 #include "platform/engine/GameObject.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 
 namespace Quillmoor::Zarvok::ui {
 
