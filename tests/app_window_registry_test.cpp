@@ -10,7 +10,7 @@
 #include "MainSceneFixture.h"
 #include "app/UiSceneParts.h"
 #include "app/WindowRegistry.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RequiredManagers.h"
 #include "platform/engine/TypeName.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 
 namespace Quillmoor::Zarvok::ui {
 
