@@ -55,12 +55,12 @@ std::string RubiesSpeedDayKey(int month, int day) {
 // stays exactly as it was. Otherwise every stored key is brought within its rule before any part
 // of the game reads it.
 void GameDataManager::Start() {
-    const ConfigManager* config = ConfigManager::instance;
-    if (config == nullptr || config->Fault() || config->axeDataList.empty()) {
+    const ConfigManager& config = ConfigManager::Get();
+    if (config.Fault() || config.axeDataList.empty()) {
         SceneLog().Error("The economy tables are missing or faulty; the saved game is not loaded");
         return;
     }
-    if (auto shortfall = SaveTableShortfall(Prefs(), config->axeDataList.size())) {
+    if (auto shortfall = SaveTableShortfall(Prefs(), config.axeDataList.size())) {
         SceneLog().Error("The economy tables cannot hold the saved game (" + *shortfall +
                          "); the saved game is not loaded");
         return;
@@ -298,17 +298,13 @@ void GameDataManager::RemoveRubies(std::int32_t Count) {
 
 // Every spend, of nothing included, is an analytics event and the spend sound.
 void GameDataManager::ReportSpending(std::string_view eventName) {
-    if (Plus::DataManager::instance) Plus::DataManager::instance->DataUpload(eventName);
-    if (SoundManager::instance) SoundManager::instance->PlayCoinSpendSound();
+    Plus::DataManager::Get().DataUpload(eventName);
+    SoundManager::Get().PlayCoinSpendSound();
 }
 
-void GameDataManager::RefreshCoins() {
-    if (MainUIManager::instance) MainUIManager::instance->ResetCoinsTxt();
-}
+void GameDataManager::RefreshCoins() { MainUIManager::Get().ResetCoinsTxt(); }
 
-void GameDataManager::RefreshRubies() {
-    if (MainUIManager::instance) MainUIManager::instance->ResetRubiesTxt();
-}
+void GameDataManager::RefreshRubies() { MainUIManager::Get().ResetRubiesTxt(); }
 
 double GameDataManager::GetCoinsNum() const { return RoundHalfToEven(coins); }
 double GameDataManager::GetTotalCoinsNum() const { return RoundHalfToEven(total_coins); }
@@ -340,8 +336,7 @@ engine::Preferences& GameDataManager::Prefs() const { return *scene().services()
 engine::Log& GameDataManager::SceneLog() const { return scene().log(); }
 
 const std::vector<AxeData>& GameDataManager::AxeTable() const {
-    static const std::vector<AxeData> kNoTable;
-    return ConfigManager::instance ? ConfigManager::instance->axeDataList : kNoTable;
+    return ConfigManager::Get().axeDataList;
 }
 
 std::int32_t GameDataManager::AxeLevelCount() const {
