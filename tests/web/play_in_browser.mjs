@@ -1,17 +1,18 @@
 // The browser build played in Debian's Chromium, headless, by touch, as a new player does:
 // consent, buy, buy, merge (the unlock window opens), then a reload brings the same save back.
-// A prepared save with five mats then shows the shop. The screenshots are written to OUT:
+// A prepared save with five mats then shows the shop, and a second tab says that the game is
+// already open. The screenshots are written to OUT:
 //   node --experimental-websocket tests/web/play_in_browser.mjs SITE ZARVOK OUT
 // SITE is build-web/site, ZARVOK the native executable (it reads the save the browser kept, with
 // --print-save, and writes the prepared one, with --import-save). A failing step prints its name,
 // why, and the page's console.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { join } from 'node:path';
 import { openChromium, pause } from '../../tools/web/devtools.mjs';
 import { averageColour, pngPixels } from '../../tools/web/png_pixels.mjs';
+import { serveSite } from '../../tools/web/serve_site.mjs';
 
 const [site, zarvok, out] = process.argv.slice(2);
 if (!site || !zarvok || !out) {
@@ -21,26 +22,8 @@ if (!site || !zarvok || !out) {
 mkdirSync(out, { recursive: true });
 const scratch = mkdtempSync(join(tmpdir(), 'zarvok-browser-test-'));
 
-// The site as `make web-serve` serves it, plus an empty page of the same origin (its storage is
-// the game's) from which the prepared save is put in place while the game is not running.
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-const server = createServer((request, response) => {
-  const asked = new URL(request.url, 'http://x').pathname;
-  const path = asked === '/' ? '/index.html' : asked;
-  if (asked === '/empty') {
-    response.writeHead(200, { 'Content-Type': 'text/html' }).end('<!doctype html><title>empty</title>');
-    return;
-  }
-  try {
-    const body = readFileSync(join(site, normalize(path)));
-    response.writeHead(200, { 'Content-Type': types[extname(path)] ?? 'application/octet-stream' });
-    response.end(body);
-  } catch {
-    response.writeHead(404).end();
-  }
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const base = `http://127.0.0.1:${server.address().port}`;
+const server = await serveSite(site);
+const base = server.base;
 
 const consoleLines = [];
 const page = await openChromium({ width: 540, height: 960, onConsole: (line) => consoleLines.push(line) });
@@ -220,6 +203,20 @@ try {
       await pause(1500);
     }
     await save('shop.png');
+  });
+  await step('a second tab: the game is already open', async () => {
+    const second = await page.openTab((line) => consoleLines.push('second tab ' + line));
+    await second.navigate(base);
+    const expected = JSON.parse(readFileSync(new URL('../../assets/i18n/en.json', import.meta.url)))
+      .TipAlreadyOpen;
+    const shown = await waitFor('a text on the second tab', 30, () =>
+      second.evaluate("document.getElementById('message')?.textContent || ''"));
+    if (shown !== expected) throw new Error(`the second tab says "${shown}", not "${expected}"`);
+    await pause(1000);
+    writeFileSync(join(out, 'second-tab.png'), await second.shot());
+    if (consoleLines.some((line) => line.startsWith('second tab') && line.includes('Drawing with'))) {
+      throw new Error('the second tab started the game as well');
+    }
   });
 } catch (error) {
   failed = true;

@@ -10,8 +10,8 @@ export const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // Starts the browser with a fresh profile, a page of width x height and, when `lang` is given,
 // that language first (headless Chromium ignores --lang; --accept-lang is what pages see).
 // `onConsole(line)` hears the page's console lines and exceptions, each with the seconds since
-// the last navigation. Returns { send(method, params), evaluate(expression), navigate(url),
-// reload(), shot(), close() }.
+// the last navigation. Returns the first tab (see `connect`) with openTab(onConsole) for another
+// one and close() for the whole browser.
 export async function openChromium({ width, height, lang, onConsole = () => {} }) {
   const profile = mkdtempSync(join(tmpdir(), 'zarvok-chromium-'));
   const browser = spawn('chromium', ['--headless=new', '--no-sandbox', '--remote-debugging-port=0',
@@ -33,9 +33,30 @@ export async function openChromium({ width, height, lang, onConsole = () => {} }
   });
   const port = new URL(address).port;
   const targets = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
-  const socket = new WebSocket(targets.find((t) => t.type === 'page').webSocketDebuggerUrl);
-  await new Promise((resolve) => socket.addEventListener('open', resolve));
+  const first = await connect(targets.find((t) => t.type === 'page').webSocketDebuggerUrl,
+    width, height, onConsole);
+  return {
+    ...first,
+    // Another tab of the same browser (same profile, so the same storage), with its own console.
+    async openTab(tabConsole = () => {}) {
+      const target = await (await fetch(`http://127.0.0.1:${port}/json/new?about:blank`,
+        { method: 'PUT' })).json();
+      return connect(target.webSocketDebuggerUrl, width, height, tabConsole);
+    },
+    async close() {
+      const ended = new Promise((resolve) => browser.on('exit', resolve));
+      browser.kill();
+      await Promise.race([ended, pause(5000)]);
+      rmSync(profile, { recursive: true, force: true, maxRetries: 3 });
+    },
+  };
+}
 
+// One tab through its own DevTools socket: { send(method, params), evaluate(expression),
+// navigate(url), reload(), shot() }.
+async function connect(socketUrl, width, height, onConsole) {
+  const socket = new WebSocket(socketUrl);
+  await new Promise((resolve) => socket.addEventListener('open', resolve));
   let next = 0;
   let started = Date.now();
   const at = () => `[${((Date.now() - started) / 1000).toFixed(2)} s] `;
@@ -85,13 +106,6 @@ export async function openChromium({ width, height, lang, onConsole = () => {} }
     async shot() {
       const picture = await send('Page.captureScreenshot', { format: 'png' });
       return Buffer.from(picture.data, 'base64');
-    },
-    async close() {
-      socket.close();
-      const ended = new Promise((resolve) => browser.on('exit', resolve));
-      browser.kill();
-      await Promise.race([ended, pause(5000)]);
-      rmSync(profile, { recursive: true, force: true, maxRetries: 3 });
     },
   };
 }
