@@ -41,7 +41,7 @@ package: build
 	ctest --test-dir $(BUILD) --output-on-failure -R '^install/'
 	cd $(BUILD) && cpack -G DEB
 
-# The C++ files changed on this branch follow .clang-format (a check only; see the script).
+# Every C++ file of the tree follows .clang-format (a check only; see the script).
 format-check: bootstrap
 	@scripts/check-format
 

@@ -19,7 +19,8 @@ TEST_F(EngineLifecycle, AwakeOfAllBeforeAnyStartAndStartBeforeFirstUpdate) {
     EXPECT_EQ(journal, (Journal{"a.Awake", "b.Awake", "a.OnEnable", "b.OnEnable"}));
     journal.clear();
     Frames(2);
-    EXPECT_EQ(journal, (Journal{"a.Start", "b.Start", "a.Update", "b.Update", "a.Update", "b.Update"}));
+    EXPECT_EQ(journal,
+              (Journal{"a.Start", "b.Start", "a.Update", "b.Update", "a.Update", "b.Update"}));
 }
 
 TEST_F(EngineLifecycle, InactiveObjectsAwakeButStartOnlyOnceActive) {
@@ -121,7 +122,8 @@ TEST_F(EngineLifecycle, DestroyDuringUpdateIsDeferredToTheSafePoint) {
     Frames(1);
     EXPECT_EQ(updates, 1);
     // The child was already marked when its turn came, so it was skipped; then it was torn down.
-    EXPECT_EQ(Only(journal, "child"), (Journal{"child.Start", "child.OnDisable", "child.OnDestroy"}));
+    EXPECT_EQ(Only(journal, "child"),
+              (Journal{"child.Start", "child.OnDisable", "child.OnDestroy"}));
     EXPECT_EQ(Only(journal, "next.Update"), (Journal{"next.Update"}));
     EXPECT_EQ(scene->ObjectCount(), 1u);
     EXPECT_EQ(scene->FindIncludingInactive("Doomed"), nullptr);

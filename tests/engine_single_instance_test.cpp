@@ -2,7 +2,12 @@
 // and a newer manager is not unhooked when an older one leaves.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "EngineTestScene.h"
+#include "platform/engine/RequiredManagers.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/text/Localization.h"
 
@@ -68,6 +73,67 @@ TEST_F(SingleInstanceTest, ASecondLocalizationServiceIsRefusedAndTheFirstStays) 
     ASSERT_FALSE(log.errors().empty());  // this scene has no language files either
     EXPECT_EQ(log.errors().back(), "Localization: a second service on \"MoreTexts\" is ignored");
     EXPECT_TRUE(first.IsInitialized());
+}
+
+class Ledger : public SingleInstance<Ledger> {};
+
+TEST_F(SingleInstanceTest, GetReachesTheManagerAndStopsTheGameNamingOneThatIsMissing) {
+    auto& ledger = scene->CreateObject("Ledger").AddComponent<Ledger>();
+    scene->Start();
+    EXPECT_EQ(&Ledger::Get(), &ledger);
+    EXPECT_EQ(Ledger::Find(), &ledger);
+    scene.reset();
+    EXPECT_EQ(Ledger::Find(), nullptr) << "the optional form answers null";
+    EXPECT_DEATH(Ledger::Get(), "Manager missing: Ledger was reached, but this scene has none");
+}
+
+// What the check says about a manager the builder made, by what became of it after the build.
+struct ManagerFate {
+    const char* name;
+    std::function<void(EngineTestScene&, GameObject& made)> after;
+    std::vector<std::string> problems;
+};
+
+class RequiredManagersTest : public ::testing::TestWithParam<ManagerFate>, public EngineTestScene {
+protected:
+    void TearDown() override { scene.reset(); }
+};
+
+TEST_P(RequiredManagersTest, TheCheckNamesEachManagerThatIsNotTheOneMade) {
+    auto& made = scene->CreateObject("Books");
+    AddManager<Ledger>(made);
+    AddManager<Registry>(scene->CreateObject("Registry"), &journal);
+    scene->Start();
+    GetParam().after(*this, made);
+    EXPECT_EQ(scene->requiredManagers().Names(), (std::vector<std::string>{"Ledger", "Registry"}));
+    EXPECT_EQ(scene->requiredManagers().Problems(), GetParam().problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fates, RequiredManagersTest,
+    ::testing::Values(ManagerFate{"Kept", [](EngineTestScene&, GameObject&) {}, {}},
+                      ManagerFate{"Destroyed",
+                                  [](EngineTestScene& world, GameObject& made) {
+                                      made.Destroy();
+                                      world.Frames(1);
+                                  },
+                                  {"Manager missing: Ledger made on \"Books\" is gone"}},
+                      ManagerFate{
+                          "Displaced",
+                          [](EngineTestScene& world, GameObject&) {
+                              world.scene->CreateObject("MoreBooks").AddComponent<Ledger>();
+                          },
+                          {"Manager displaced: Ledger made on \"Books\" is replaced by one on "
+                           "\"MoreBooks\""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A builder whose manager is displaced before the first frame: the game stops at start-up, named,
+// instead of running on with the wrong one.
+TEST_F(SingleInstanceTest, AStartWithAManagerDisplacedStopsTheGameNamingIt) {
+    AddManager<Ledger>(scene->CreateObject("Books"));
+    scene->CreateObject("MoreBooks").AddComponent<Ledger>();
+    EXPECT_DEATH(scene->Start(),
+                 "Manager displaced: Ledger made on \"Books\" is replaced by one on \"MoreBooks\"");
 }
 
 }  // namespace

@@ -11,16 +11,17 @@
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
 #include "board/GameObjectManager.h"
+#include "board/HandShadowManager.h"
 #include "board/HomeController.h"
+#include "board/Recover.h"
 #include "board/SpeedCtrlManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RequiredManagers.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "retention/AddCoinsAni.h"
 #include "retention/FlyAniManager.h"
-#include "retention/HandShadowManager.h"
 #include "retention/ParticleAutoDestruction.h"
-#include "retention/Recover.h"
 #include "shell/GameSettings.h"
 
 namespace Quillmoor::Zarvok {
@@ -182,7 +183,7 @@ BoardParts BuildBoardObjects(Scene& scene, const Plus::GameSettings& settings) {
 
     // The board: its children are the mats, nothing else.
     GameObject& boardObj = scene.CreateObject("AxeMatsManager");
-    auto& board = boardObj.AddComponent<AxeMatsManager>();
+    auto& board = engine::AddManager<AxeMatsManager>(boardObj);
     board.MatObj = &BuildMatTemplate(scene, templates);
     board.mainCamera = &camera;
 
@@ -191,7 +192,7 @@ BoardParts BuildBoardObjects(Scene& scene, const Plus::GameSettings& settings) {
     // one holder, so every popup is reused and the number of objects stays flat however long
     // the game runs.
     GameObject& homeObj = scene.CreateObject("HomeController");
-    auto& home = homeObj.AddComponent<HomeController>();
+    auto& home = engine::AddManager<HomeController>(homeObj);
     home.periodicSaveSeconds = settings.periodicSave.minSecondsBetween;
     home.SpeedUpObj = &scene.CreateObject("SpeedUpObj", &homeObj);
     home.SpeedUpObj->AddComponent<SpeedCtrlManager>();
@@ -201,7 +202,7 @@ BoardParts BuildBoardObjects(Scene& scene, const Plus::GameSettings& settings) {
 
     // Holders of the other pools.
     GameObject& recoverObj = scene.CreateObject("Recover");
-    auto& recover = recoverObj.AddComponent<Recover>();
+    auto& recover = engine::AddManager<Recover>(recoverObj);
     recover.WaitPool = &scene.CreateObject("WaitPool", &recoverObj);
     recover.AxePool = &scene.CreateObject("AxePool", &recoverObj);
     recover.BoxPool = &scene.CreateObject("BoxPool", &recoverObj);
@@ -209,7 +210,7 @@ BoardParts BuildBoardObjects(Scene& scene, const Plus::GameSettings& settings) {
     recover.FlyAniPool = &scene.CreateObject("FlyAniPool", &recoverObj);
 
     GameObject& poolsObj = scene.CreateObject("GameObjectManager");
-    auto& pools = poolsObj.AddComponent<GameObjectManager>();
+    auto& pools = engine::AddManager<GameObjectManager>(poolsObj);
     pools.AxeObj = &BuildAxeTemplate(scene, templates);
     pools.BoxObj = &BuildBoxTemplate(scene, templates);
     pools.CoinPS = &BuildBurstTemplate(scene, templates, "CoinPS", {1, 0.85f, 0.2f, 1}, false);
@@ -220,13 +221,13 @@ BoardParts BuildBoardObjects(Scene& scene, const Plus::GameSettings& settings) {
     pools.AddCoinAni = &BuildCoinPopupTemplate(scene, templates);
 
     GameObject& flyObj = scene.CreateObject("FlyAniManager");
-    auto& fly = flyObj.AddComponent<FlyAniManager>();
+    auto& fly = engine::AddManager<FlyAniManager>(flyObj);
     fly.flyAniPrefab = &BuildFlyIconTemplate(scene, templates);
     fly.startPos = &scene.CreateObject("FlyAniStart", &flyObj);  // the HUD may point elsewhere
 
     // The hand shadow under the finger while an axe is dragged.
     GameObject& handObj = scene.CreateObject("HandShadowManager");
-    auto& hand = handObj.AddComponent<HandShadowManager>();
+    auto& hand = engine::AddManager<HandShadowManager>(handObj);
     GameObject& shadow = scene.CreateObject("HandShadow", &handObj);
     AddSprite(shadow, BoardPicture("hand_shadow"), kHandShadowOrder);
     shadow.SetActive(false);

@@ -13,6 +13,7 @@
 #include "app/UiSceneParts.h"
 #include "board/AxeMatsManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RequiredManagers.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/text/RightToLeftRow.h"
@@ -142,7 +143,7 @@ RightButtons BuildRightButtons(Scene& scene, GameObject& hud, MainUIManager& man
         SideButton(scene, "PlayerInfoBtn", column, 0, "level_badge", "",
                    "MainUIManager.OpenPlayerInfoUI", [&manager] { manager.OpenPlayerInfoUI(); });
     manager.LevelTxt = &ui::Label(scene, "LevelTxt", info, {0, 4}, {90, 48}, theme::kBadgeNumber);
-    auto& level = info.AddComponent<PlayerLevel>();
+    auto& level = engine::AddManager<PlayerLevel>(info);
     level.expSlider =
         &ui::Bar(scene, "ExpSlider", info, "exp_bar_bg", "exp_bar_fill", {0, -46}, {92, 16});
     level.progressImg = level.expSlider->fillRect;
@@ -211,7 +212,7 @@ void BuildBottomButtons(Scene& scene, GameObject& hud, MainUIManager& manager) {
 void BuildSellGuard(Scene& scene, GameObject& hud, MainUIManager& manager) {
     GameObject& row = ui::Area(scene, "SellGuard", hud, kBottomRowPosition, kBottomRowSize);
     manager.SellGuardRow = &row;
-    auto& guard = row.AddComponent<SellGuard>();
+    auto& guard = engine::AddManager<SellGuard>(row);
     engine::Image& price =
         ui::PictureArea(scene, "priceBubble", row, "tip_bg", {kSellX, 115}, {190, 64});
     price.type = engine::Image::Type::Sliced;
@@ -238,9 +239,9 @@ void BuildSellGuard(Scene& scene, GameObject& hud, MainUIManager& manager) {
 }  // namespace
 
 void BuildHudObjects(Scene& scene, const Plus::GameSettings& settings, const BoardParts& board) {
-    scene.CreateObject("UIManager").AddComponent<UIManager>();
+    engine::AddManager<UIManager>(scene.CreateObject("UIManager"));
     GameObject& hud = ui::Cover(scene, "HUD", ui::LayerRoot(scene, ui::Layer::Hud));
-    auto& mainUi = hud.AddComponent<MainUIManager>();
+    auto& mainUi = engine::AddManager<MainUIManager>(hud);
     // Reward icons fly to the counters they feed.
     FlyAniManager& fly = board.rewardIcons;
     const BalanceIcons icons = BuildBalance(scene, hud, mainUi);

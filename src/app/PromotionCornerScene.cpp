@@ -5,6 +5,7 @@
 #include "app/SceneTheme.h"
 #include "app/UiSceneParts.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RequiredManagers.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "shell/AppButton.h"
@@ -38,7 +39,7 @@ void BuildPromotionCorner(engine::Scene& scene, engine::GameObject& column, floa
         ui::Area(scene, "RandomAppsCorner", column, {0, rowY}, kIcon, ui::kTop);
     corner.SetActive(false);
     auto& promotion =
-        scene.CreateObject("RandomAppsManager").AddComponent<Plus::RandomAppsManager>();
+        engine::AddManager<Plus::RandomAppsManager>(scene.CreateObject("RandomAppsManager"));
     promotion.holder = &corner;
     promotion.btnTemplate = &BuildButtonTemplate(scene, corner);
     promotion.textAsset = settings.crossPromotion.appList;

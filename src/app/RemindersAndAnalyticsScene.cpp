@@ -2,6 +2,7 @@
 // away, and the analytics start-up that opens DataManager.
 #include "app/SceneParts.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RequiredManagers.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/OutsideServices.h"
 #include "retention/Notification.h"
@@ -12,11 +13,12 @@ namespace Quillmoor::Zarvok {
 
 void BuildRemindersAndAnalytics(engine::Scene& scene, const Plus::GameSettings& settings,
                                 const engine::OutsideServices& outside) {
-    auto& reminders = scene.CreateObject("Notification").AddComponent<Plus::Notification>();
+    auto& reminders = engine::AddManager<Plus::Notification>(scene.CreateObject("Notification"));
     reminders.service = outside.notifications;
     reminders.reminders = settings.notifications.reminders;
 
-    auto& analytics = scene.CreateObject("AnalyticsManager").AddComponent<Plus::AnalyticsManager>();
+    auto& analytics =
+        engine::AddManager<Plus::AnalyticsManager>(scene.CreateObject("AnalyticsManager"));
     analytics.sdk = outside.analytics;
     analytics.enabled = settings.analytics.enabled;
 }

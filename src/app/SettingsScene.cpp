@@ -7,6 +7,7 @@
 #include "app/LanguageTile.h"
 #include "app/SceneParts.h"
 #include "app/WindowKit.h"
+#include "platform/engine/RequiredManagers.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/services/OutsideServices.h"
@@ -230,7 +231,7 @@ void BuildLinkWindow(Scene& scene) {
 
 void BuildShare(Scene& scene, const Plus::GameSettings& settings,
                 const engine::OutsideServices& outside) {
-    auto& share = scene.CreateObject("ShareManager").AddComponent<Plus::ShareManager>();
+    auto& share = engine::AddManager<Plus::ShareManager>(scene.CreateObject("ShareManager"));
     share.Gurl = settings.share.Gurl;
     share.GAppID = settings.share.GAppID;
     share.Aurl = settings.share.Aurl;

@@ -5,20 +5,21 @@
 #include "app/SceneParts.h"
 #include "app/UiSceneParts.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RequiredManagers.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/services/OutsideServices.h"
 #include "platform/text/Localization.h"
-#include "retention/MusicManager.h"
-#include "retention/SoundManager.h"
-#include "screens/Popups.h"
 #include "shell/ADManager.h"
 #include "shell/DataManager.h"
 #include "shell/GameSettings.h"
 #include "shell/Language.h"
 #include "shell/LoadingManager.h"
+#include "shell/MusicManager.h"
+#include "shell/Popups.h"
 #include "shell/RAD.h"
+#include "shell/SoundManager.h"
 #include "shell/TipsManager.h"
 #include "shell/UmpManager.h"
 
@@ -36,7 +37,7 @@ std::string Sound(const std::string& name) { return "sounds/" + name; }
 
 // Every language of the table whose text file ships with the game.
 void BuildLocalization(Scene& scene) {
-    auto& service = scene.CreateObject("Localization").AddComponent<engine::Localization>();
+    auto& service = engine::AddManager<engine::Localization>(scene.CreateObject("Localization"));
     service.folder = kLanguageFolder;
     service.fallbackLanguage = kCompleteLanguage;
     const engine::Resources* resources = scene.services().resources;
@@ -50,7 +51,7 @@ void BuildLocalization(Scene& scene) {
 
 void BuildAudio(Scene& scene) {
     GameObject& soundObj = scene.CreateObject("SoundManager");
-    auto& sound = soundObj.AddComponent<SoundManager>();
+    auto& sound = engine::AddManager<SoundManager>(soundObj);
     sound.audioSource =
         &soundObj.AddComponent<engine::AudioSource>();  // no clip of its own: effects overlap
     sound.btnFX = Sound("button");
@@ -64,7 +65,7 @@ void BuildAudio(Scene& scene) {
     sound.moveFx = Sound("move");
 
     GameObject& musicObj = scene.CreateObject("MusicManager");
-    auto& music = musicObj.AddComponent<MusicManager>();
+    auto& music = engine::AddManager<MusicManager>(musicObj);
     auto& source = musicObj.AddComponent<engine::AudioSource>();
     source.loop = true;
     source.volume = 0.6f;
@@ -76,7 +77,7 @@ void BuildAudio(Scene& scene) {
 void BuildTips(Scene& scene) {
     GameObject& layer = ui::LayerRoot(scene, ui::Layer::Tips);
     GameObject& holder = scene.CreateObject("TipsManager", &layer);
-    auto& tips = holder.AddComponent<Plus::TipsManager>();
+    auto& tips = engine::AddManager<Plus::TipsManager>(holder);
     GameObject& tip = ui::Area(scene, "TipsUI", holder, {0, 220}, {600, 80});
     engine::Image& background = ui::PictureArea(scene, "TipsBg", tip, "tip_bg", {0, 0}, {300, 72});
     background.type = engine::Image::Type::Sliced;
@@ -91,7 +92,7 @@ void BuildTips(Scene& scene) {
 void BuildLoadingScreen(Scene& scene) {
     GameObject& layer = ui::LayerRoot(scene, ui::Layer::Loading);
     GameObject& holder = scene.CreateObject("LoadingManager", &layer);
-    auto& loading = holder.AddComponent<Plus::LoadingManager>();
+    auto& loading = engine::AddManager<Plus::LoadingManager>(holder);
     GameObject& screen = ui::Cover(scene, "LoadingUI", holder);
     screen.AddComponent<engine::Image>().sprite = ui::PicturePath("loading_bg");
     ui::PictureArea(scene, "LoadingLogo", screen, "logo", {0, 180}, {420, 420});
@@ -112,14 +113,14 @@ void BuildLoadingScreen(Scene& scene) {
 // The rewarded-video policy, its slot and the consent step that starts it.
 void BuildAdverts(Scene& scene, const engine::OutsideServices& outside,
                   const Plus::GameSettings::RewardedVideo& units) {
-    scene.CreateObject("ADManager").AddComponent<Plus::ADManager>();
-    auto& slot = scene.CreateObject("RAD").AddComponent<Plus::RAD>();
+    engine::AddManager<Plus::ADManager>(scene.CreateObject("ADManager"));
+    auto& slot = engine::AddManager<Plus::RAD>(scene.CreateObject("RAD"));
     slot.adUnitIdHigh = units.adUnitIdHigh;
     slot.adUnitIdMiddle = units.adUnitIdMiddle;
     slot.adUnitIdAll = units.adUnitIdAll;
     slot.keyword = units.keyword;
     slot.sdk = outside.adverts;
-    auto& ump = scene.CreateObject("UmpManager").AddComponent<Plus::UmpManager>();
+    auto& ump = engine::AddManager<Plus::UmpManager>(scene.CreateObject("UmpManager"));
     ump.adverts = outside.adverts;
     ump.consent = outside.consent;
 }
@@ -129,7 +130,7 @@ void BuildAdverts(Scene& scene, const engine::OutsideServices& outside,
 void BuildShellObjects(Scene& scene, const engine::OutsideServices& outside,
                        const Plus::GameSettings& settings) {
     BuildLocalization(scene);
-    auto& data = scene.CreateObject("DataManager").AddComponent<Plus::DataManager>();
+    auto& data = engine::AddManager<Plus::DataManager>(scene.CreateObject("DataManager"));
     data.sdk = outside.analytics;  // closed until the analytics start-up opens it
     BuildAdverts(scene, outside, settings.rewardedVideo);
     BuildAudio(scene);

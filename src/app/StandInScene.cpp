@@ -3,6 +3,7 @@
 #include "app/DesktopStandIns.h"
 #include "app/MainScene.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RequiredManagers.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/standin/StandInAdverts.h"
 #include "platform/services/standin/StandInConsent.h"
@@ -18,8 +19,10 @@ constexpr double kHeadlessClipSeconds = 5;
 void BuildOnStandIns(engine::Scene& scene, StandIns kind,
                      const engine::DesktopShare::ClipboardWriter& clipboard,
                      engine::OutsideServices others, std::shared_ptr<const EconomyTables> tables) {
-    auto& adverts = scene.CreateObject("StandInAdverts").AddComponent<engine::StandInAdverts>();
-    auto& consent = scene.CreateObject("StandInConsent").AddComponent<engine::StandInConsent>();
+    auto& adverts =
+        engine::AddManager<engine::StandInAdverts>(scene.CreateObject("StandInAdverts"));
+    auto& consent =
+        engine::AddManager<engine::StandInConsent>(scene.CreateObject("StandInConsent"));
     engine::OutsideServices services = others;
     services.adverts = &adverts;
     services.consent = &consent;

@@ -5,6 +5,7 @@
 #include "app/HudSceneParts.h"
 #include "app/UiSceneParts.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RequiredManagers.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/text/LocalizedText.h"
@@ -58,7 +59,7 @@ GameObject& BuildMergePointer(Scene& scene) {
 }  // namespace
 
 void BuildTutorialObjects(Scene& scene, GameObject& buyButton) {
-    auto& tutorial = scene.CreateObject("GuideManager").AddComponent<GuideManager>();
+    auto& tutorial = engine::AddManager<GuideManager>(scene.CreateObject("GuideManager"));
     tutorial.Guide1 = &BuildBuyPointer(scene, buyButton);
     tutorial.Guide2 = &BuildMergePointer(scene);
     // Not under the bottom row: the board keeps clear of that row's pictures and texts, shown or

@@ -5,9 +5,10 @@
 #include "board/Axe.h"
 #include "platform/engine/CanvasFit.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RequiredManagers.h"
 #include "platform/engine/Scene.h"
 #include "platform/text/LocalizedText.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 #include "state/TrimNumberText.h"
 
 namespace Quillmoor::Zarvok::ui {
@@ -25,7 +26,7 @@ engine::GameObject& CreateCanvas(engine::Scene& scene) {
     // Portrait: the width is fitted and taller screens get more height; a wider screen is
     // fitted to its height.
     canvasObject.AddComponent<engine::CanvasFit>().GameCanvas = &canvas;
-    canvasObject.AddComponent<Popups>();  // the stack of the windows on the canvas's layers
+    engine::AddManager<Popups>(canvasObject);  // the stack of the windows on the canvas's layers
     for (const char* layer : kLayerNames) Cover(scene, layer, canvasObject);
     // The axe under the finger (and the effects above it) shows over the HUD, so a drop on the
     // sell button is not made blind; the windows still cover it.

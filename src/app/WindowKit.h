@@ -9,7 +9,8 @@
 #include "app/SceneTheme.h"
 #include "app/UiSceneParts.h"
 #include "platform/engine/GameObject.h"
-#include "screens/Popups.h"
+#include "platform/engine/RequiredManagers.h"
+#include "shell/Popups.h"
 
 namespace Quillmoor::Zarvok::ui {
 
@@ -53,7 +54,7 @@ struct Window {
 template <class Manager>
 Window<Manager> NewWindow(engine::Scene& scene, const WindowLook& look) {
     WindowParts parts = WindowFrame(scene, look);
-    auto& manager = parts.holder.AddComponent<Manager>();
+    auto& manager = engine::AddManager<Manager>(parts.holder);
     manager.UIObj = &parts.root;
     return {manager, parts};
 }

@@ -7,13 +7,14 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Tween.h"
+#include "platform/engine/TweenSteps.h"
 #include "platform/engine/Ui.h"
 #include "retention/ExtraBoxManager.h"
 #include "retention/MissionManager.h"
-#include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
-#include "screens/Popups.h"
 #include "shell/DataManager.h"
+#include "shell/Popups.h"
+#include "shell/SoundManager.h"
 #include "shell/TextKeys.h"
 #include "state/ConfigManager.h"
 
@@ -33,11 +34,6 @@ constexpr float kNewAxeAt = 0.5f;
 constexpr float kNewAxeGrowSeconds = 0.25f;
 constexpr float kNewAxeSettleSeconds = 0.15f;
 constexpr float kNewAxePeakScale = 1.5f;
-
-// A tween that changes nothing: a timer bound to `owner`, so killing the owner's tweens stops it.
-engine::Tween& Wait(engine::GameObject& owner, float seconds) {
-    return tween::Value(owner, 0, 1, seconds, nullptr);
-}
 
 void PlaySound(const std::string SoundManager::*clip) {
     if (SoundManager::instance) SoundManager::instance->playFX(SoundManager::instance->*clip);
@@ -87,17 +83,9 @@ void UnlockNewAxeWindow::ShowUnlockNewUI(int index) {
     if (axeEarningTxt) axeEarningTxt->SetText(std::to_string(table[index + 1].earnings));
 
     const bool isBest = index + 2 == levels;
-    FlyIn(*left, -kFlyX);
-    FlyIn(*right, kFlyX);
-    mergeLightObj->SetActive(true);
-    const engine::Vec3 lightScale = mergeLightObj->localScale();
-    mergeLightObj->SetLocalScale({1, lightScale.y, lightScale.z});
-    tween::ScaleTo(*mergeLightObj, {0, lightScale.y, lightScale.z}, kFlySeconds).OnComplete([this] {
-        mergeLightObj->SetActive(false);
-    });
-    PlayTitle();
-    PlayStand();
-    PlayNewAxe(isBest);
+    tween::Run(gameObject(),
+               tween::Parallel({FlyIn(*left, -kFlyX), FlyIn(*right, kFlyX), PlayLightSweep(),
+                                PlayTitle(), PlayStand(), PlayNewAxe(isBest)}));
 
     if (auto* analytics = Plus::DataManager::instance) {
         analytics->DataUpload("Merge" + std::to_string(index));
@@ -108,67 +96,77 @@ void UnlockNewAxeWindow::ShowUnlockNewUI(int index) {
 }
 
 // A copy of the merged axe starts at one side and flies into the new axe's place.
-void UnlockNewAxeWindow::FlyIn(engine::Image& copy, float fromX) {
-    engine::GameObject& object = copy.gameObject();
-    object.SetActive(true);
-    auto* rect = object.GetComponent<engine::RectTransform>();
-    auto* centerRect = center->gameObject().GetComponent<engine::RectTransform>();
-    if (!rect || !centerRect) return;
-    rect->anchoredPosition.x = fromX;
-    tween::AnchorPosX(object, centerRect->anchoredPosition.x, kFlySeconds).OnComplete([&object] {
-        object.SetActive(false);
+tween::Step UnlockNewAxeWindow::FlyIn(engine::Image& copy, float fromX) {
+    return tween::Play([this, &copy, fromX]() -> engine::Tween* {
+        engine::GameObject& object = copy.gameObject();
+        object.SetActive(true);
+        auto* rect = object.GetComponent<engine::RectTransform>();
+        auto* centerRect = center->gameObject().GetComponent<engine::RectTransform>();
+        if (!rect || !centerRect) return nullptr;
+        rect->anchoredPosition.x = fromX;
+        return &tween::AnchorPosX(object, centerRect->anchoredPosition.x, kFlySeconds)
+                    .OnComplete([&object] { object.SetActive(false); });
     });
 }
 
-void UnlockNewAxeWindow::PlayTitle() {
-    titleObj->SetActive(false);
+// The light between the two copies narrows to nothing while they fly.
+tween::Step UnlockNewAxeWindow::PlayLightSweep() {
+    return tween::Play([this] {
+        mergeLightObj->SetActive(true);
+        const engine::Vec3 scale = mergeLightObj->localScale();
+        mergeLightObj->SetLocalScale({1, scale.y, scale.z});
+        return &tween::ScaleTo(*mergeLightObj, {0, scale.y, scale.z}, kFlySeconds)
+                    .OnComplete([this] { mergeLightObj->SetActive(false); });
+    });
+}
+
+tween::Step UnlockNewAxeWindow::PlayTitle() {
     const engine::Vec3 scale = titleObj->localScale();
-    titleObj->SetLocalScale({0, scale.y, scale.z});
-    Wait(*titleObj, kTitleAt)
-        .Then([this, scale] {
-            titleObj->SetActive(true);
-            return &tween::ScaleTo(*titleObj, {1, scale.y, scale.z}, kTitleGrowSeconds);
-        })
-        .OnComplete([this] {
-            engine::SetShown(subTitleObj, true);
-            engine::SetShown(axeInfoObj, true);
-        });
+    return tween::Sequence(
+        {tween::Call([this, scale] {
+             titleObj->SetActive(false);
+             titleObj->SetLocalScale({0, scale.y, scale.z});
+         }),
+         tween::Delay(kTitleAt), tween::Play([this, scale] {
+             titleObj->SetActive(true);
+             return &tween::ScaleTo(*titleObj, {1, scale.y, scale.z}, kTitleGrowSeconds);
+         }),
+         tween::Call([this] {
+             engine::SetShown(subTitleObj, true);
+             engine::SetShown(axeInfoObj, true);
+         })});
 }
 
-void UnlockNewAxeWindow::PlayStand() {
-    Wait(*matObj, kStandAt).Then([this] {
-        matObj->SetLocalScale({0, 0, 1});
-        PlaySound(&SoundManager::unlockFx);
-        return &tween::ScaleTo(*matObj, {1, 1, 1}, kStandGrowSeconds);
-    });
+tween::Step UnlockNewAxeWindow::PlayStand() {
+    return tween::Sequence({tween::Delay(kStandAt), tween::Play([this] {
+                                matObj->SetLocalScale({0, 0, 1});
+                                PlaySound(&SoundManager::unlockFx);
+                                return &tween::ScaleTo(*matObj, {1, 1, 1}, kStandGrowSeconds);
+                            })});
 }
 
-void UnlockNewAxeWindow::PlayNewAxe(bool isBest) {
+tween::Step UnlockNewAxeWindow::PlayNewAxe(bool isBest) {
     engine::GameObject& axe = center->gameObject();
-    axe.SetActive(false);
-    Wait(axe, kNewAxeAt)
-        .Then([&axe] {
-            axe.SetLocalScale({0, 0, 1});
-            axe.SetActive(true);
-            return &tween::ScaleTo(axe, {kNewAxePeakScale, kNewAxePeakScale, 1},
-                                   kNewAxeGrowSeconds);
-        })
-        .Then([this, &axe] {
-            lightObj->gameObject().SetActive(true);
-            return &tween::ScaleTo(axe, {1, 1, 1}, kNewAxeSettleSeconds);
-        })
-        .OnComplete([this, isBest] {
-            engine::SetShown(bestObj, isBest);
-            engine::SetShown(closeBtn, true);
-            engine::SetShown(shareBtn, true);
-        });
+    return tween::Sequence({tween::Call([&axe] { axe.SetActive(false); }), tween::Delay(kNewAxeAt),
+                            tween::Play([&axe] {
+                                axe.SetLocalScale({0, 0, 1});
+                                axe.SetActive(true);
+                                return &tween::ScaleTo(axe, {kNewAxePeakScale, kNewAxePeakScale, 1},
+                                                       kNewAxeGrowSeconds);
+                            }),
+                            tween::Play([this, &axe] {
+                                lightObj->gameObject().SetActive(true);
+                                return &tween::ScaleTo(axe, {1, 1, 1}, kNewAxeSettleSeconds);
+                            }),
+                            tween::Call([this, isBest] {
+                                engine::SetShown(bestObj, isBest);
+                                engine::SetShown(closeBtn, true);
+                                engine::SetShown(shareBtn, true);
+                            })});
 }
 
-void UnlockNewAxeWindow::StopAnimations() {
-    for (engine::GameObject* object : {titleObj, matObj, &left->gameObject(), &right->gameObject(),
-                                       &center->gameObject(), mergeLightObj})
-        tween::Kill(*object);
-}
+// The whole animation is one composition on the window's holder: killing it stops every part.
+void UnlockNewAxeWindow::StopAnimations() { tween::Kill(gameObject()); }
 
 void UnlockNewAxeWindow::UIHide() {
     PlaySound(&SoundManager::btnFX);

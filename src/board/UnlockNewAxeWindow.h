@@ -12,6 +12,9 @@ namespace engine {
 class GameObject;
 class Image;
 class Text;
+namespace tween {
+class Step;
+}
 }  // namespace engine
 
 namespace Quillmoor::Zarvok {
@@ -48,10 +51,12 @@ public:
     static constexpr float kButtonsAfter = 0.9f;  // seconds until close and share appear
 
 private:
-    void FlyIn(engine::Image& copy, float fromX);
-    void PlayStand();
-    void PlayTitle();
-    void PlayNewAxe(bool isBest);
+    // The parts of the opening animation, played side by side.
+    engine::tween::Step FlyIn(engine::Image& copy, float fromX);
+    engine::tween::Step PlayLightSweep();
+    engine::tween::Step PlayStand();
+    engine::tween::Step PlayTitle();
+    engine::tween::Step PlayNewAxe(bool isBest);
     void StopAnimations();
 };
 

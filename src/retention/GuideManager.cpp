@@ -40,7 +40,8 @@ engine::Routine GuideManager::IEUpdateGuide(float time) {
             data.guide = kFinished;
             HideGuides();
             ShowLine(kWellDoneLine);
-            Invoke("HideLine", kWellDoneSeconds, [this] { HideLine(); });
+            co_await engine::WaitForSeconds{kWellDoneSeconds};
+            HideLine();
             break;
         default:
             break;

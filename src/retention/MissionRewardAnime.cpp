@@ -5,11 +5,12 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Tween.h"
+#include "platform/engine/TweenSteps.h"
 #include "platform/engine/Ui.h"
 #include "retention/FlyAniManager.h"
-#include "retention/SoundManager.h"
-#include "screens/Popups.h"
 #include "shell/ADManager.h"
+#include "shell/Popups.h"
+#include "shell/SoundManager.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {
@@ -39,11 +40,11 @@ void FlyRubies(int count) {
     if (FlyAniManager::instance) FlyAniManager::instance->CreateItem(kRubyIcon, count);
 }
 
-// Scales to `scale` and back to 1, 0.15 s each way.
-void Pop(engine::GameObject* object, engine::Vec3 scale) {
-    if (!object) return;
+// Scales to `scale` and back to 1, 0.15 s each way; null without an object.
+engine::Tween* Pop(engine::GameObject* object, engine::Vec3 scale) {
+    if (!object) return nullptr;
     tween::Kill(*object);
-    tween::ScaleTo(*object, scale, kPopSeconds).Then([object] {
+    return &tween::ScaleTo(*object, scale, kPopSeconds).Then([object] {
         return &tween::ScaleTo(*object, {1, 1, 1}, kPopSeconds);
     });
 }
@@ -82,7 +83,7 @@ void MissionRewardAnime::UIShow(int Num) {
 }
 
 void MissionRewardAnime::StartAnime() {
-    CancelInvoke();
+    tween::Kill(gameObject());  // a reopening starts from the beginning
     for (engine::GameObject* part :
          {title, videoZone, btnZone, detailTxt1, detailTxt2, detailTxt3, detailTxt4})
         engine::SetShown(part, false);
@@ -94,17 +95,22 @@ void MissionRewardAnime::StartAnime() {
     OfferVideo();
     OpenWindow(UIObj);
     if (!coinImg || !lightImg) return;
-    tween::Kill(*coinImg);
     tween::Kill(*lightImg);
     coinImg->SetLocalScale({0, 0, 0});
     lightImg->SetLocalScale({0, 0, 0});
     CoinSound();
-    tween::ScaleTo(*coinImg, {1.75f, 1.75f, 1}, kPopSeconds)
-        .Then([this] {
-            return &tween::ScaleTo(*coinImg, {1, 1, 1}, kPopSeconds);
-        })
-        .OnComplete([this] { UIAnimeStep1(); });
-    tween::ScaleTo(*lightImg, {1, 1, 1}, kPopSeconds);
+    tween::Run(
+        gameObject(),
+        tween::Sequence(
+            {tween::Parallel({tween::Play([this] {
+                                  return Pop(coinImg, {1.75f, 1.75f, 1});
+                              }),
+                              tween::Play([this] {
+                                  return &tween::ScaleTo(*lightImg, {1, 1, 1}, kPopSeconds);
+                              })}),
+             tween::Call([this] { UIAnimeStep1(); }), SliderAnime(rewardNum),
+             tween::Delay(kLineSeconds), tween::Call([this] { UIAnimeStep2(); }), ReSetSlider(),
+             tween::Delay(kLineSeconds), tween::Call([this] { UIAnimeStep3(); })}));
 }
 
 void MissionRewardAnime::UIAnimeStep1() {
@@ -121,64 +127,58 @@ void MissionRewardAnime::UIAnimeStep1() {
     }
     FlyRubies(kBaseIcons);  // the claim paid them already
     if (mainSlider) engine::SetShown(&mainSlider->gameObject(), true);
-    SliderAnime();
 }
 
-void MissionRewardAnime::SliderAnime() {
-    // Every run uses up a step, so a count that cannot move still ends after five.
+engine::tween::Step MissionRewardAnime::SliderAnime(int of) {
+    auto step = [this, of] { return tween::Call([this, of] { CountStep(of); }); };
+    return tween::Sequence(
+        {step(),
+         tween::Repeat(kCountSteps - 1, tween::Sequence({tween::Delay(kStepSeconds), step()})),
+         tween::Call([this, of] {
+             gotNum = of;
+             SetBar(1, of, of);
+         })});
+}
+
+// Every step is used up, so a count that cannot move still ends after five. The video's run also
+// counts what it adds in extraNum, and its bar shows that twice over.
+void MissionRewardAnime::CountStep(int of) {
     --addCount;
-    if (gotNum < rewardNum) {
-        ButtonSound();
-        gotNum += addNum;
-        SetBar(static_cast<float>(gotNum) / static_cast<float>(rewardNum), gotNum, rewardNum);
-    }
-    if (addCount > 0) {
-        Invoke("SliderAnime", kStepSeconds, [this] { SliderAnime(); });
-        return;
-    }
-    gotNum = rewardNum;
-    SetBar(1, rewardNum, rewardNum);
-    UIAnimeStep2();
+    if (gotNum >= of) return;
+    ButtonSound();
+    gotNum += addNum;
+    if (stage_ == Stage::Video) extraNum += addNum;
+    const float filled = static_cast<float>(gotNum + extraNum) / static_cast<float>(of);
+    SetBar(std::min(filled, 1.0f), gotNum, of);
 }
 
 void MissionRewardAnime::UIAnimeStep2() {
-    Invoke("UIAnimeStep2", kLineSeconds, [this] {
-        engine::SetShown(detailTxt1, false);
-        ButtonSound();
-        ReSetSlider();
-        PopLine(detailTxt2, 1.25f);
-    });
+    engine::SetShown(detailTxt1, false);
+    ButtonSound();
+    PopLine(detailTxt2, 1.25f);
 }
 
 // The bar empties in three beats while the maximum grows to twice the reward: it can be doubled.
-void MissionRewardAnime::ReSetSlider() {
-    const int r = rewardNum;
-    Invoke("ReSetSlider", kTeaseDelay, [this, r] {
-        ButtonSound();
-        SetBar(0.78f, r, static_cast<int>(r * 1.35));
-        Invoke("ReSetSlider", kTeaseStep, [this, r] {
+engine::tween::Step MissionRewardAnime::ReSetSlider() {
+    auto beat = [this](float value, double maximum) {
+        return tween::Call([this, value, maximum] {
             ButtonSound();
-            SetBar(0.56f, r, static_cast<int>(r * 1.7));
-            Invoke("ReSetSlider", kTeaseStep, [this, r] {
-                ButtonSound();
-                SetBar(0.33f, r, 2 * r);
-                UIAnimeStep3();
-            });
+            SetBar(value, rewardNum, static_cast<int>(rewardNum * maximum));
         });
-    });
+    };
+    return tween::Sequence({tween::Delay(kTeaseDelay), beat(0.78f, 1.35), tween::Delay(kTeaseStep),
+                            beat(0.56f, 1.7), tween::Delay(kTeaseStep), beat(0.33f, 2)});
 }
 
 void MissionRewardAnime::UIAnimeStep3() {
-    Invoke("UIAnimeStep3", kLineSeconds, [this] {
-        engine::SetShown(detailTxt2, false);
-        ButtonSound();
-        PopLine(detailTxt3, 1.25f);
-        stage_ = Stage::Waiting;
-        if (videoWaiting_)
-            VideoAnimeStart();
-        else
-            engine::SetShown(btnZone, true);
-    });
+    engine::SetShown(detailTxt2, false);
+    ButtonSound();
+    PopLine(detailTxt3, 1.25f);
+    stage_ = Stage::Waiting;
+    if (videoWaiting_)
+        VideoAnimeStart();
+    else
+        engine::SetShown(btnZone, true);
 }
 
 void MissionRewardAnime::BtnShowVideo() {
@@ -206,39 +206,20 @@ void MissionRewardAnime::VideoAnimeStart() {
     PopLine(detailTxt1, 1.5f);
     CoinSound();
     FlyRubies(kVideoIcons);
-    VideoSliderAnime();
-}
-
-void MissionRewardAnime::VideoSliderAnime() {
-    const int twice = 2 * rewardNum;
-    --addCount;
-    if (gotNum < twice) {
-        ButtonSound();
-        gotNum += addNum;
-        extraNum += addNum;
-        const float filled = static_cast<float>(gotNum + extraNum) / static_cast<float>(twice);
-        SetBar(std::min(filled, 1.0f), gotNum, twice);
-    }
-    if (addCount > 0) {
-        Invoke("VideoSliderAnime", kStepSeconds, [this] { VideoSliderAnime(); });
-        return;
-    }
-    gotNum = twice;
-    SetBar(1, twice, twice);
-    VideoAnimeEnd();
+    tween::Run(gameObject(),
+               tween::Sequence({SliderAnime(2 * rewardNum), tween::Delay(kLineSeconds),
+                                tween::Call([this] { VideoAnimeEnd(); }),
+                                tween::Delay(kLineSeconds), tween::Call([this] { UIHide(); })}));
 }
 
 void MissionRewardAnime::VideoAnimeEnd() {
-    Invoke("VideoAnimeEnd", kLineSeconds, [this] {
-        engine::SetShown(detailTxt1, false);
-        ButtonSound();
-        PopLine(detailTxt4, 1.25f);
-        Invoke("VideoAnimeEnd", kLineSeconds, [this] { UIHide(); });
-    });
+    engine::SetShown(detailTxt1, false);
+    ButtonSound();
+    PopLine(detailTxt4, 1.25f);
 }
 
 void MissionRewardAnime::UIHide() {
-    CancelInvoke();
+    tween::Kill(gameObject());
     stage_ = Stage::Closed;
     CloseWindow(UIObj);
 }

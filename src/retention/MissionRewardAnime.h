@@ -10,6 +10,9 @@ namespace engine {
 class GameObject;
 class Slider;
 class Text;
+namespace tween {
+class Step;
+}
 }  // namespace engine
 
 namespace Quillmoor::Zarvok {
@@ -55,12 +58,14 @@ private:
     enum class Stage { Closed, Counting, Waiting, Video };
 
     void UIAnimeStep1();
-    void SliderAnime();
+    // The counting bar up to `of` (r, then 2r for the video): a step at once, then every 0.1 s
+    // while steps remain, then full.
+    engine::tween::Step SliderAnime(int of);
+    void CountStep(int of);
     void UIAnimeStep2();
-    void ReSetSlider();
+    engine::tween::Step ReSetSlider();
     void UIAnimeStep3();
     void VideoAnimeStart();
-    void VideoSliderAnime();
     void VideoAnimeEnd();
     void SetBar(float value, int counted, int of);
     void OfferVideo();

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Tween.h"
+#include "platform/engine/TweenSteps.h"
 #include "platform/engine/Ui.h"
 
 namespace Quillmoor::Plus {
@@ -57,14 +58,16 @@ void TipsManager::Show(const ATip& tip) {
                 PreferredWidth(*messageTransform) + kBackgroundPadding;
     }
     SetShow(true);
-    Invoke("Hide", tip.duration, [this] { Hide(); });
+    // Shown for its duration, then faded out before the next one may come.
+    engine::tween::Run(
+        gameObject(), engine::tween::Sequence({engine::tween::Delay(tip.duration),
+                                               engine::tween::Call([this] { Hide(); }),
+                                               engine::tween::Delay(kFadeOutSeconds),
+                                               engine::tween::Call([this] { CompleteHiding(); })}));
     isShowing = true;
 }
 
-void TipsManager::Hide() {
-    SetShow(false);
-    Invoke("CompleteHiding", kFadeOutSeconds, [this] { CompleteHiding(); });
-}
+void TipsManager::Hide() { SetShow(false); }
 
 void TipsManager::CompleteHiding() {
     if (TipsUI != nullptr) TipsUI->SetActive(false);

@@ -5,7 +5,7 @@
 namespace Quillmoor::Zarvok {
 
 struct BonusData {
-    std::int32_t mats = 0;    // nonzero: one more mat
+    std::int32_t mats = 0;  // nonzero: one more mat
     std::int32_t rubies = 0;
     std::int32_t coins = 0;
 };

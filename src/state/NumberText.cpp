@@ -11,7 +11,8 @@ namespace {
 template <class... Format>
 std::string ToChars(auto value, Format... format) {
     std::array<char, 64> buffer{};  // enough for the shortest plain form of any value below 1e21
-    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...);
+    auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...);
     return error == std::errc{} ? std::string(buffer.data(), end) : std::string{};
 }
 
@@ -43,7 +44,9 @@ std::optional<double> ParseDouble(std::string_view text) {
     return value;
 }
 
-std::optional<std::int32_t> ParseInt32(std::string_view text) { return FromChars<std::int32_t>(text); }
+std::optional<std::int32_t> ParseInt32(std::string_view text) {
+    return FromChars<std::int32_t>(text);
+}
 
 std::string_view TrimWhiteSpace(std::string_view text) {
     constexpr std::string_view kWhiteSpace = " \t\r\n\f\v";

@@ -21,6 +21,8 @@ std::vector<TableLine> SplitTableLines(std::string_view text) {
     return lines;
 }
 
-std::vector<std::string_view> SplitTableCells(std::string_view line) { return SplitAtAny(line, "\t"); }
+std::vector<std::string_view> SplitTableCells(std::string_view line) {
+    return SplitAtAny(line, "\t");
+}
 
 }  // namespace Quillmoor::Zarvok

@@ -26,8 +26,8 @@ constexpr std::array<Unit, 30> kUnits{{
 // The quotient with exactly one decimal, rounded to the nearest tenth.
 std::string OneDecimal(double value) {
     std::array<char, 400> buffer{};  // fixed notation of a quotient of up to ~1e308
-    auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1);
+    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, 1);
     return error == std::errc{} ? std::string(buffer.data(), end) : std::string{};
 }
 
@@ -37,7 +37,8 @@ std::string ShortNumberText(const std::string& text) {
     const auto value = ParseDouble(TrimWhiteSpace(text));
     if (!value) return text;
     for (const auto& unit : kUnits)
-        if (*value >= unit.threshold) return OneDecimal(*value / unit.threshold) + std::string(unit.suffix);
+        if (*value >= unit.threshold)
+            return OneDecimal(*value / unit.threshold) + std::string(unit.suffix);
     return text;
 }
 

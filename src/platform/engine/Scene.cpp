@@ -1,8 +1,7 @@
 #include "Scene.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -13,24 +12,15 @@
 #include "Component.h"
 #include "Log.h"
 #include "References.h"
+#include "RequiredManagers.h"
 #include "Scheduler.h"
 #include "TweenRunner.h"
+#include "TypeName.h"
 #include "Ui.h"
 #include "UiLayout.h"
 
 namespace engine {
 namespace {
-
-// A component's class without its namespaces ("TipsManager").
-std::string TypeName(const Component& component) {
-    const char* mangled = typeid(component).name();
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    const std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    const std::size_t last = name.rfind("::");
-    return last == std::string::npos ? name : name.substr(last + 2);
-}
 
 template <class F>
 void ForEachActive(const GameObject& object, F&& visit) {
@@ -67,6 +57,7 @@ private:
 Scene::Scene(Services services)
     : services_(services),
       scheduler_(std::make_unique<Scheduler>(time_, log())),
+      requiredManagers_(std::make_unique<RequiredManagers>()),
       tweens_(std::make_unique<TweenRunner>(time_, log())),
       root_(std::make_unique<GameObject>(*this, "")) {}
 
@@ -219,6 +210,13 @@ void Scene::Start() {
     for (const std::string& line : UnsetReferences()) log().Error(line);
     started_ = true;
     AwakePending();
+    const std::vector<std::string> missing = requiredManagers_->Problems();
+    if (missing.empty()) return;
+    for (const std::string& line : missing) {
+        log().Error(line);
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    std::abort();
 }
 
 std::vector<std::string> Scene::UnsetReferences() const {
@@ -227,8 +225,8 @@ std::vector<std::string> Scene::UnsetReferences() const {
         References references;
         c->RequiredReferences(references);
         for (const std::string& field : references.unset())
-            lines.push_back("Scene check: " + TypeName(*c) + " on \"" + c->gameObject().name() +
-                            "\" has no " + field);
+            lines.push_back("Scene check: " + ShortTypeName(typeid(*c)) + " on \"" +
+                            c->gameObject().name() + "\" has no " + field);
     }
     return lines;
 }

@@ -26,6 +26,7 @@ namespace engine {
 class Component;
 class CloneMap;
 class Log;
+class RequiredManagers;
 class Scheduler;
 class TweenRunner;
 class Camera;
@@ -81,10 +82,14 @@ public:
     void SetCanvas(Canvas* canvas) { canvas_ = canvas; }
 
     // Runs the creation hooks of everything built so far, after logging the builder's unset
-    // references (UnsetReferences); call once after construction.
+    // references (UnsetReferences), then stops the game when a manager the builder made is not
+    // there (RequiredManagers.h); call once after construction.
     void Start();
     // One line per reference that a component requires and the builder left unset.
     std::vector<std::string> UnsetReferences() const;
+    // The managers this scene must hold (those made through AddManager).
+    RequiredManagers& requiredManagers() { return *requiredManagers_; }
+    const RequiredManagers& requiredManagers() const { return *requiredManagers_; }
     // One frame of `unscaledDelta` real time.
     void Frame(Ticks unscaledDelta);
     // Work posted from other threads; run at the start of the next frame.
@@ -149,6 +154,7 @@ private:
     Services services_;
     GameTime time_;
     std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<RequiredManagers> requiredManagers_;
     std::unique_ptr<TweenRunner> tweens_;
     ScreenSize screen_;
     Camera* mainCamera_ = nullptr;

@@ -17,6 +17,7 @@
 // delay has passed. Tweens keep running on inactive objects; they die silently with their target.
 // A reference returned here stays valid until the tween has finished or been killed.
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "GameTime.h"
@@ -25,6 +26,17 @@
 namespace engine {
 
 class GameObject;
+class Tween;
+
+// Told once when a tween it watches ends: run to its end (`completed`), or stopped by a kill or
+// by its target's destruction. Composed steps (TweenSteps.h) wait on their parts this way.
+class TweenListener {
+public:
+    virtual void PartEnded(bool completed) = 0;
+
+protected:
+    ~TweenListener() = default;
+};
 
 enum class Ease {
     Linear,
@@ -55,8 +67,13 @@ public:
 protected:
     Tween(GameObject* target, float duration)
         : target_(target), duration_(SecondsToTicks(duration > 0 ? duration : 0)) {}
+    // A tween that time never ends: it ends when TweenRunner::Complete says so.
+    struct OpenEnded {};
+    Tween(GameObject* target, OpenEnded)
+        : target_(target), duration_(std::numeric_limits<Ticks>::max()) {}
     virtual void Begin() {}  // captures the start value when the delay has passed
     virtual void Apply(float eased) = 0;
+    virtual void Ended() {}  // it has just ended, in whatever way
 
 private:
     friend class TweenRunner;
@@ -69,6 +86,7 @@ private:
     Ease ease_ = kDefaultEase;
     std::vector<std::function<Tween*()>> chain_;
     std::function<void()> onComplete_;
+    TweenListener* listener_ = nullptr;  // passed on along a chain with OnComplete
 };
 
 namespace tween {

@@ -1,6 +1,7 @@
 #include "TweenRunner.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "GameObject.h"
 #include "Log.h"
@@ -30,8 +31,12 @@ TweenRunner::TweenRunner(const GameTime& time, Log& log) : time_(time), log_(log
 
 TweenRunner::~TweenRunner() = default;
 
+Ticks TweenRunner::StartMoment() const {
+    return completionDepth_ > 0 ? completionMoment_ : time_.scaledTicks();
+}
+
 Tween& TweenRunner::Add(std::unique_ptr<Tween> tween) {
-    tween->start_ = completionDepth_ > 0 ? completionMoment_ : time_.scaledTicks();
+    tween->start_ = StartMoment();
     if (tween->target_ != nullptr) ++tween->target_->playingTweens_;
     incoming_.push_back(std::move(tween));
     return *incoming_.back();
@@ -56,15 +61,38 @@ void TweenRunner::Advance() {
     Purge();
 }
 
-void TweenRunner::End(Tween& tween) {
-    if (tween.finished_) return;
+bool TweenRunner::End(Tween& tween) {
+    if (tween.finished_) return false;
     tween.finished_ = true;
     if (tween.target_ != nullptr) --tween.target_->playingTweens_;
+    tween.Ended();
+    return true;
+}
+
+void TweenRunner::Tell(Tween& tween, bool completed) {
+    if (TweenListener* listener = std::exchange(tween.listener_, nullptr))
+        listener->PartEnded(completed);
+}
+
+void TweenRunner::Stop(Tween& tween) {
+    if (End(tween)) Tell(tween, false);
+}
+
+void TweenRunner::Complete(Tween& tween, Ticks moment) {
+    if (!tween.finished_) Finish(tween, moment, true);
+}
+
+void TweenRunner::Watch(Tween& part, TweenListener& listener) { part.listener_ = &listener; }
+
+void TweenRunner::StopPartsOf(const TweenListener& listener) {
+    ForEachLive([&](Tween& tween) {
+        if (tween.listener_ == &listener) Stop(tween);
+    });
 }
 
 void TweenRunner::Step(Tween& tween, Ticks now) {
     if (tween.target_ == nullptr || tween.target_->destroyed()) {
-        End(tween);
+        Stop(tween);
         return;
     }
     const Ticks elapsed = now - tween.start_;
@@ -93,6 +121,7 @@ void TweenRunner::Finish(Tween& tween, Ticks moment, bool continueChain) {
         tween.onComplete_ = nullptr;
         callback();
     }
+    Tell(tween, true);
 }
 
 bool TweenRunner::IsIncoming(const Tween* tween) const {
@@ -122,6 +151,7 @@ bool TweenRunner::ContinueChain(Tween& finished) {
         } else if (finished.onComplete_) {
             next->onComplete_ = std::move(finished.onComplete_);
         }
+        if (finished.listener_) next->listener_ = std::exchange(finished.listener_, nullptr);
         return true;
     }
     return false;
@@ -133,7 +163,8 @@ void TweenRunner::Kill(const GameObject& target, bool complete) {
     ForEachLive([&](Tween& tween) {
         if (tween.target_ == &target) victims.push_back(&tween);
     });
-    for (Tween* victim : victims) End(*victim);
+    // Ended all before any callback runs, so that tweens made by the callbacks survive.
+    for (Tween* victim : victims) complete ? void(End(*victim)) : Stop(*victim);
     if (complete) {
         for (Tween* victim : victims) {
             if (!victim->begun_) {
@@ -152,7 +183,7 @@ int TweenRunner::CountOf(const GameObject& target) const { return target.playing
 void TweenRunner::DropTarget(const GameObject& target) {
     if (target.playingTweens_ == 0) return;
     ForEachLive([&](Tween& tween) {
-        if (tween.target_ == &target) End(tween);
+        if (tween.target_ == &target) Stop(tween);
     });
     Purge();
 }

@@ -21,6 +21,18 @@ public:
 
     Log& log() const { return log_; }
     Tween& Add(std::unique_ptr<Tween> tween);
+    // The moment a tween made now counts from: the end of the tween whose completion is running,
+    // else the current scaled time.
+    Ticks StartMoment() const;
+    // Ends an open-ended tween at `moment` as if its time had run out: its chain and completion
+    // run.
+    void Complete(Tween& tween, Ticks moment);
+    // Ends a tween where it is, without its callbacks (its listener hears of it).
+    void Stop(Tween& tween);
+    // `listener` hears once when `part` ends; a chain hands it on to its last step.
+    void Watch(Tween& part, TweenListener& listener);
+    // Stops every playing tween that `listener` watches.
+    void StopPartsOf(const TweenListener& listener);
     void Advance();
     void Kill(const GameObject& target, bool complete);
     int CountOf(const GameObject& target) const;
@@ -32,8 +44,11 @@ public:
 private:
     // Sets the moment new tweens count from while a completion runs.
     class CompletionScope;
-    // Marks the tween finished (once), keeping its target's count of playing tweens.
-    static void End(Tween& tween);
+    // Marks the tween finished (once), keeping its target's count of playing tweens; false when
+    // it had already ended.
+    static bool End(Tween& tween);
+    // Its listener, if any, hears how it ended (once).
+    static void Tell(Tween& tween, bool completed);
     void Step(Tween& tween, Ticks now);
     void Finish(Tween& tween, Ticks moment, bool continueChain);
     bool ContinueChain(Tween& finished);
