@@ -75,7 +75,14 @@ Loaded* SdlAudio::LoadOnce(std::unordered_map<std::string, Loaded*>& cache, cons
 }
 
 Mix_Chunk* SdlAudio::Chunk(const std::string& clip) {
-    return LoadOnce(chunks_, clip, "Sound", [](const char* path) { return Mix_LoadWAV(path); });
+    // The file is closed here, not by the mixer: SDL_mixer 2.6.2 leaks the handle of a file it
+    // cannot decode.
+    return LoadOnce(chunks_, clip, "Sound", [](const char* path) {
+        SDL_RWops* file = SDL_RWFromFile(path, "rb");
+        Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, SDL_FALSE) : nullptr;
+        if (file) SDL_RWclose(file);
+        return chunk;
+    });
 }
 
 Mix_Music* SdlAudio::Music(const std::string& clip) {
