@@ -35,6 +35,7 @@ const buy = [270, 765];
 const firstMat = [187, 397];
 const secondMat = [353, 397];
 const shopButton = [270, 765];
+const claim = [270, 735];
 const dataDir = '/save/Quillmoor/Zarvok';
 
 let stepName = 'start';
@@ -194,15 +195,45 @@ try {
     await started();
     await pause(2500);
     expectKey(await storedSave(), 'matCount', 5);
-    // The first tap on Shop after the game starts is ignored, on the desktop too; a player taps
-    // again. More than two taps is a fault.
-    for (let taps = 1; !shopShown(pngPixels(await page.shot())); ++taps) {
-      if (taps > 2) throw new Error('the shop did not open after two taps on its button');
-      if (taps === 2) console.log('browser test: the first tap on Shop was ignored; tapping again');
-      await tap(shopButton);
-      await pause(1500);
-    }
+    // Past the tutorial, a start on a new day opens the daily reward over the main screen (its
+    // Claim button lies over Shop): claimed first, it leaves the way to the shop free.
+    await save('daily-reward.png');
+    expectKey(await storedSave(), 'dailyRewardCount', 0);
+    await tap(claim);
+    await waitFor('the daily reward claimed (dailyRewardCount 1 in the save)', 10,
+      async () => (await storedSave()).dailyRewardCount === 1);
+    await pause(1000);  // the window closes
+    await tap(shopButton);
+    await waitFor('the shop after one tap on its button', 5, async () => shopShown(pngPixels(await page.shot())));
     await save('shop.png');
+  });
+  await step('a damaged language file: the game says so and plays on', async () => {
+    // The English texts cut short in the page's file system before the game starts, as a damaged
+    // download or a bad edit would leave them: the game reads them, names the fault as the
+    // desktop does, shows its texts' keys and plays on.
+    // Only the page opened with "?damaged-texts" is damaged; the script stays for later pages.
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `
+      if (location.search === '?damaged-texts') Object.defineProperty(window, 'Module', {
+        configurable: true, set(module) {
+        const start = module.onRuntimeInitialized;
+        module.onRuntimeInitialized = function () {
+          FS.writeFile('/assets/i18n/en.json', '{"TipAlreadyOpen": "The game is');
+          if (start) start.apply(this, arguments);
+        };
+        Object.defineProperty(window, 'Module', { value: module, writable: true, configurable: true });
+      } });` });
+    consoleLines.length = 0;
+    await page.navigate(`${base}/?damaged-texts`);
+    await started();
+    const fault = 'Localization: language file i18n/en.json is malformed (not valid JSON at line 1, ' +
+      'column 32: syntax error while parsing value - invalid string: missing closing quote; ' +
+      'last read: \'"The game is\'); texts show their keys';
+    await waitFor(`the fault named ("${fault}")`, 10, () => saw(fault));
+    await pause(2500);
+    await tap(shopButton);
+    await waitFor('the shop after one tap on its button', 10, async () => shopShown(pngPixels(await page.shot())));
+    await save('damaged-texts.png');
+    if (saw('Aborted') || saw('exception:')) throw new Error('the game stopped on the damaged file');
   });
   await step('a second tab: the game is already open', async () => {
     const second = await page.openTab((line) => consoleLines.push('second tab ' + line));
