@@ -19,9 +19,9 @@ namespace {
 
 class Windows : public MainSceneTest {
 protected:
-    bool blockTap() { return UIManager::instance->blockTap(); }
-    bool blockPopup() { return UIManager::instance->blockPopup(); }
-    AxeMat& Mat(int i) { return *AxeMatsManager::instance->axeMatsList.at(i); }
+    bool blockTap() { return UIManager::Get().blockTap(); }
+    bool blockPopup() { return UIManager::Get().blockPopup(); }
+    AxeMat& Mat(int i) { return *AxeMatsManager::Get().axeMatsList.at(i); }
     // Tries to move the axe of mat 0 onto the empty mat 2; true when it moved.
     bool AxeMoves() {
         Axe* axe = Mat(0).GetAxe();
@@ -44,7 +44,7 @@ TEST_F(Windows, TheLoadingScreenAndTheUnlockWindowBlockTheBoard) {
 
     ASSERT_FALSE(Shown("LoadingUI"));
     EXPECT_FALSE(blockTap());
-    UnlockNewAxeWindow::instance->ShowUnlockNewUI(0);
+    UnlockNewAxeWindow::Get().ShowUnlockNewUI(0);
     EXPECT_TRUE(blockTap());
     EXPECT_TRUE(blockPopup());
     EXPECT_FALSE(AxeMoves());
@@ -71,7 +71,7 @@ TEST_F(Windows, TapsDoNotReachTheHudThroughAnOverlay) {
     EXPECT_EQ(data().coins, coins) << "bought under the loading screen";
 
     game().Advance(0.3);
-    UnlockNewAxeWindow::instance->ShowUnlockNewUI(0);
+    UnlockNewAxeWindow::Get().ShowUnlockNewUI(0);
     tapBuy();
     EXPECT_EQ(data().coins, coins) << "bought under the unlock window";
 
@@ -83,7 +83,7 @@ TEST_F(Windows, TapsDoNotReachTheHudThroughAnOverlay) {
 
 // What the unlock window shows: the parts that are up, each at a size above nothing.
 std::string UnlockWindowState() {
-    const UnlockNewAxeWindow& window = *UnlockNewAxeWindow::instance;
+    const UnlockNewAxeWindow& window = UnlockNewAxeWindow::Get();
     std::string shown;
     const std::pair<const char*, const engine::GameObject*> parts[]{
         {"copies", &window.left->gameObject()},
@@ -107,7 +107,7 @@ std::string UnlockWindowState() {
 TEST_F(Windows, TheUnlockWindowsPartsKeepTheirTime) {
     StartGame(TakeTodaysDailyReward);
     game().Advance(3);  // the loading screen is gone
-    UnlockNewAxeWindow::instance->ShowUnlockNewUI(0);
+    UnlockNewAxeWindow::Get().ShowUnlockNewUI(0);
     EXPECT_EQ(TimelineOf(game(), 1.2, UnlockWindowState),
               (Timeline{{0, "copies sweep stand"},
                         {18, "copies sweep"},
