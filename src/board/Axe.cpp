@@ -14,11 +14,10 @@
 #include "platform/engine/Ui.h"
 #include "retention/FlyAniManager.h"
 #include "retention/GuideManager.h"
-#include "retention/MissionManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/PlayerLevel.h"
 #include "screens/SellGuard.h"
-#include "screens/UIManager.h"
+#include "shell/Popups.h"
 #include "shell/SoundManager.h"
 #include "state/ConfigManager.h"
 #include "state/EconomyRules.h"
@@ -33,7 +32,8 @@ namespace {
 constexpr engine::Vec3 kRestScale{0.8f, 0.8f, 0};
 constexpr float kHalfScale = 0.7f;
 
-bool BoardBlocked() { return UIManager::instance && UIManager::instance->blockTap(); }
+// A window open over the board.
+bool BoardBlocked() { return Popups::instance && Popups::instance->AnyOpen(); }
 
 void ResetEarningSpeedText() {
     if (MainUIManager::instance) MainUIManager::instance->ResetEarningSpeedText();
@@ -343,7 +343,7 @@ void Axe::MergeWith(Axe& other, AxeMat& target) {
     gameObject().SetParent(&target.gameObject(), true);
 
     if (GuideManager::instance) GuideManager::instance->AfterMerge();
-    if (MissionManager::instance) MissionManager::instance->AddMissionNum(0);
+    if (GameDataManager* data = GameDataManager::instance) data->missionProgress.Raise(0);
     AxesMergeAni();
 
     const engine::Vec3 burstPosition = other.gameObject().position();

@@ -12,7 +12,6 @@
 #include "platform/engine/Scene.h"
 #include "retention/AddCoinsAni.h"
 #include "retention/ExtraBoxManager.h"
-#include "retention/MissionManager.h"
 #include "screens/AxeShopManager.h"
 #include "screens/BounsManager.h"
 #include "screens/MainUIManager.h"
@@ -104,7 +103,7 @@ void HomeController::CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 po
         data.coinsPriceList[index] = GrownCoinPrice(index, data.coinsPriceList[index]);
         pools.ShowCoinEffect({pos.x, pos.y, 0});
     }
-    if (MissionManager::instance) MissionManager::instance->AddMissionNum(kBuyMission);
+    if (GameDataManager* data = GameDataManager::instance) data->missionProgress.Raise(kBuyMission);
     if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(BuyPoints(inRubies));
     MainUIManager::instance->ResetKnifeCostTxt();
     data.SaveAxeAndBoxData();

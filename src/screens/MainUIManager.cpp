@@ -257,6 +257,10 @@ void MainUIManager::Start() {
 }
 
 void MainUIManager::Awake() {
+    if (GameDataManager* data = GameDataManager::instance) {
+        data->coinsChanged.Subscribe(*this, [this] { ResetCoinsTxt(); });
+        data->rubiesChanged.Subscribe(*this, [this] { ResetRubiesTxt(); });
+    }
     if (Plus::ADManager::instance)
         Plus::ADManager::instance->SetVideoReceiver(
             kFreeRubiesRewardMode, {"MainUIManager.GetFreeRubies", [this] { GetFreeRubies(); }});

@@ -7,7 +7,6 @@
 #include "board/HomeController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ui.h"
-#include "retention/MissionManager.h"
 #include "screens/GetVideoRewardAnime.h"
 #include "screens/MainUIManager.h"
 #include "screens/PlayerLevel.h"
@@ -38,7 +37,8 @@ void SetHudTimeShown(bool timeShown) {
 }
 
 void CountBoost() {
-    if (MissionManager::instance) MissionManager::instance->AddMissionNum(kBoostMission);
+    if (GameDataManager* data = GameDataManager::instance)
+        data->missionProgress.Raise(kBoostMission);
     if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(kBoostPoints);
 }
 

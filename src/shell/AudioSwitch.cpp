@@ -1,7 +1,7 @@
 #include "shell/AudioSwitch.h"
 
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Ui.h"
-#include "platform/store/Preferences.h"
 #include "state/StoreCommit.h"
 
 namespace Quillmoor::Zarvok {

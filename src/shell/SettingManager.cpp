@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/services/LocalNotifications.h"
-#include "platform/store/Preferences.h"
 #include "shell/BrowserLink.h"
 #include "shell/MusicManager.h"
 #include "shell/Popups.h"

@@ -3,7 +3,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/Share.h"
-#include "retention/MissionManager.h"
 #include "shell/TextKeys.h"
 #include "shell/TipsManager.h"
 #include "state/AxeData.h"
@@ -51,8 +50,8 @@ void ShareManager::AfterShare(const engine::Shared& where) {
     }
     if (!tip.empty() && TipsManager::instance != nullptr)
         TipsManager::instance->ShowMessage(tip, kTipSeconds);
-    if (where.done() && Zarvok::MissionManager::instance != nullptr)
-        Zarvok::MissionManager::instance->AddMissionNum(kShareMission);
+    if (where.done() && Zarvok::GameDataManager::instance != nullptr)
+        Zarvok::GameDataManager::instance->missionProgress.Raise(kShareMission);
 }
 
 }  // namespace Quillmoor::Plus

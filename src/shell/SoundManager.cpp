@@ -3,6 +3,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "shell/AudioSwitch.h"
+#include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -10,6 +11,8 @@ void SoundManager::Awake() {
     // The stored switch is applied at creation, before the start-up sequence of the first frame
     // can play anything.
     IsMuted = ApplyStoredSwitch(audioSource, *scene().services().prefs, kPreferenceKey);
+    if (GameDataManager* data = GameDataManager::instance)
+        data->spent.Subscribe(*this, [this](std::string_view) { PlayCoinSpendSound(); });
 }
 
 void SoundManager::playFX(const std::string& a) {
