@@ -1,5 +1,7 @@
 #include "board/Axe.h"
 
+#include <optional>
+
 #include "board/AxeBox.h"
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
@@ -12,11 +14,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/Ui.h"
-#include "retention/FlyAniManager.h"
-#include "retention/GuideManager.h"
-#include "screens/MainUIManager.h"
-#include "screens/PlayerLevel.h"
-#include "screens/SellGuard.h"
 #include "shell/Popups.h"
 #include "shell/SoundManager.h"
 #include "state/ConfigManager.h"
@@ -35,8 +32,14 @@ constexpr float kHalfScale = 0.7f;
 // A window open over the board.
 bool BoardBlocked() { return Popups::instance && Popups::instance->AnyOpen(); }
 
+AxeMatsManager* Board() { return AxeMatsManager::instance; }
+
 void ResetEarningSpeedText() {
-    if (MainUIManager::instance) MainUIManager::instance->ResetEarningSpeedText();
+    if (Board()) Board()->earningChanged.Raise();
+}
+
+void OfferSale(std::optional<double> price) {
+    if (Board()) Board()->sellOffer.Raise(price);
 }
 
 SoundManager* Sound() { return SoundManager::instance; }
@@ -207,8 +210,7 @@ void Axe::StopPS() { SetPS(false); }
 
 bool Axe::NearSellMarker() const {
     // The marker counts only while the sell button is offered; a hidden one sells nothing.
-    const MainUIManager* ui = MainUIManager::instance;
-    const engine::GameObject* marker = ui ? ui->DeleteBtnPos : nullptr;
+    const engine::GameObject* marker = Board() ? Board()->sellMarker : nullptr;
     return marker && marker->activeInHierarchy() &&
            engine::DistanceXY(gameObject().position(), marker->position()) < kSellRadius;
 }
@@ -216,7 +218,7 @@ bool Axe::NearSellMarker() const {
 void Axe::OnPointerDrag(engine::Vec3 world) {
     if (merging_ || BoardBlocked()) return;
     // Picking up an axe answers an open question about selling the best one: not that one.
-    if (!dragged_ && SellGuard::instance) SellGuard::instance->Withdraw();
+    if (!dragged_ && Board()) Board()->axePickedUp.Raise();
     dragged_ = true;
     StopAnimations();
     if (AxeMatsManager::instance) AxeMatsManager::instance->SetMergeBG(level);
@@ -227,19 +229,7 @@ void Axe::OnPointerDrag(engine::Vec3 world) {
     }
     gameObject().SetPosition(point);
     if (auto* picture = Picture()) picture->sortingOrder = kDragOrder;
-    const bool overSell = NearSellMarker();
-    if (MainUIManager* ui = MainUIManager::instance) {
-        if (overSell)
-            ui->ShowDeleteImgTip();
-        else
-            ui->HideDeleteImgTip();
-    }
-    if (SellGuard* guard = SellGuard::instance) {
-        if (overSell)
-            guard->ShowPrice(SaleValue());
-        else
-            guard->HidePrice();
-    }
+    OfferSale(NearSellMarker() ? std::optional<double>(SaleValue()) : std::nullopt);
 }
 
 void Axe::OnPointerUp(engine::Vec3 /*world*/) {
@@ -268,9 +258,10 @@ void Axe::Release() {
         if (NearSellMarker()) {
             if (usingMat) usingMat->SetNormalBG();
             // The board's single best axe is only sold on a second tap, asked for by the guard.
-            if (SellGuard::instance && SellGuard::instance->AskFirst(*this)) {
-                SellGuard::instance->HidePrice();
-                if (MainUIManager::instance) MainUIManager::instance->HideDeleteImgTip();
+            bool held = false;
+            if (Board()) Board()->sellDropped.Raise(*this, held);
+            if (held) {
+                OfferSale(std::nullopt);
                 BackToZero();
             } else {
                 SellAxe();
@@ -342,7 +333,7 @@ void Axe::MergeWith(Axe& other, AxeMat& target) {
     usingMat = &target;
     gameObject().SetParent(&target.gameObject(), true);
 
-    if (GuideManager::instance) GuideManager::instance->AfterMerge();
+    if (Board()) Board()->merged.Raise();
     if (GameDataManager* data = GameDataManager::instance) data->missionProgress.Raise(0);
     AxesMergeAni();
 
@@ -362,7 +353,8 @@ void Axe::MergeWith(Axe& other, AxeMat& target) {
     } else if (Sound()) {
         Sound()->PlayMergeSound();
     }
-    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(MergePoints(mergedLevel));
+    if (GameDataManager* data = GameDataManager::instance)
+        data->experienceEarned.Raise(MergePoints(mergedLevel));
 
     if (AxeMatsManager::instance) AxeMatsManager::instance->SetNormalBG();
     target.SetNormalBG();
@@ -415,10 +407,9 @@ void Axe::SellAxe() {
             scene().log().Error("Axe: no coin price for level " + std::to_string(level) +
                                 "; sold for nothing");
     }
-    if (FlyAniManager::instance) FlyAniManager::instance->CreateItem(4, 5);
+    if (Board()) Board()->axeSold.Raise();
     Park(gameObject());
-    if (MainUIManager::instance) MainUIManager::instance->HideDeleteImgTip();
-    if (SellGuard::instance) SellGuard::instance->HidePrice();
+    OfferSale(std::nullopt);
 }
 
 void Axe::SellNow() {

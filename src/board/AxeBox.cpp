@@ -2,6 +2,7 @@
 
 #include "board/Axe.h"
 #include "board/AxeMat.h"
+#include "board/AxeMatsManager.h"
 #include "board/GameObjectManager.h"
 #include "board/Recover.h"
 #include "platform/engine/GameObject.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/Ui.h"
-#include "screens/MainUIManager.h"
 #include "shell/SoundManager.h"
 #include "state/GameDataManager.h"
 
@@ -81,7 +81,7 @@ void AxeBox::Open() {
     }
     if (SoundManager* sound = SoundManager::instance) sound->playFX(sound->openBoxFx);
     if (Recover::instance) Recover::instance->SetInPool(&gameObject());
-    if (MainUIManager::instance) MainUIManager::instance->ResetEarningSpeedText();
+    if (AxeMatsManager::instance) AxeMatsManager::instance->earningChanged.Raise();
     if (GameDataManager::instance) GameDataManager::instance->SaveAxeAndBoxData();
 }
 

@@ -1,5 +1,6 @@
 #include "retention/FlyAniManager.h"
 
+#include "board/AxeMatsManager.h"
 #include "board/Recover.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -35,6 +36,11 @@ void PlayCoinSound() {
 }
 
 }  // namespace
+
+void FlyAniManager::Awake() {
+    if (AxeMatsManager* board = AxeMatsManager::instance)
+        board->axeSold.Subscribe(*this, [this] { CreateItem(kSellCoin, kSellBurst); });
+}
 
 void FlyAniManager::CreateItem(int itemType, int aniCount) {
     Burst(itemType, aniCount, BoardPoint(startPos));

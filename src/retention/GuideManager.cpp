@@ -1,5 +1,6 @@
 #include "retention/GuideManager.h"
 
+#include "board/AxeMatsManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/text/LocalizedText.h"
 #include "screens/UIManager.h"
@@ -15,6 +16,11 @@ constexpr float kAfterMergeSeconds = 0.5f;
 GameDataManager* Data() { return GameDataManager::instance; }
 
 }  // namespace
+
+void GuideManager::Awake() {
+    if (AxeMatsManager* board = AxeMatsManager::instance)
+        board->merged.Subscribe(*this, [this] { AfterMerge(); });
+}
 
 void GuideManager::UpdateAfter(float time) { StartCoroutine(IEUpdateGuide(time)); }
 

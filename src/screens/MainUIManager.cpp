@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "board/AxeMatsManager.h"
 #include "board/HomeController.h"
@@ -260,6 +261,17 @@ void MainUIManager::Awake() {
     if (GameDataManager* data = GameDataManager::instance) {
         data->coinsChanged.Subscribe(*this, [this] { ResetCoinsTxt(); });
         data->rubiesChanged.Subscribe(*this, [this] { ResetRubiesTxt(); });
+    }
+    if (AxeMatsManager* board = AxeMatsManager::instance) {
+        board->sellMarker = DeleteBtnPos;
+        board->earningChanged.Subscribe(*this, [this] { ResetEarningSpeedText(); });
+        board->matsChanged.Subscribe(*this, [this] { BtnCtrl(); });
+        board->sellOffer.Subscribe(*this, [this](std::optional<double> price) {
+            if (price)
+                ShowDeleteImgTip();
+            else
+                HideDeleteImgTip();
+        });
     }
     if (Plus::ADManager::instance)
         Plus::ADManager::instance->SetVideoReceiver(

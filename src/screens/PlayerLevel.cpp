@@ -30,6 +30,11 @@ std::int32_t DoubledTarget(std::int32_t target) {
 
 }  // namespace
 
+void PlayerLevel::Awake() {
+    if (GameDataManager* data = GameDataManager::instance)
+        data->experienceEarned.Subscribe(*this, [this](int points) { UpdateProgress(points); });
+}
+
 int PlayerLevel::MaxLevel() const {
     return ConfigManager::instance
                ? static_cast<int>(ConfigManager::instance->LevelUpBonusList.size())

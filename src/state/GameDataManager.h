@@ -80,6 +80,7 @@ public:
     engine::Signal<> rubiesChanged;
     engine::Signal<std::string_view> spent;  // every spend, of nothing included: its event name
     engine::Signal<int> missionProgress;     // one action a mission counts: the mission's index
+    engine::Signal<int> experienceEarned;    // points towards the player's next level
 
     void Start() override;
     void OnApplicationQuit() override;
