@@ -16,7 +16,6 @@
 #include "screens/BounsManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/OfflineEarning.h"
-#include "screens/PlayerLevel.h"
 #include "shell/MusicManager.h"
 #include "shell/Popups.h"
 #include "shell/RandomAppsManager.h"
@@ -103,8 +102,8 @@ void HomeController::CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 po
         data.coinsPriceList[index] = GrownCoinPrice(index, data.coinsPriceList[index]);
         pools.ShowCoinEffect({pos.x, pos.y, 0});
     }
-    if (GameDataManager* data = GameDataManager::instance) data->missionProgress.Raise(kBuyMission);
-    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(BuyPoints(inRubies));
+    data.missionProgress.Raise(kBuyMission);
+    data.experienceEarned.Raise(BuyPoints(inRubies));
     MainUIManager::instance->ResetKnifeCostTxt();
     data.SaveAxeAndBoxData();
 }
