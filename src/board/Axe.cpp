@@ -30,34 +30,24 @@ constexpr engine::Vec3 kRestScale{0.8f, 0.8f, 0};
 constexpr float kHalfScale = 0.7f;
 
 // A window open over the board.
-bool BoardBlocked() { return Popups::instance && Popups::instance->AnyOpen(); }
+bool BoardBlocked() { return Popups::Get().AnyOpen(); }
 
-AxeMatsManager* Board() { return AxeMatsManager::instance; }
+AxeMatsManager& Board() { return AxeMatsManager::Get(); }
 
-void ResetEarningSpeedText() {
-    if (Board()) Board()->earningChanged.Raise();
-}
+void ResetEarningSpeedText() { Board().earningChanged.Raise(); }
 
-void OfferSale(std::optional<double> price) {
-    if (Board()) Board()->sellOffer.Raise(price);
-}
+void OfferSale(std::optional<double> price) { Board().sellOffer.Raise(price); }
 
-SoundManager* Sound() { return SoundManager::instance; }
+SoundManager& Sound() { return SoundManager::Get(); }
 
-void Park(engine::GameObject& object) {
-    if (Recover::instance) Recover::instance->SetInPool(&object);
-}
+void Park(engine::GameObject& object) { Recover::Get().SetInPool(&object); }
 
 void SaveBoard() {
-    if (!GameDataManager::instance) return;
-    GameDataManager::instance->SaveAxeAndBoxData();
-    GameDataManager::instance->SaveData();
+    GameDataManager::Get().SaveAxeAndBoxData();
+    GameDataManager::Get().SaveData();
 }
 
-int LevelCount() {
-    return ConfigManager::instance ? static_cast<int>(ConfigManager::instance->axeDataList.size())
-                                   : 0;
-}
+int LevelCount() { return static_cast<int>(ConfigManager::Get().axeDataList.size()); }
 
 }  // namespace
 
@@ -88,7 +78,7 @@ engine::ParticleSystem* Axe::BoostParticles() const {
 void Axe::OnEnable() {
     merging_ = false;
     SetLightColor();
-    SetPS(GameDataManager::instance && GameDataManager::instance->IsSpeedX2());
+    SetPS(GameDataManager::Get().IsSpeedX2());
     AxePlayAni();
     if (auto* collider = Collider()) collider->SetEnabled(true);
     gameObject().SetLocalScale({1, 1, 1});
@@ -158,12 +148,11 @@ void Axe::AxeShowAni() {
 }
 
 void Axe::GetCoins() {
-    if (Sound()) Sound()->PlayGetCoinSound();
-    GameDataManager* data = GameDataManager::instance;
-    const double amount = data ? earnings * data->CoinRatio() : 0;
-    if (data) data->AddCoins(amount);
-    if (HomeController::instance)
-        HomeController::instance->PlayAddCoinsAni(gameObject().position(), amount);
+    Sound().PlayGetCoinSound();
+    GameDataManager& data = GameDataManager::Get();
+    const double amount = earnings * data.CoinRatio();
+    data.AddCoins(amount);
+    HomeController::Get().PlayAddCoinsAni(gameObject().position(), amount);
     SetLightColor();
 }
 
@@ -172,9 +161,8 @@ void Axe::GetCoins() {
 void Axe::SetOrder() {
     engine::GameObject* parent = gameObject().parent();
     if (!parent) return;
-    if (Recover* recover = Recover::instance;
-        recover && (parent == recover->WaitPool || parent == recover->AxePool))
-        return;
+    const Recover& recover = Recover::Get();
+    if (parent == recover.WaitPool || parent == recover.AxePool) return;
     const AxeMat* mat = parent->GetComponent<AxeMat>();
     if (!mat) return;
     if (auto* picture = Picture()) picture->sortingOrder = mat->matID + 20;
@@ -210,7 +198,7 @@ void Axe::StopPS() { SetPS(false); }
 
 bool Axe::NearSellMarker() const {
     // The marker counts only while the sell button is offered; a hidden one sells nothing.
-    const engine::GameObject* marker = Board() ? Board()->sellMarker : nullptr;
+    const engine::GameObject* marker = Board().sellMarker;
     return marker && marker->activeInHierarchy() &&
            engine::DistanceXY(gameObject().position(), marker->position()) < kSellRadius;
 }
@@ -218,15 +206,14 @@ bool Axe::NearSellMarker() const {
 void Axe::OnPointerDrag(engine::Vec3 world) {
     if (merging_ || BoardBlocked()) return;
     // Picking up an axe answers an open question about selling the best one: not that one.
-    if (!dragged_ && Board()) Board()->axePickedUp.Raise();
+    if (!dragged_) Board().axePickedUp.Raise();
     dragged_ = true;
     StopAnimations();
-    if (AxeMatsManager::instance) AxeMatsManager::instance->SetMergeBG(level);
+    AxeMatsManager::Get().SetMergeBG(level);
     const engine::Vec3 point{world.x, world.y, 0};
-    if (HandShadowManager* hand = HandShadowManager::instance) {
-        hand->ShowHand();
-        hand->MoveHand(point);
-    }
+    HandShadowManager& hand = HandShadowManager::Get();
+    hand.ShowHand();
+    hand.MoveHand(point);
     gameObject().SetPosition(point);
     if (auto* picture = Picture()) picture->sortingOrder = kDragOrder;
     OfferSale(NearSellMarker() ? std::optional<double>(SaleValue()) : std::nullopt);
@@ -240,7 +227,7 @@ void Axe::OnPointerUp(engine::Vec3 /*world*/) {
         // A window opened under the finger: an axe already lifted must not stay stranded
         // off its mat with its cycle stopped.
         if (wasDragged) {
-            if (HandShadowManager::instance) HandShadowManager::instance->HideHand();
+            HandShadowManager::Get().HideHand();
             BackToZero();
             AfterRelease();
         }
@@ -250,16 +237,14 @@ void Axe::OnPointerUp(engine::Vec3 /*world*/) {
 }
 
 void Axe::Release() {
-    if (HandShadowManager::instance) HandShadowManager::instance->HideHand();
-    nearMat = AxeMatsManager::instance
-                  ? AxeMatsManager::instance->GetNearestMat(gameObject().position())
-                  : nullptr;
+    HandShadowManager::Get().HideHand();
+    nearMat = AxeMatsManager::Get().GetNearestMat(gameObject().position());
     if (!nearMat || nearMat == usingMat) {
         if (NearSellMarker()) {
             if (usingMat) usingMat->SetNormalBG();
             // The board's single best axe is only sold on a second tap, asked for by the guard.
             bool held = false;
-            if (Board()) Board()->sellDropped.Raise(*this, held);
+            Board().sellDropped.Raise(*this, held);
             if (held) {
                 OfferSale(std::nullopt);
                 BackToZero();
@@ -286,18 +271,18 @@ void Axe::Release() {
 void Axe::AfterRelease() {
     ResetEarningSpeedText();
     SaveBoard();
-    if (AxeMatsManager::instance) AxeMatsManager::instance->SetNormalBG();
+    AxeMatsManager::Get().SetNormalBG();
     SetOrder();
 }
 
 void Axe::BackToZero() {
-    if (Sound()) Sound()->PlayUnswapSound();
+    Sound().PlayUnswapSound();
     tween::LocalMoveTo(gameObject(), {0, 0, 0}, 0.1f).OnComplete([this] { AxePlayAni(); });
     SetOrder();
 }
 
 void Axe::MoveOnto(AxeMat& target) {
-    if (Sound()) Sound()->PlayMoveSound();
+    Sound().PlayMoveSound();
     gameObject().SetPosition(target.gameObject().position());
     if (usingMat) usingMat->SetNormalBG();
     usingMat = &target;
@@ -308,7 +293,7 @@ void Axe::MoveOnto(AxeMat& target) {
 }
 
 void Axe::SwapWith(Axe& other, AxeMat& target) {
-    if (Sound()) Sound()->PlayOpenBoxSound();
+    Sound().PlayOpenBoxSound();
     AxeMat* oldMat = usingMat;
     usingMat = &target;
     gameObject().SetParent(&target.gameObject(), false);
@@ -333,8 +318,8 @@ void Axe::MergeWith(Axe& other, AxeMat& target) {
     usingMat = &target;
     gameObject().SetParent(&target.gameObject(), true);
 
-    if (Board()) Board()->merged.Raise();
-    if (GameDataManager* data = GameDataManager::instance) data->missionProgress.Raise(0);
+    Board().merged.Raise();
+    GameDataManager::Get().missionProgress.Raise(0);
     AxesMergeAni();
 
     const engine::Vec3 burstPosition = other.gameObject().position();
@@ -346,17 +331,16 @@ void Axe::MergeWith(Axe& other, AxeMat& target) {
     });
 
     const int mergedLevel = level;
-    GameDataManager* data = GameDataManager::instance;
-    if (data && mergedLevel + 1 > data->lastUnlock) {
-        data->lastUnlock += 1;
-        if (HomeController::instance) HomeController::instance->ShowMergeNewKnife(mergedLevel - 1);
-    } else if (Sound()) {
-        Sound()->PlayMergeSound();
+    GameDataManager& data = GameDataManager::Get();
+    if (mergedLevel + 1 > data.lastUnlock) {
+        data.lastUnlock += 1;
+        HomeController::Get().ShowMergeNewKnife(mergedLevel - 1);
+    } else {
+        Sound().PlayMergeSound();
     }
-    if (GameDataManager* data = GameDataManager::instance)
-        data->experienceEarned.Raise(MergePoints(mergedLevel));
+    GameDataManager::Get().experienceEarned.Raise(MergePoints(mergedLevel));
 
-    if (AxeMatsManager::instance) AxeMatsManager::instance->SetNormalBG();
+    AxeMatsManager::Get().SetNormalBG();
     target.SetNormalBG();
     if (lightImg) lightImg->SetActive(true);
     ResetEarningSpeedText();
@@ -379,35 +363,32 @@ void Axe::AxesMergeAni() {
 
 void Axe::FinishMerge(AxeMat& target, engine::Vec3 burstPosition) {
     const int mergedLevel = level;
-    GameObjectManager* pools = GameObjectManager::instance;
-    if (pools) {
-        if (Axe* merged = pools->SpawnANewAxe(mergedLevel, &target, true)) merged->SetOrder();
-    }
+    GameObjectManager& pools = GameObjectManager::Get();
+    if (Axe* merged = pools.SpawnANewAxe(mergedLevel, &target, true)) merged->SetOrder();
     const int band = LightColorBand(mergedLevel, static_cast<int>(lightcolor.size()));
     const engine::Color colour =
         band >= 0 ? lightcolor[static_cast<std::size_t>(band)] : engine::Color{};
     Park(gameObject());
-    if (pools) pools->ShowMergeBurst(burstPosition, colour);
+    pools.ShowMergeBurst(burstPosition, colour);
     ResetEarningSpeedText();
 }
 
 double Axe::SaleValue() const {
-    const GameDataManager* data = GameDataManager::instance;
+    const std::vector<double>& prices = GameDataManager::Get().coinsPriceList;
     const std::size_t index = static_cast<std::size_t>(level - 1);
-    if (data == nullptr || level < 1 || index >= data->coinsPriceList.size()) return 0;
-    return SellRefund(data->coinsPriceList[index]);
+    if (level < 1 || index >= prices.size()) return 0;
+    return SellRefund(prices[index]);
 }
 
 void Axe::SellAxe() {
-    if (Sound()) Sound()->PlayGetCoinSound();
-    if (GameDataManager* data = GameDataManager::instance) {
-        if (level >= 1 && static_cast<std::size_t>(level - 1) < data->coinsPriceList.size())
-            data->AddCoins(SaleValue());
-        else
-            scene().log().Error("Axe: no coin price for level " + std::to_string(level) +
-                                "; sold for nothing");
-    }
-    if (Board()) Board()->axeSold.Raise();
+    Sound().PlayGetCoinSound();
+    GameDataManager& data = GameDataManager::Get();
+    if (level >= 1 && static_cast<std::size_t>(level - 1) < data.coinsPriceList.size())
+        data.AddCoins(SaleValue());
+    else
+        scene().log().Error("Axe: no coin price for level " + std::to_string(level) +
+                            "; sold for nothing");
+    Board().axeSold.Raise();
     Park(gameObject());
     OfferSale(std::nullopt);
 }

@@ -31,14 +31,12 @@ float CaptureRadius(const AxeMat& mat) { return mat.isMatch ? 0.5f : 0.25f; }
 
 }  // namespace
 
-void AxeMatsManager::Awake() {
-    if (GameDataManager::instance) GameDataManager::instance->SetBoardContents(this);
-}
+void AxeMatsManager::Awake() { GameDataManager::Get().SetBoardContents(this); }
 
 void AxeMatsManager::OnDestroy() {
     // Only the registered board signs off; a board of an older scene must not unhook a newer one.
     if (instance != this) return;
-    if (GameDataManager::instance) GameDataManager::instance->SetBoardContents(nullptr);
+    GameDataManager::Get().SetBoardContents(nullptr);
 }
 
 std::vector<MatContents> AxeMatsManager::MatContentsInOrder() const {
@@ -58,7 +56,7 @@ std::vector<MatContents> AxeMatsManager::MatContentsInOrder() const {
 }
 
 void AxeMatsManager::SpawnAllMats() {
-    const int matCount = GameDataManager::instance ? GameDataManager::instance->matCount : 0;
+    const int matCount = GameDataManager::Get().matCount;
     // Mats already standing are kept, so a second call cannot double the board.
     for (int i = static_cast<int>(axeMatsList.size()); i < matCount; ++i) SpawnNewMat(i);
     UpdateMatPosition();
@@ -67,17 +65,16 @@ void AxeMatsManager::SpawnAllMats() {
 void AxeMatsManager::PlaceSavedBoard(const std::vector<std::int32_t>& axesList,
                                      const std::vector<std::int32_t>& axeBoxList) {
     SpawnAllMats();
-    GameObjectManager* pools = GameObjectManager::instance;
-    if (!pools) return;
+    GameObjectManager& pools = GameObjectManager::Get();
     // The lists were fitted to the mat count when loaded; a longer one places only what fits.
     const std::size_t mats = axeMatsList.size();
     for (std::size_t i = 0; i < axesList.size() && i < mats; ++i)
         if (axesList[i] != 0)
-            if (Axe* axe = pools->SpawnANewAxe(axesList[i] - 1, axeMatsList[i], false))
+            if (Axe* axe = pools.SpawnANewAxe(axesList[i] - 1, axeMatsList[i], false))
                 axe->SetOrder();
     for (std::size_t i = 0; i < axeBoxList.size() && i < mats; ++i)
         if (axeBoxList[i] != 0)
-            if (AxeBox* box = pools->SpawnANewBox(axeBoxList[i] - 1, axeMatsList[i]))
+            if (AxeBox* box = pools.SpawnANewBox(axeBoxList[i] - 1, axeMatsList[i]))
                 box->StartAutoOpen();
 }
 

@@ -16,17 +16,16 @@
 namespace Quillmoor::Zarvok {
 
 void SellGuard::Awake() {
-    AxeMatsManager* board = AxeMatsManager::instance;
-    if (board == nullptr) return;
-    board->axePickedUp.Subscribe(*this, [this] { Withdraw(); });
-    board->sellOffer.Subscribe(*this, [this](std::optional<double> price) {
+    AxeMatsManager& board = AxeMatsManager::Get();
+    board.axePickedUp.Subscribe(*this, [this] { Withdraw(); });
+    board.sellOffer.Subscribe(*this, [this](std::optional<double> price) {
         if (price)
             ShowPrice(*price);
         else
             HidePrice();
     });
-    board->sellDropped.Subscribe(*this,
-                                 [this](Axe& axe, bool& held) { held = held || AskFirst(axe); });
+    board.sellDropped.Subscribe(*this,
+                                [this](Axe& axe, bool& held) { held = held || AskFirst(axe); });
 }
 
 void SellGuard::RequiredReferences(engine::References& refs) const {
@@ -48,9 +47,8 @@ void SellGuard::ShowPrice(double refund) {
 void SellGuard::HidePrice() { engine::SetShown(priceBubble, false); }
 
 bool SellGuard::IsSingleBest(const Axe& axe) {
-    const AxeMatsManager* mats = AxeMatsManager::instance;
-    if (mats == nullptr) return false;
-    for (const AxeMat* mat : mats->axeMatsList) {
+    const AxeMatsManager& mats = AxeMatsManager::Get();
+    for (const AxeMat* mat : mats.axeMatsList) {
         if (mat == nullptr) continue;
         if (const Axe* other = mat->GetAxe(); other && other != &axe && other->level >= axe.level)
             return false;

@@ -11,8 +11,8 @@
 namespace Quillmoor::Plus {
 
 void DataManager::Awake() {
-    if (Zarvok::GameDataManager* data = Zarvok::GameDataManager::instance)
-        data->spent.Subscribe(*this, [this](std::string_view event) { DataUpload(event); });
+    Zarvok::GameDataManager::Get().spent.Subscribe(
+        *this, [this](std::string_view event) { DataUpload(event); });
 }
 
 void DataManager::DataUpload(std::string_view eventName) {

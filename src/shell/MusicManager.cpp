@@ -18,8 +18,7 @@ void MusicManager::Start() { ReSetBGM(); }
 void MusicManager::ReSetBGM() {
     if (audioSource == nullptr) return;
     audioSource->Stop();
-    const bool boosted =
-        GameDataManager::instance != nullptr && GameDataManager::instance->IsSpeedX2();
+    const bool boosted = GameDataManager::Get().IsSpeedX2();
     audioSource->clip = BGM[boosted ? 1 : 0];
     audioSource->Play();
 }

@@ -11,8 +11,8 @@ void SoundManager::Awake() {
     // The stored switch is applied at creation, before the start-up sequence of the first frame
     // can play anything.
     IsMuted = ApplyStoredSwitch(audioSource, *scene().services().prefs, kPreferenceKey);
-    if (GameDataManager* data = GameDataManager::instance)
-        data->spent.Subscribe(*this, [this](std::string_view) { PlayCoinSpendSound(); });
+    GameDataManager::Get().spent.Subscribe(*this,
+                                           [this](std::string_view) { PlayCoinSpendSound(); });
 }
 
 void SoundManager::playFX(const std::string& a) {

@@ -51,12 +51,12 @@ std::string RubiesSpeedDayKey(int month, int day) {
 // stays exactly as it was. Otherwise every stored key is brought within its rule before any part
 // of the game reads it.
 void GameDataManager::Start() {
-    const ConfigManager* config = ConfigManager::instance;
-    if (config == nullptr || config->Fault() || config->axeDataList.empty()) {
+    const ConfigManager& config = ConfigManager::Get();
+    if (config.Fault() || config.axeDataList.empty()) {
         SceneLog().Error("The economy tables are missing or faulty; the saved game is not loaded");
         return;
     }
-    if (auto shortfall = SaveTableShortfall(Prefs(), config->axeDataList.size())) {
+    if (auto shortfall = SaveTableShortfall(Prefs(), config.axeDataList.size())) {
         SceneLog().Error("The economy tables cannot hold the saved game (" + *shortfall +
                          "); the saved game is not loaded");
         return;
@@ -350,8 +350,7 @@ engine::Preferences& GameDataManager::Prefs() const { return *scene().services()
 engine::Log& GameDataManager::SceneLog() const { return scene().log(); }
 
 const std::vector<AxeData>& GameDataManager::AxeTable() const {
-    static const std::vector<AxeData> kNoTable;
-    return ConfigManager::instance ? ConfigManager::instance->axeDataList : kNoTable;
+    return ConfigManager::Get().axeDataList;
 }
 
 std::int32_t GameDataManager::AxeLevelCount() const {

@@ -146,6 +146,8 @@ public:
     double GetCurrentTimeInMills() const;
 
 private:
+    // Starts every part of the game that is there: the store's own tests run this data part
+    // alone, so each part is reached through Find.
     engine::Routine IEStartUp();
     void ResumeTutorial();
     void KeepTheSavedMats();
