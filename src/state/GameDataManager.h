@@ -17,6 +17,7 @@
 // transaction. Code that writes the store itself flushes through Commit, so its keys join the
 // action under way.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,7 @@ namespace Quillmoor::Zarvok {
 
 class BoardContents;
 struct AxeData;
+struct StoredField;
 
 class GameDataManager : public engine::SingleInstance<GameDataManager> {
 public:
@@ -162,6 +164,8 @@ private:
 
     // False until the save is loaded; the writers refuse until then.
     bool Writable();
+    // The single-key writers: the fields written and committed together (see SaveBatch).
+    void SaveFields(std::initializer_list<StoredField> fields);
 
     const BoardContents* boardContents_ = nullptr;
     bool loaded_ = false;

@@ -160,14 +160,18 @@ void UiPainter::DrawImage(const Image& image, SDL_FRect rect) {
         image.sprite.empty() ? textures_.White() : textures_.Get(image.sprite);
     switch (image.type) {
         case Image::Type::Sliced:
-            DrawSliced(renderer_, picture, rect, unitsToPixels_, LookOf(image.color));
+            DrawSliced(stretched_, picture, rect, unitsToPixels_, LookOf(image.color));
             return;
         case Image::Type::Filled:
-            DrawFilled(renderer_, picture, rect, image.fillAmount, LookOf(image.color),
+            DrawFilled(stretched_, picture, rect, image.fillAmount, LookOf(image.color),
                        rightToLeft_);
             return;
         case Image::Type::Simple:
             break;
+    }
+    if (angle == 0) {
+        DrawPicture(stretched_, picture.texture, rect, LookOf(image.color));
+        return;
     }
     Placement placement;
     placement.rect = rect;
