@@ -54,11 +54,10 @@ void DrawRectangle(SDL_Renderer* renderer, const SDL_FRect& rect, Color color,
         if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer, &band);
 }
 
-SlicedMiddle MiddleOf(const TextureCache::Picture& picture, SDL_FRect rect, float unitsToPixels) {
+SDL_FRect MiddleOf(const TextureCache::Picture& picture, SDL_FRect rect, float unitsToPixels) {
     const int border = SliceBorder(picture.width, picture.height);
     const float edge = std::min({border * unitsToPixels, rect.w / 2, rect.h / 2});
-    return {{border, border, picture.width - 2 * border, picture.height - 2 * border},
-            {rect.x + edge, rect.y + edge, rect.w - 2 * edge, rect.h - 2 * edge}};
+    return {rect.x + edge, rect.y + edge, rect.w - 2 * edge, rect.h - 2 * edge};
 }
 
 void DrawSliced(StretchedCopies& copies, const TextureCache::Picture& picture, SDL_FRect rect,

@@ -38,12 +38,8 @@ void DrawPicture(StretchedCopies& copies, SDL_Texture* texture, const SDL_FRect&
 // Output pixels inside `hidden` are left out: something opaque is drawn over them later.
 void DrawRectangle(SDL_Renderer* renderer, const SDL_FRect& rect, Color color,
                    const SDL_Rect& hidden = {});
-// Where a nine-sliced picture's middle comes from and goes to.
-struct SlicedMiddle {
-    SDL_Rect source;
-    SDL_FRect target;
-};
-SlicedMiddle MiddleOf(const TextureCache::Picture& picture, SDL_FRect rect, float unitsToPixels);
+// Where a nine-sliced picture's middle goes.
+SDL_FRect MiddleOf(const TextureCache::Picture& picture, SDL_FRect rect, float unitsToPixels);
 // `unitsToPixels`: output pixels per picture pixel for the corners (the canvas scale).
 void DrawSliced(StretchedCopies& copies, const TextureCache::Picture& picture, SDL_FRect rect,
                 float unitsToPixels, Color color);

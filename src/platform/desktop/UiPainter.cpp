@@ -98,10 +98,9 @@ SDL_Rect UiPainter::OpaquePixelsOf(const GameObject& object) {
     const SDL_FRect rect = ToOutput(UiScreenRect(object));
     // Small pictures (buttons, icons) hide too little to be worth leaving anything out for.
     if (rect.w * rect.h < kLeastOccluderShare * output_.width() * output_.height()) return {};
-    if (sliced) {
-        const SlicedMiddle middle = MiddleOf(picture, rect, unitsToPixels_);
-        return CoveredPixels(middle.target, middle.source.w, middle.source.h, 0);
-    }
+    // A sliced picture's opaque middle is copied unblended (DrawSliced): it overwrites all it
+    // is drawn on, its edges included.
+    if (sliced) return OverwrittenPixels(MiddleOf(picture, rect, unitsToPixels_));
     return CoveredPixels(rect, picture.width, picture.height, *picture.opaqueInset);
 }
 
