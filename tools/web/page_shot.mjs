@@ -7,6 +7,8 @@
 // same wait, as SHOT with "-reloaded" before its extension (the save must have come back).
 // Console lines carry the seconds since the page started loading.
 // ZARVOK_PAGE_LANG=ar (ja, th, de…) starts the browser in that language, the game's first one.
+// ZARVOK_PAGE_METRICS=N, after the wait, counts the page's animation frames for N seconds and
+// prints the script and task time Chromium spent per frame meanwhile (the steady frame's cost).
 import { spawn } from 'node:child_process';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -70,6 +72,22 @@ for (const point of (process.env.ZARVOK_PAGE_TAPS || '').split(';').filter(Boole
     await send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
   await pause(1000);
 }
+async function frameCost(seconds) {
+  await send('Performance.enable');
+  await send('Runtime.evaluate', { expression:
+    'window.zarvokFrames = 0; (function count() { ++zarvokFrames; requestAnimationFrame(count); })()' });
+  const sample = async () => Object.fromEntries(
+    (await send('Performance.getMetrics')).result.metrics.map((m) => [m.name, m.value]));
+  const before = await sample();
+  await pause(seconds * 1000);
+  const after = await sample();
+  const frames = (await send('Runtime.evaluate',
+    { expression: 'zarvokFrames', returnByValue: true })).result.result.value;
+  const perFrame = (name) => ((after[name] - before[name]) * 1000 / frames).toFixed(2);
+  console.log(`frames: ${frames} in ${seconds} s, per frame: script ${perFrame('ScriptDuration')} ms, ` +
+    `task ${perFrame('TaskDuration')} ms`);
+}
+if (process.env.ZARVOK_PAGE_METRICS) await frameCost(Number(process.env.ZARVOK_PAGE_METRICS));
 async function report(file) {
   if (process.env.ZARVOK_PAGE_EVAL) {
     const value = await send('Runtime.evaluate',
