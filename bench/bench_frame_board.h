@@ -17,7 +17,7 @@
 #include "platform/desktop/SdlSession.h"
 #include "platform/engine/Log.h"
 #include "platform/store/Preferences.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 
 namespace zarvok_bench {
 

@@ -14,7 +14,7 @@
 #include "app/balance/BalanceRun.h"
 #include "platform/engine/HeadlessGame.h"
 #include "platform/store/Preferences.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 
 namespace Quillmoor::Zarvok {
 namespace {

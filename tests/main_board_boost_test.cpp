@@ -8,8 +8,8 @@
 #include "main_board_support.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
-#include "retention/MusicManager.h"
 #include "screens/MainUIManager.h"
+#include "shell/MusicManager.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok::test {

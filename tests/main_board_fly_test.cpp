@@ -2,10 +2,10 @@
 // arriving with the coin sound and going back to its pool; an empty burst only sounds.
 #include <vector>
 
+#include "board/Recover.h"
 #include "main_board_support.h"
 #include "platform/engine/Scene.h"
 #include "retention/FlyAniManager.h"
-#include "retention/Recover.h"
 #include "screens/MainUIManager.h"
 
 namespace Quillmoor::Zarvok::test {

@@ -2,9 +2,9 @@
 // when done and handed out again, so however long the game runs the scene stops growing once
 // every kind has been used.
 #include "board/HomeController.h"
+#include "board/Recover.h"
 #include "main_board_support.h"
 #include "platform/engine/Scene.h"
-#include "retention/Recover.h"
 #include "screens/MainUIManager.h"
 
 namespace Quillmoor::Zarvok::test {

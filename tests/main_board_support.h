@@ -15,8 +15,8 @@
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/Preferences.h"
-#include "retention/SoundManager.h"
 #include "screens/UIManager.h"
+#include "shell/SoundManager.h"
 #include "state/ConfigManager.h"
 
 namespace Quillmoor::Zarvok::test {

@@ -7,8 +7,8 @@
 #include "platform/engine/Ui.h"
 #include "retention/DailyRewardItem.h"
 #include "retention/DailyRewardManager.h"
-#include "screens/Popups.h"
 #include "shell/DataManager.h"
+#include "shell/Popups.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "retention/ExtraBoxManager.h"
 #include "retention/MissionManager.h"
 #include "screens/MainUIManager.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 #include "state/GameDataManager.h"
 #include "state/ListText.h"
 

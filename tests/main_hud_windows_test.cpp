@@ -8,7 +8,7 @@
 #include "platform/engine/Ui.h"
 #include "platform/engine/UiLayout.h"
 #include "screens/UIManager.h"
-#include "screens/WindowAnimeManager.h"
+#include "shell/WindowAnimeManager.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {

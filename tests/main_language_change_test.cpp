@@ -13,7 +13,7 @@
 #include "platform/engine/Ui.h"
 #include "platform/text/Localization.h"
 #include "platform/text/LocalizedText.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "screens/OfflineEarning.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 #include "state/NumberText.h"
 
 namespace Quillmoor::Zarvok::test {

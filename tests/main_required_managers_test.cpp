@@ -11,7 +11,7 @@
 #include "MainSceneFixture.h"
 #include "app/StandInScene.h"
 #include "platform/engine/RequiredManagers.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {

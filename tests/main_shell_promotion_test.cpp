@@ -16,9 +16,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Ui.h"
 #include "platform_temp_dir.h"
-#include "screens/Popups.h"
 #include "shell/AppButton.h"
 #include "shell/LinkManager.h"
+#include "shell/Popups.h"
 #include "shell/RandomAppsManager.h"
 
 namespace Quillmoor::Zarvok::test {

@@ -9,7 +9,7 @@
 #include "platform/engine/Ui.h"
 #include "platform/text/Localization.h"
 #include "screens/MainUIManager.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 #include "shell/RateUsManger.h"
 #include "shell/ShareManager.h"
 #include "shell/TipsManager.h"

@@ -12,12 +12,12 @@
 #include "platform/text/Localization.h"
 #include "retention/MissionData.h"
 #include "retention/MissionManager.h"
-#include "retention/MusicManager.h"
-#include "retention/SoundManager.h"
-#include "screens/Popups.h"
 #include "shell/Flag.h"
 #include "shell/Language.h"
+#include "shell/MusicManager.h"
+#include "shell/Popups.h"
 #include "shell/SettingManager.h"
+#include "shell/SoundManager.h"
 #include "shell/TransManager.h"
 
 namespace Quillmoor::Zarvok::test {

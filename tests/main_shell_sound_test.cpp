@@ -6,8 +6,8 @@
 
 #include "MainSceneFixture.h"
 #include "platform/engine/Audio.h"
-#include "retention/MusicManager.h"
-#include "retention/SoundManager.h"
+#include "shell/MusicManager.h"
+#include "shell/SoundManager.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "screens/MainUIManager.h"
-#include "screens/Popups.h"
 #include "screens/SpeedUpManager.h"
+#include "shell/Popups.h"
 #include "state/NumberText.h"
 
 namespace Quillmoor::Zarvok::test {

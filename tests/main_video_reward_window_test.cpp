@@ -9,7 +9,7 @@
 #include "platform/engine/UiLayout.h"
 #include "retention/FlyAniManager.h"
 #include "screens/GetVideoRewardAnime.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {

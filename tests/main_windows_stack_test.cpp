@@ -13,8 +13,8 @@
 #include "screens/LevelUpBonus.h"
 #include "screens/OfflineEarning.h"
 #include "screens/PlayerLevel.h"
-#include "screens/Popups.h"
 #include "screens/SpeedUpManager.h"
+#include "shell/Popups.h"
 #include "state/ConfigManager.h"
 
 namespace Quillmoor::Zarvok::test {

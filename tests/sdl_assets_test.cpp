@@ -16,12 +16,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessGame.h"
 #include "platform/engine/Ui.h"
-#include "retention/MusicManager.h"
-#include "retention/SoundManager.h"
 #include "screens/BounsManager.h"
 #include "screens/MainUIManager.h"
 #include "sdl_test_support.h"
 #include "shell/Language.h"
+#include "shell/MusicManager.h"
+#include "shell/SoundManager.h"
 #include "state/ConfigManager.h"
 
 namespace engine::sdl::test {

@@ -27,9 +27,9 @@
 #include "platform/text/Localization.h"
 #include "platform/text/LocalizedText.h"
 #include "platform_temp_dir.h"
-#include "screens/Popups.h"
 #include "screens/UIManager.h"
 #include "shell/LoadingManager.h"
+#include "shell/Popups.h"
 
 namespace engine::sdl::test {
 namespace {

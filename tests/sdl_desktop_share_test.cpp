@@ -16,10 +16,10 @@
 #include "platform/desktop/SdlClipboard.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/WallClock.h"
-#include "screens/Popups.h"
 #include "sdl_desktop_game.h"
 #include "sdl_desktop_script.h"
 #include "sdl_test_support.h"
+#include "shell/Popups.h"
 #include "shell/ShareManager.h"
 
 namespace engine::sdl::test {

@@ -3,6 +3,8 @@
 // language is current, and rendered texts kept between frames but dropped once unused.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "platform/desktop/FontLibrary.h"
@@ -89,6 +91,54 @@ TEST_F(FontsTest, OneFacePerScriptAndWeightServesEverySize) {
     }
     ASSERT_NE(fonts_.Get(Script::Japanese, 24, true), nullptr);
     EXPECT_EQ(fonts_.openFaceCount(), 2);  // regular and bold, whatever the sizes
+    EXPECT_EQ(log_.errors().size(), 0u);
+}
+
+// The files that the process holds open, by their real paths.
+std::set<std::filesystem::path> OpenFiles() {
+    std::set<std::filesystem::path> files;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ignored)) {
+        const auto target = std::filesystem::read_symlink(entry.path(), ignored);
+        if (!target.empty()) files.insert(target);
+    }
+    return files;
+}
+
+TEST_F(FontsTest, FacesReadTheirFilesFromMemoryWithNoDescriptorLeftOpen) {
+    // A face read through a stdio stream kept its file open and sought and read it for nearly
+    // every glyph loaded: most of the first frame in a new script.
+    for (const Script script : {Script::Latin, Script::Arabic, Script::Japanese}) {
+        const std::string text = script == Script::Latin    ? "Coins per second"
+                                 : script == Script::Arabic ? "عملات في الثانية"
+                                                            : "毎秒のコイン";
+        TTF_Font* face = fonts_.Get(script, 28, false);
+        ASSERT_NE(face, nullptr);
+        int width = 0, height = 0;
+        ASSERT_EQ(TTF_SizeUTF8(face, text.c_str(), &width, &height), 0);
+        EXPECT_GT(width, 0);
+        SDL_Surface* drawn = TTF_RenderUTF8_Blended(face, text.c_str(), {255, 255, 255, 255});
+        ASSERT_NE(drawn, nullptr);
+        SDL_FreeSurface(drawn);
+
+        const std::filesystem::path file = std::filesystem::canonical(fonts_.FileOf(script, false));
+        EXPECT_EQ(OpenFiles().count(file), 0u) << file;
+        // The face in memory is the face in the file.
+        TTF_Font* fromFile = TTF_OpenFontIndex(file.c_str(), 28, fonts_.IndexOf(script, false));
+        ASSERT_NE(fromFile, nullptr);
+        EXPECT_EQ(TTF_FontHeight(face), TTF_FontHeight(fromFile)) << file;
+        EXPECT_EQ(TTF_FontAscent(face), TTF_FontAscent(fromFile)) << file;
+        EXPECT_STREQ(TTF_FontFaceFamilyName(face), TTF_FontFaceFamilyName(fromFile)) << file;
+        int advance = 0, fileAdvance = 0;
+        const Uint32 letter = script == Script::Latin    ? U'C'
+                              : script == Script::Arabic ? U'ع'
+                                                         : U'毎';
+        TTF_GlyphMetrics32(face, letter, nullptr, nullptr, nullptr, nullptr, &advance);
+        TTF_GlyphMetrics32(fromFile, letter, nullptr, nullptr, nullptr, nullptr, &fileAdvance);
+        EXPECT_GT(advance, 0) << file;
+        EXPECT_EQ(advance, fileAdvance) << file;
+        TTF_CloseFont(fromFile);
+    }
     EXPECT_EQ(log_.errors().size(), 0u);
 }
 

@@ -19,10 +19,10 @@
 #include "screens/LevelUpBonus.h"
 #include "screens/OfflineEarning.h"
 #include "screens/PlayerInfo.h"
-#include "screens/Popups.h"
 #include "sdl_hud_draw.h"
 #include "sdl_layout_faults.h"
 #include "shell/Language.h"
+#include "shell/Popups.h"
 #include "shell/RateUsManger.h"
 
 namespace Quillmoor::Zarvok::test {

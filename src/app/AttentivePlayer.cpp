@@ -14,10 +14,10 @@
 #include "screens/AxeShopCells.h"
 #include "screens/AxeShopManager.h"
 #include "screens/MainUIManager.h"
-#include "screens/Popups.h"
 #include "screens/ShopRowPages.h"
 #include "screens/UIManager.h"
 #include "shell/ADManager.h"
+#include "shell/Popups.h"
 #include "state/EconomyRules.h"
 #include "state/GameDataManager.h"
 

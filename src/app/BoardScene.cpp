@@ -11,7 +11,9 @@
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
 #include "board/GameObjectManager.h"
+#include "board/HandShadowManager.h"
 #include "board/HomeController.h"
+#include "board/Recover.h"
 #include "board/SpeedCtrlManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RequiredManagers.h"
@@ -19,9 +21,7 @@
 #include "platform/engine/Ui.h"
 #include "retention/AddCoinsAni.h"
 #include "retention/FlyAniManager.h"
-#include "retention/HandShadowManager.h"
 #include "retention/ParticleAutoDestruction.h"
-#include "retention/Recover.h"
 #include "shell/GameSettings.h"
 
 namespace Quillmoor::Zarvok {

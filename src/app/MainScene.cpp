@@ -3,8 +3,8 @@
 #include "app/SceneParts.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/NullOutsideServices.h"
-#include "screens/Popups.h"
 #include "shell/GameSettings.h"
+#include "shell/Popups.h"
 
 namespace Quillmoor::Zarvok {
 

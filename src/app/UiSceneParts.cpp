@@ -8,7 +8,7 @@
 #include "platform/engine/RequiredManagers.h"
 #include "platform/engine/Scene.h"
 #include "platform/text/LocalizedText.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 #include "state/TrimNumberText.h"
 
 namespace Quillmoor::Zarvok::ui {

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
-#include "screens/WindowAnimeManager.h"
+#include "shell/WindowAnimeManager.h"
 
 namespace Quillmoor::Zarvok::ui {
 

@@ -10,7 +10,7 @@
 #include "app/UiSceneParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RequiredManagers.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 
 namespace Quillmoor::Zarvok::ui {
 

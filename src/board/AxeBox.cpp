@@ -3,15 +3,15 @@
 #include "board/Axe.h"
 #include "board/AxeMat.h"
 #include "board/GameObjectManager.h"
+#include "board/Recover.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/Ui.h"
-#include "retention/Recover.h"
-#include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
+#include "shell/SoundManager.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {

@@ -4,12 +4,12 @@
 #include "board/AxeBox.h"
 #include "board/AxeMat.h"
 #include "board/HomeController.h"
+#include "board/Recover.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
-#include "retention/Recover.h"
 #include "state/ConfigManager.h"
 
 namespace Quillmoor::Zarvok {

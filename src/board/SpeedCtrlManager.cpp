@@ -3,9 +3,9 @@
 #include "board/AxeMatsManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ui.h"
-#include "retention/MusicManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/SpeedUpManager.h"
+#include "shell/MusicManager.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {

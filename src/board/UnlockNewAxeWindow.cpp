@@ -11,10 +11,10 @@
 #include "platform/engine/Ui.h"
 #include "retention/ExtraBoxManager.h"
 #include "retention/MissionManager.h"
-#include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
-#include "screens/Popups.h"
 #include "shell/DataManager.h"
+#include "shell/Popups.h"
+#include "shell/SoundManager.h"
 #include "shell/TextKeys.h"
 #include "state/ConfigManager.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "board/Recover.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/Ui.h"
-#include "retention/Recover.h"
 #include "screens/MainUIManager.h"
 #include "state/TrimNumberText.h"
 

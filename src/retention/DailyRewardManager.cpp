@@ -11,7 +11,7 @@
 #include "platform/engine/WallClock.h"
 #include "retention/DailyRewardCalendar.h"
 #include "retention/DailyRewardItem.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Plus {

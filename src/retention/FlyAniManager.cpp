@@ -1,17 +1,17 @@
 #include "retention/FlyAniManager.h"
 
+#include "board/Recover.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/Ui.h"
-#include "retention/Recover.h"
-#include "retention/SoundManager.h"
 #include "screens/BounsManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/SpeedUpManager.h"
 #include "screens/UiBoardPoint.h"
+#include "shell/SoundManager.h"
 
 namespace Quillmoor::Zarvok {
 

@@ -10,9 +10,9 @@
 #include "platform/engine/WallClock.h"
 #include "platform/store/Preferences.h"
 #include "retention/MissionItem.h"
-#include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
+#include "shell/SoundManager.h"
 #include "shell/TextKeys.h"
 #include "state/GameDataManager.h"
 

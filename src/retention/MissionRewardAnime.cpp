@@ -8,9 +8,9 @@
 #include "platform/engine/TweenSteps.h"
 #include "platform/engine/Ui.h"
 #include "retention/FlyAniManager.h"
-#include "retention/SoundManager.h"
-#include "screens/Popups.h"
 #include "shell/ADManager.h"
+#include "shell/Popups.h"
+#include "shell/SoundManager.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {

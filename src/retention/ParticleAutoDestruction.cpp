@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "board/Recover.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ui.h"
-#include "retention/Recover.h"
 
 namespace Quillmoor::Zarvok {
 

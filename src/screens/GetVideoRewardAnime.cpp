@@ -11,8 +11,8 @@
 #include "platform/engine/Ui.h"
 #include "platform/text/LocalizedText.h"
 #include "retention/FlyAniManager.h"
-#include "retention/SoundManager.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
+#include "shell/SoundManager.h"
 
 namespace Quillmoor::Zarvok {
 

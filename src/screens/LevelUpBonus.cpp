@@ -9,10 +9,10 @@
 #include "platform/engine/Tween.h"
 #include "platform/engine/Ui.h"
 #include "platform/store/Preferences.h"
-#include "retention/SoundManager.h"
 #include "screens/MainUIManager.h"
-#include "screens/Popups.h"
 #include "screens/UIManager.h"
+#include "shell/Popups.h"
+#include "shell/SoundManager.h"
 #include "state/ConfigManager.h"
 #include "state/GameDataManager.h"
 

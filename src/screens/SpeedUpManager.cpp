@@ -8,13 +8,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ui.h"
 #include "retention/MissionManager.h"
-#include "retention/SoundManager.h"
 #include "screens/GetVideoRewardAnime.h"
 #include "screens/MainUIManager.h"
 #include "screens/PlayerLevel.h"
-#include "screens/Popups.h"
 #include "screens/UiBoardPoint.h"
 #include "shell/ADManager.h"
+#include "shell/Popups.h"
+#include "shell/SoundManager.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "screens/LevelUpBonus.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 
 namespace Quillmoor::Zarvok {
 

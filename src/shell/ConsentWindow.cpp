@@ -1,7 +1,7 @@
 #include "shell/ConsentWindow.h"
 
-#include "retention/SoundManager.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
+#include "shell/SoundManager.h"
 
 namespace Quillmoor::Plus {
 

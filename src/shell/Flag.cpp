@@ -4,7 +4,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/text/Localization.h"
-#include "retention/SoundManager.h"
+#include "shell/SoundManager.h"
 #include "shell/TransManager.h"
 
 namespace Quillmoor::Zarvok {

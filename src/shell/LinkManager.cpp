@@ -2,9 +2,9 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
-#include "retention/SoundManager.h"
-#include "screens/Popups.h"
 #include "shell/BrowserLink.h"
+#include "shell/Popups.h"
+#include "shell/SoundManager.h"
 
 namespace Quillmoor::Plus {
 

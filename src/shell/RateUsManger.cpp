@@ -9,9 +9,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/services/Review.h"
 #include "platform/store/Preferences.h"
-#include "retention/SoundManager.h"
-#include "screens/Popups.h"
 #include "shell/BrowserLink.h"
+#include "shell/Popups.h"
+#include "shell/SoundManager.h"
 #include "state/GameDataManager.h"
 #include "state/StoreCommit.h"
 

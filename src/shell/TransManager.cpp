@@ -6,10 +6,10 @@
 #include "platform/engine/Scene.h"
 #include "platform/store/Preferences.h"
 #include "platform/text/Localization.h"
-#include "retention/SoundManager.h"
-#include "screens/Popups.h"
 #include "shell/Flag.h"
 #include "shell/Language.h"
+#include "shell/Popups.h"
+#include "shell/SoundManager.h"
 #include "state/StoreCommit.h"
 
 namespace Quillmoor::Plus {

@@ -6,7 +6,7 @@
 #include "app/script/ScriptSession.h"
 #include "app/script/ScriptVerbs.h"
 #include "platform/engine/HeadlessGame.h"
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 
 namespace Quillmoor::Zarvok {
 namespace {

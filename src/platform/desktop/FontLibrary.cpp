@@ -1,5 +1,7 @@
 #include "platform/desktop/FontLibrary.h"
 
+#include <utility>
+
 #include "platform/engine/Log.h"
 
 namespace engine::sdl {
@@ -14,19 +16,25 @@ void FontLibrary::CloseAll() {
 
 std::string FontLibrary::FileOf(Script script, bool bold) { return Locate(script, bold).file; }
 
-TTF_Font* FontLibrary::Open(Script script, int pixelSize, bool bold) {
+FontLibrary::Face FontLibrary::Open(Script script, int pixelSize, bool bold) {
     Location& location = Locate(script, bold);
-    if (location.file.empty()) return nullptr;
-    TTF_Font* face = TTF_OpenFontIndex(location.file.c_str(), pixelSize, location.index);
-    if (!face) {
-        log_.Error("Cannot open font " + location.file + ": " + TTF_GetError());
+    Face face;
+    if (location.file.empty()) return face;
+    face.file = std::make_unique<MappedFile>(location.file);
+    if (face.file->mapped())
+        face.font = TTF_OpenFontIndexRW(face.file->Stream(), 1, pixelSize, location.index);
+    if (!face.font) {
+        log_.Error("Cannot open font " + location.file + ": " +
+                   (face.file->mapped() ? TTF_GetError() : face.file->problem()));
         location.file.clear();  // do not try again at every size and frame
-        return nullptr;
+        return face;
     }
     const ScriptFont& needs = FontNeeds(script);
-    if (needs.shapingTag) TTF_SetFontScriptName(face, needs.shapingTag);
-    TTF_SetFontDirection(face, needs.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+    if (needs.shapingTag) TTF_SetFontScriptName(face.font, needs.shapingTag);
+    TTF_SetFontDirection(face.font, needs.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+    face.pixelSize = pixelSize;
+    face.lastUsed = frame_;
     return face;
 }
 
@@ -43,10 +51,9 @@ TTF_Font* FontLibrary::Get(Script script, int pixelSize, bool bold) {
             log_.Error("Cannot set font size " + std::to_string(pixelSize) + ": " + TTF_GetError());
         return face.font;
     }
-    TTF_Font* font = Open(script, pixelSize, bold);
-    if (!font && script != Script::Latin) return Get(Script::Latin, pixelSize, bold);
-    if (font) faces_.emplace(key, Face{font, pixelSize, frame_});
-    return font;
+    Face face = Open(script, pixelSize, bold);
+    if (!face.font) return script != Script::Latin ? Get(Script::Latin, pixelSize, bold) : nullptr;
+    return faces_.emplace(key, std::move(face)).first->second.font;
 }
 
 void FontLibrary::EndFrame() {

@@ -3,19 +3,21 @@
 // the script, then the file and the face index inside a collection: fontconfig on the desktop,
 // FontconfigLookup.cpp) and opened once per script and weight on first use; a text of another
 // pixel size sets the face's size, which costs far less than opening the file again (the CJK
-// collection is 20 MB). A script's faces stay closed until a text of it is drawn, and are closed
-// again once none was drawn for kKeepFrames frames, so the large CJK collection is read only while
-// a CJK text is on screen. Faces still drawn stay open across a change of language: the language
-// window writes every language's name in its own script. A family that is not installed falls
-// back to what the lookup offers instead (some sans) and a face that cannot be opened falls back
-// to the Latin one, each with one log line.
+// collection is 20 MB). A face reads its file mapped into memory (MappedFile.h). A script's faces
+// stay closed until a text of it is drawn, and are closed again once none was drawn for kKeepFrames
+// frames, so the large CJK collection is read only while a CJK text is on screen. Faces still drawn
+// stay open across a change of language: the language window writes every language's name in its
+// own script. A family that is not installed falls back to what the lookup offers instead (some
+// sans) and a face that cannot be opened falls back to the Latin one, each with one log line.
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
+#include "platform/desktop/MappedFile.h"
 #include "platform/text/TextScript.h"
 
 namespace engine {
@@ -52,9 +54,10 @@ private:
         TTF_Font* font = nullptr;
         int pixelSize = 0;
         std::uint64_t lastUsed = 0;
+        std::unique_ptr<MappedFile> file;  // outlives the font, which reads it
     };
     Location& Locate(Script script, bool bold);
-    TTF_Font* Open(Script script, int pixelSize, bool bold);
+    Face Open(Script script, int pixelSize, bool bold);
     void CloseAll();
 
     Log& log_;

@@ -1,4 +1,4 @@
-#include "retention/AudioSwitch.h"
+#include "shell/AudioSwitch.h"
 
 #include "platform/engine/Ui.h"
 #include "platform/store/Preferences.h"

@@ -1,4 +1,4 @@
-#include "retention/Recover.h"
+#include "board/Recover.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "retention/HandShadowManager.h"
+#include "board/HandShadowManager.h"
 
 #include "platform/engine/GameObject.h"
 

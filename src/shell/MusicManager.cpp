@@ -1,33 +1,35 @@
-#include "retention/SoundManager.h"
+#include "shell/MusicManager.h"
 
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
-#include "retention/AudioSwitch.h"
+#include "shell/AudioSwitch.h"
+#include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {
 
-void SoundManager::Awake() {
+void MusicManager::Awake() {
     // The stored switch is applied at creation, before the start-up sequence of the first frame
     // can play anything.
     IsMuted = ApplyStoredSwitch(audioSource, *scene().services().prefs, kPreferenceKey);
 }
 
-void SoundManager::playFX(const std::string& a) {
+void MusicManager::Start() { ReSetBGM(); }
+
+void MusicManager::ReSetBGM() {
     if (audioSource == nullptr) return;
-    if (!audioSource->clip.empty()) audioSource->Stop();
-    audioSource->PlayOneShot(a);
+    audioSource->Stop();
+    const bool boosted =
+        GameDataManager::instance != nullptr && GameDataManager::instance->IsSpeedX2();
+    audioSource->clip = BGM[boosted ? 1 : 0];
+    audioSource->Play();
 }
 
-void SoundManager::playFXSub(const std::string& a) {
-    if (audioSource != nullptr) audioSource->PlayOneShot(a);
-}
-
-void SoundManager::Mute() {
+void MusicManager::Mute() {
     SetSwitch(audioSource, *scene().services().prefs, kPreferenceKey, true);
     IsMuted = true;
 }
 
-void SoundManager::UnMute() {
+void MusicManager::UnMute() {
     SetSwitch(audioSource, *scene().services().prefs, kPreferenceKey, false);
     IsMuted = false;
 }

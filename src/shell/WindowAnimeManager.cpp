@@ -1,4 +1,4 @@
-#include "screens/WindowAnimeManager.h"
+#include "shell/WindowAnimeManager.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Tween.h"

@@ -1,35 +1,33 @@
-#include "retention/MusicManager.h"
+#include "shell/SoundManager.h"
 
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
-#include "retention/AudioSwitch.h"
-#include "state/GameDataManager.h"
+#include "shell/AudioSwitch.h"
 
 namespace Quillmoor::Zarvok {
 
-void MusicManager::Awake() {
+void SoundManager::Awake() {
     // The stored switch is applied at creation, before the start-up sequence of the first frame
     // can play anything.
     IsMuted = ApplyStoredSwitch(audioSource, *scene().services().prefs, kPreferenceKey);
 }
 
-void MusicManager::Start() { ReSetBGM(); }
-
-void MusicManager::ReSetBGM() {
+void SoundManager::playFX(const std::string& a) {
     if (audioSource == nullptr) return;
-    audioSource->Stop();
-    const bool boosted =
-        GameDataManager::instance != nullptr && GameDataManager::instance->IsSpeedX2();
-    audioSource->clip = BGM[boosted ? 1 : 0];
-    audioSource->Play();
+    if (!audioSource->clip.empty()) audioSource->Stop();
+    audioSource->PlayOneShot(a);
 }
 
-void MusicManager::Mute() {
+void SoundManager::playFXSub(const std::string& a) {
+    if (audioSource != nullptr) audioSource->PlayOneShot(a);
+}
+
+void SoundManager::Mute() {
     SetSwitch(audioSource, *scene().services().prefs, kPreferenceKey, true);
     IsMuted = true;
 }
 
-void MusicManager::UnMute() {
+void SoundManager::UnMute() {
     SetSwitch(audioSource, *scene().services().prefs, kPreferenceKey, false);
     IsMuted = false;
 }

@@ -1,10 +1,10 @@
-#include "screens/Popups.h"
+#include "shell/Popups.h"
 
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ui.h"
-#include "screens/WindowAnimeManager.h"
+#include "shell/WindowAnimeManager.h"
 
 namespace Quillmoor::Zarvok {
 
