@@ -75,6 +75,42 @@ TEST_F(SingleInstanceTest, ASecondLocalizationServiceIsRefusedAndTheFirstStays) 
     EXPECT_TRUE(first.IsInitialized());
 }
 
+// Notes from its OnDestroy whether the registry was still reachable.
+class ClosingClient : public Behaviour<ClosingClient> {
+public:
+    explicit ClosingClient(Journal* journal) : journal_(journal) {}
+    void OnDestroy() override {
+        journal_->push_back(Registry::instance != nullptr ? "reached" : "lost");
+    }
+
+private:
+    Journal* journal_;
+};
+
+// Every closing hook reaches every manager destroyed with it, whichever was made first: a client
+// unhooking from a manager never finds it already gone.
+TEST_F(SingleInstanceTest, ClosingHooksStillReachAManagerDestroyedWithThem) {
+    for (const bool wholeScene : {false, true}) {
+        SCOPED_TRACE(wholeScene ? "the scene closes" : "the object is destroyed");
+        scene = std::make_unique<Scene>(Services{.log = &log, .audio = &audio});
+        journal.clear();
+        auto& board = scene->CreateObject("Board");
+        board.AddComponent<Registry>(&journal);
+        auto& client = scene->CreateObject("Client");
+        client.SetParent(&board);
+        client.AddComponent<ClosingClient>(&journal);
+        scene->Start();
+        if (wholeScene) {
+            scene.reset();
+        } else {
+            board.Destroy();
+            Frames(1);
+        }
+        EXPECT_EQ(Only(journal, "reached"), (Journal{"reached"}));
+        EXPECT_EQ(Registry::instance, nullptr);
+    }
+}
+
 class Ledger : public SingleInstance<Ledger> {};
 
 TEST_F(SingleInstanceTest, GetReachesTheManagerAndStopsTheGameNamingOneThatIsMissing) {

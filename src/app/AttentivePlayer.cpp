@@ -24,7 +24,7 @@
 namespace Quillmoor::Zarvok {
 namespace {
 
-GameDataManager& Data() { return *GameDataManager::instance; }
+GameDataManager& Data() { return GameDataManager::Get(); }
 
 engine::Button* ButtonOf(engine::GameObject* object) {
     return object ? object->GetComponent<engine::Button>() : nullptr;
@@ -78,9 +78,8 @@ bool UpgradeAffordable() {
 }  // namespace
 
 std::string AttentivePlayer::Act() {
-    if (!AxeMatsManager::instance || !UIManager::instance) return "";
-    if (AxeShopManager::instance && AxeShopManager::instance->IsOpen()) return ActInShop();
-    if (UIManager::instance->blockTap()) return TakeBestReward() ? "claim" : "";
+    if (AxeShopManager::Get().IsOpen()) return ActInShop();
+    if (UIManager::Get().blockTap()) return TakeBestReward() ? "claim" : "";
     if (MergeLowestPair(game_)) return "merge";
     if (game_.PressOperation("MainUIManager.ShowRewardVedio")) return "video";
     if (ClaimFromHud()) return "claim";
@@ -94,13 +93,12 @@ std::string AttentivePlayer::Act() {
 std::string AttentivePlayer::ActInShop() {
     if (BuyUpgrade()) return "upgrade";
     if (AxeShopCell* row = BestRow();
-        row && Affordable(*row) && AxeMatsManager::instance->GetEmptyMat())
+        row && Affordable(*row) && AxeMatsManager::Get().GetEmptyMat())
         return BuyRow(*row) ? "buy" : "";
     return game_.PressOperation("AxeShopManager.UIHide") ? "close" : "";
 }
 
 AxeShopCell* AttentivePlayer::BestRow() const {
-    if (!AxeShopManager::instance) return nullptr;
     // A level that has one axe on the board and not two: buying it makes a merge.
     std::map<int, int> axesByLevel;
     for (const Axe* axe : AxesOnBoard()) ++axesByLevel[axe->level];
@@ -111,7 +109,7 @@ AxeShopCell* AttentivePlayer::BestRow() const {
     AxeShopCell* bestCoins = nullptr;
     AxeShopCell* bestRubies = nullptr;
     double bestValue = 0;
-    for (AxeShopCell* row : AxeShopManager::instance->AxeShopCellList) {
+    for (AxeShopCell* row : AxeShopManager::Get().AxeShopCellList) {
         if (!OnSale(*row)) continue;
         if (InRubies(*row)) {
             if (Affordable(*row) && (!bestRubies || row->axeLevel > bestRubies->axeLevel))
@@ -135,7 +133,7 @@ bool AttentivePlayer::Affordable(const AxeShopCell& row) const {
 }
 
 bool AttentivePlayer::TakeBestReward() {
-    const Popup* window = Popups::instance ? Popups::instance->Top() : nullptr;
+    const Popup* window = Popups::Get().Top();
     if (!window || window->closing()) return false;
     // A video pays only when watched to its end: wait for it.
     if (window->windowClass == "HouseVideo") return false;
@@ -156,21 +154,19 @@ bool AttentivePlayer::TakeBestReward() {
 // Rubies go first to the earnings upgrade: it raises every payout of the board.
 // The HUD's offers that wait for a tap: a bonus offer, a finished mission tier.
 bool AttentivePlayer::ClaimFromHud() {
-    const MainUIManager* hud = MainUIManager::instance;
-    if (!hud) return false;
+    const MainUIManager& hud = MainUIManager::Get();
     const auto shown = [](const engine::GameObject* object) {
         return object && object->activeInHierarchy();
     };
-    if (shown(hud->BounsBtn) && game_.PressOperation("MainUIManager.OpenBounsCoinUI")) return true;
-    return shown(hud->MissionTipsImg) && game_.PressOperation("MainUIManager.OpenMissionUI");
+    if (shown(hud.BounsBtn) && game_.PressOperation("MainUIManager.OpenBounsCoinUI")) return true;
+    return shown(hud.MissionTipsImg) && game_.PressOperation("MainUIManager.OpenMissionUI");
 }
 
 // The chest's axe is of its own level, mostly far below what the shop sells: it takes a free mat
 // only when nothing worth buying would go there, or a mat freed for a buy goes to it at once and
 // the buy never comes.
 bool AttentivePlayer::ClaimChest() {
-    return ExtraBoxManager::instance && ExtraBoxManager::instance->IsFull() &&
-           AxeMatsManager::instance->GetEmptyMat() &&
+    return ExtraBoxManager::Get().IsFull() && AxeMatsManager::Get().GetEmptyMat() &&
            game_.PressOperation("MainUIManager.OpenExtraBoxUI");
 }
 
@@ -179,7 +175,7 @@ bool AttentivePlayer::ClaimChest() {
 bool AttentivePlayer::WantsBoost() const {
     GameDataManager& data = Data();
     if (data.speedUpTime > data.GetCurrentTime()) return false;
-    const bool videoReady = Plus::ADManager::instance && Plus::ADManager::instance->isRADReady();
+    const bool videoReady = Plus::ADManager::Get().isRADReady();
     return videoReady ||
            (UpgradesDone() && data.rubies >= RubiesSpeedCostFor(data.rubiesSpeedCount));
 }
@@ -206,7 +202,7 @@ bool AttentivePlayer::ShowRow(const AxeShopCell& row) {
 }
 
 bool AttentivePlayer::OpenShopOrBuy() {
-    if (!AxeMatsManager::instance->GetEmptyMat()) return false;
+    if (!AxeMatsManager::Get().GetEmptyMat()) return false;
     const AxeShopCell* row = BestRow();
     if ((UpgradeAffordable() || (row && Affordable(*row))) &&
         game_.PressOperation("MainUIManager.OpenAxeShopUI"))
@@ -220,12 +216,12 @@ bool AttentivePlayer::OpenShopOrBuy() {
 // On a full board with no pair left, the lowest axe makes room when the shop sells, for what the
 // player has now, the level of another axe on the board: the buy then makes a merge.
 bool AttentivePlayer::SellForRoom() {
-    if (AxeMatsManager::instance->GetEmptyMat() || !AxeShopManager::instance) return false;
+    if (AxeMatsManager::Get().GetEmptyMat()) return false;
     auto axes = AxesOnBoard();
     if (axes.size() < 2) return false;
     std::sort(axes.begin(), axes.end(),
               [](const Axe* a, const Axe* b) { return a->level < b->level; });
-    for (const AxeShopCell* row : AxeShopManager::instance->AxeShopCellList) {
+    for (const AxeShopCell* row : AxeShopManager::Get().AxeShopCellList) {
         if (!OnSale(*row) || !Affordable(*row)) continue;
         const bool makesPair = std::any_of(axes.begin() + 1, axes.end(), [row](const Axe* axe) {
             return axe->level == row->axeLevel;

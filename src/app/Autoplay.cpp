@@ -10,10 +10,9 @@
 namespace Quillmoor::Zarvok {
 
 std::string Autoplay::Act() {
-    if (!AxeMatsManager::instance || !UIManager::instance) return "";
-    if (AxeShopManager::instance && AxeShopManager::instance->IsOpen())
+    if (AxeShopManager::Get().IsOpen())
         return BuyInShop() ? "buy" : game_.Press("CloseBtn") ? "close" : "";
-    if (UIManager::instance->blockTap()) return CloseOrClaimWindow(game_) ? "close" : "";
+    if (UIManager::Get().blockTap()) return CloseOrClaimWindow(game_) ? "close" : "";
     if (MergeLowestPair(game_)) return "merge";
     if (Buy()) return "buy";
     if (SellLowest(game_)) return "sell";
@@ -21,9 +20,9 @@ std::string Autoplay::Act() {
 }
 
 bool Autoplay::CanBuyLevelOne() const {
-    const auto& data = *GameDataManager::instance;
+    const auto& data = GameDataManager::Get();
     return !data.coinsPriceList.empty() && data.coins >= data.coinsPriceList[0] &&
-           AxeMatsManager::instance->GetEmptyMat() != nullptr;
+           AxeMatsManager::Get().GetEmptyMat() != nullptr;
 }
 
 // Up to four mats the HUD has a Buy button; from five on, buying goes through the shop.

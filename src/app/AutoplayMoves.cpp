@@ -26,7 +26,7 @@ constexpr std::array kWindowButtons{
 
 std::vector<Axe*> AxesOnBoard() {
     std::vector<Axe*> axes;
-    for (AxeMat* mat : AxeMatsManager::instance->axeMatsList)
+    for (AxeMat* mat : AxeMatsManager::Get().axeMatsList)
         if (Axe* axe = mat->GetAxe(); axe && !axe->merging()) axes.push_back(axe);
     return axes;
 }
@@ -40,7 +40,7 @@ bool CloseOrClaimWindow(engine::HeadlessGame& game) {
 bool MergeLowestPair(engine::HeadlessGame& game) {
     std::map<int, std::vector<Axe*>> byLevel;
     for (Axe* axe : AxesOnBoard()) byLevel[axe->level].push_back(axe);
-    const int topLevel = static_cast<int>(ConfigManager::instance->axeDataList.size());
+    const int topLevel = static_cast<int>(ConfigManager::Get().axeDataList.size());
     for (auto& [level, axes] : byLevel) {
         if (axes.size() < 2 || level >= topLevel) continue;
         return game.DragTo(axes[0]->gameObject(), axes[1]->usingMat->gameObject().position());
@@ -49,8 +49,8 @@ bool MergeLowestPair(engine::HeadlessGame& game) {
 }
 
 bool SellLowest(engine::HeadlessGame& game) {
-    if (AxeMatsManager::instance->GetEmptyMat()) return false;
-    engine::GameObject* marker = MainUIManager::instance->DeleteBtnPos;
+    if (AxeMatsManager::Get().GetEmptyMat()) return false;
+    engine::GameObject* marker = MainUIManager::Get().DeleteBtnPos;
     if (!marker || !marker->activeInHierarchy()) return false;
     auto axes = AxesOnBoard();
     if (axes.empty()) return false;

@@ -14,6 +14,7 @@
 #include "shell/ADManager.h"
 #include "shell/LoadingManager.h"
 #include "shell/StoreNoticeTips.h"
+#include "shell/TipsManager.h"
 #include "shell/TransManager.h"
 #include "state/GameDataManager.h"
 
@@ -24,21 +25,21 @@ namespace {
 constexpr float kTutorialResumeSeconds = 0.5f;
 
 void ShowProgress(int percent) {
-    if (Plus::LoadingManager::instance) Plus::LoadingManager::instance->ShowLoadingByNum(percent);
+    if (Plus::LoadingManager::Find()) Plus::LoadingManager::Find()->ShowLoadingByNum(percent);
 }
 
 }  // namespace
 
 engine::Routine GameDataManager::IEStartUp() {
-    Plus::LoadingManager* loading = Plus::LoadingManager::instance;
-    MainUIManager* hud = MainUIManager::instance;
-    Plus::DailyRewardManager* dailyReward = Plus::DailyRewardManager::instance;
+    Plus::LoadingManager* loading = Plus::LoadingManager::Find();
+    MainUIManager* hud = MainUIManager::Find();
+    Plus::DailyRewardManager* dailyReward = Plus::DailyRewardManager::Find();
 
     // The player's language before any text is looked up: some are looked up only once.
-    if (Plus::TransManager::instance) Plus::TransManager::instance->ChooseStartLanguage();
+    if (Plus::TransManager::Find()) Plus::TransManager::Find()->ChooseStartLanguage();
     // The loading screen, and the adverts (which start behind the consent step).
     if (loading) loading->InitLoading();
-    if (Plus::ADManager::instance) Plus::ADManager::instance->InitAdsSetting();
+    if (Plus::ADManager::Find()) Plus::ADManager::Find()->InitAdsSetting();
     ShowProgress(10);
     // The HUD is laid out for the screen before the saved game is known.
     if (hud) hud->InitMainUI();
@@ -49,15 +50,15 @@ engine::Routine GameDataManager::IEStartUp() {
     ShowProgress(30);
     // The tutorial goes on only on the first board of four mats.
     ResumeTutorial();
-    if (guide != GuideManager::kFinished && GuideManager::instance)
-        GuideManager::instance->UpdateAfter(kTutorialResumeSeconds);
-    if (MissionManager::instance) MissionManager::instance->InitMission();
+    if (guide != GuideManager::kFinished && GuideManager::Find())
+        GuideManager::Find()->UpdateAfter(kTutorialResumeSeconds);
+    if (MissionManager::Find()) MissionManager::Find()->InitMission();
     if (dailyReward) dailyReward->InitDailyReward();
     ShowProgress(35);
     // The board: the mats, the saved axes, and the saved boxes, which start opening at once.
-    if (AxeMatsManager::instance) AxeMatsManager::instance->PlaceSavedBoard(axesList, axeBoxList);
+    if (AxeMatsManager::Find()) AxeMatsManager::Find()->PlaceSavedBoard(axesList, axeBoxList);
     ShowProgress(50);
-    if (AxeShopManager::instance) AxeShopManager::instance->SetAxeShopCellsList();
+    if (AxeShopManager::Find()) AxeShopManager::Find()->SetAxeShopCellsList();
     ShowProgress(60);
     ShowProgress(65);
     if (hud) {
@@ -68,21 +69,21 @@ engine::Routine GameDataManager::IEStartUp() {
         hud->ResetLevelTxt();
     }
     ShowProgress(70);
-    if (ExtraBoxManager::instance) ExtraBoxManager::instance->SetExtraBox();
+    if (ExtraBoxManager::Find()) ExtraBoxManager::Find()->SetExtraBox();
     ShowProgress(80);
-    if (HomeController::instance) HomeController::instance->CheckAndShowOfflineEarning();
+    if (HomeController::Find()) HomeController::Find()->CheckAndShowOfflineEarning();
     ShowProgress(85);
-    if (PlayerLevel::instance) PlayerLevel::instance->ResetSlider();
+    if (PlayerLevel::Find()) PlayerLevel::Find()->ResetSlider();
     ShowProgress(90);
     // The boost left over from the last run resumes with its remaining seconds counted from now.
-    if (SpeedUpManager::instance) SpeedUpManager::instance->AddSpeedUp(speedUpSec);
+    if (SpeedUpManager::Find()) SpeedUpManager::Find()->AddSpeedUp(speedUpSec);
     ShowProgress(95);
     DetermineRubiesSpeedCount();
     ShowProgress(100);
     if (loading) loading->StartCoroutine(loading->IEUIHide());
     if (dailyReward) dailyReward->UIShow();
     // A save that cannot be written, or that came back from a backup, is told once.
-    Plus::ShowStoreNotices(Prefs());
+    if (Plus::TipsManager::Find()) Plus::ShowStoreNotices(Prefs());
     co_return;
 }
 

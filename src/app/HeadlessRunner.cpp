@@ -38,9 +38,8 @@ std::optional<int> FindDataFolder(const CommandLine& commandLine, std::filesyste
 }
 
 void PrintProgress(double gameSeconds) {
-    const auto& data = *GameDataManager::instance;
-    const double rate =
-        AxeMatsManager::instance ? AxeMatsManager::instance->GetEarnNum() * data.CoinRatio() : 0;
+    const auto& data = GameDataManager::Get();
+    const double rate = AxeMatsManager::Get().GetEarnNum() * data.CoinRatio();
     std::printf("t=%.0fs coins=%.0f rate=%.1f lastUnlock=%d mats=%d\n", gameSeconds,
                 data.GetCoinsNum(), rate, data.lastUnlock, data.matCount);
 }

@@ -28,6 +28,6 @@ std::function<void(engine::Scene&)> MainSceneBuilder(engine::OutsideServices out
     return [outside](engine::Scene& scene) { BuildMainScene(scene, outside); };
 }
 
-bool PressBack(engine::Scene&) { return Popups::instance && Popups::instance->Back(); }
+bool PressBack(engine::Scene&) { return Popups::Get().Back(); }
 
 }  // namespace Quillmoor::Zarvok

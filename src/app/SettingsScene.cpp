@@ -94,10 +94,8 @@ void BuildSettingWindow(Scene& scene, const Plus::GameSettings& settings,
     ui::CaptionedButton(scene, panel, Wide("RateBtn", -5, "btn_orange", "TxtRateUs"),
                         "SettingManager.OpenRate", [&manager] { manager.OpenRate(); });
     ui::CaptionedButton(scene, panel, Wide("InviteBtn", -95, "btn_green", "TxtInvite"),
-                        "ShareManager.ShareString", [] {
-                            if (Plus::ShareManager::instance)
-                                Plus::ShareManager::instance->ShareString();
-                        });
+                        "ShareManager.ShareString",
+                        [] { Plus::ShareManager::Get().ShareString(); });
     manager.BtnUmp =
         &ui::CaptionedButton(scene, panel, Wide("BtnUmp", -185, "btn_grey", "TxtPrivacy"),
                              "SettingManager.OpenUmp", [&manager] { manager.OpenUmp(); });

@@ -93,10 +93,7 @@ void BuildUnlockWindow(Scene& scene) {
     window.closeBtn->SetActive(false);
     window.shareBtn =
         &ui::CaptionedButton(scene, panel, WindowButton("ShareBtn", 1, "btn_blue", "BtnShare"),
-                             "ShareManager.ShareImg", [] {
-                                 if (Plus::ShareManager::instance)
-                                     Plus::ShareManager::instance->ShareImg();
-                             });
+                             "ShareManager.ShareImg", [] { Plus::ShareManager::Get().ShareImg(); });
     window.shareBtn->SetActive(false);
 }
 

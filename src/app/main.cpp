@@ -66,8 +66,8 @@ int RunDesktopClient(const CommandLine& commandLine, std::shared_ptr<const Econo
             engine::Scene& scene, SDL_Renderer*) mutable {
             // As for a player, nothing is pressed under the loading screen: the save is not
             // loaded yet and the windows are not filled.
-            const auto* loading = Plus::LoadingManager::instance;
-            if (loading != nullptr && loading->IsShowing()) return true;
+            const auto& loading = Plus::LoadingManager::Get();
+            if (loading.IsShowing()) return true;
             if (!presses.empty())
                 if (engine::Button* button =
                         engine::FindActiveButtonByOperation(scene, presses.front(), true);

@@ -33,28 +33,20 @@ namespace {
 constexpr engine::Vec3 kRestScale{0.8f, 0.8f, 0};
 constexpr float kHalfScale = 0.7f;
 
-bool BoardBlocked() { return UIManager::instance && UIManager::instance->blockTap(); }
+bool BoardBlocked() { return UIManager::Get().blockTap(); }
 
-void ResetEarningSpeedText() {
-    if (MainUIManager::instance) MainUIManager::instance->ResetEarningSpeedText();
-}
+void ResetEarningSpeedText() { MainUIManager::Get().ResetEarningSpeedText(); }
 
-SoundManager* Sound() { return SoundManager::instance; }
+SoundManager& Sound() { return SoundManager::Get(); }
 
-void Park(engine::GameObject& object) {
-    if (Recover::instance) Recover::instance->SetInPool(&object);
-}
+void Park(engine::GameObject& object) { Recover::Get().SetInPool(&object); }
 
 void SaveBoard() {
-    if (!GameDataManager::instance) return;
-    GameDataManager::instance->SaveAxeAndBoxData();
-    GameDataManager::instance->SaveData();
+    GameDataManager::Get().SaveAxeAndBoxData();
+    GameDataManager::Get().SaveData();
 }
 
-int LevelCount() {
-    return ConfigManager::instance ? static_cast<int>(ConfigManager::instance->axeDataList.size())
-                                   : 0;
-}
+int LevelCount() { return static_cast<int>(ConfigManager::Get().axeDataList.size()); }
 
 }  // namespace
 
@@ -85,7 +77,7 @@ engine::ParticleSystem* Axe::BoostParticles() const {
 void Axe::OnEnable() {
     merging_ = false;
     SetLightColor();
-    SetPS(GameDataManager::instance && GameDataManager::instance->IsSpeedX2());
+    SetPS(GameDataManager::Get().IsSpeedX2());
     AxePlayAni();
     if (auto* collider = Collider()) collider->SetEnabled(true);
     gameObject().SetLocalScale({1, 1, 1});
@@ -155,12 +147,11 @@ void Axe::AxeShowAni() {
 }
 
 void Axe::GetCoins() {
-    if (Sound()) Sound()->PlayGetCoinSound();
-    GameDataManager* data = GameDataManager::instance;
-    const double amount = data ? earnings * data->CoinRatio() : 0;
-    if (data) data->AddCoins(amount);
-    if (HomeController::instance)
-        HomeController::instance->PlayAddCoinsAni(gameObject().position(), amount);
+    Sound().PlayGetCoinSound();
+    GameDataManager& data = GameDataManager::Get();
+    const double amount = earnings * data.CoinRatio();
+    data.AddCoins(amount);
+    HomeController::Get().PlayAddCoinsAni(gameObject().position(), amount);
     SetLightColor();
 }
 
@@ -169,9 +160,8 @@ void Axe::GetCoins() {
 void Axe::SetOrder() {
     engine::GameObject* parent = gameObject().parent();
     if (!parent) return;
-    if (Recover* recover = Recover::instance;
-        recover && (parent == recover->WaitPool || parent == recover->AxePool))
-        return;
+    const Recover& recover = Recover::Get();
+    if (parent == recover.WaitPool || parent == recover.AxePool) return;
     const AxeMat* mat = parent->GetComponent<AxeMat>();
     if (!mat) return;
     if (auto* picture = Picture()) picture->sortingOrder = mat->matID + 20;
@@ -207,8 +197,7 @@ void Axe::StopPS() { SetPS(false); }
 
 bool Axe::NearSellMarker() const {
     // The marker counts only while the sell button is offered; a hidden one sells nothing.
-    const MainUIManager* ui = MainUIManager::instance;
-    const engine::GameObject* marker = ui ? ui->DeleteBtnPos : nullptr;
+    const engine::GameObject* marker = MainUIManager::Get().DeleteBtnPos;
     return marker && marker->activeInHierarchy() &&
            engine::DistanceXY(gameObject().position(), marker->position()) < kSellRadius;
 }
@@ -216,30 +205,27 @@ bool Axe::NearSellMarker() const {
 void Axe::OnPointerDrag(engine::Vec3 world) {
     if (merging_ || BoardBlocked()) return;
     // Picking up an axe answers an open question about selling the best one: not that one.
-    if (!dragged_ && SellGuard::instance) SellGuard::instance->Withdraw();
+    if (!dragged_) SellGuard::Get().Withdraw();
     dragged_ = true;
     StopAnimations();
-    if (AxeMatsManager::instance) AxeMatsManager::instance->SetMergeBG(level);
+    AxeMatsManager::Get().SetMergeBG(level);
     const engine::Vec3 point{world.x, world.y, 0};
-    if (HandShadowManager* hand = HandShadowManager::instance) {
-        hand->ShowHand();
-        hand->MoveHand(point);
-    }
+    HandShadowManager& hand = HandShadowManager::Get();
+    hand.ShowHand();
+    hand.MoveHand(point);
     gameObject().SetPosition(point);
     if (auto* picture = Picture()) picture->sortingOrder = kDragOrder;
     const bool overSell = NearSellMarker();
-    if (MainUIManager* ui = MainUIManager::instance) {
-        if (overSell)
-            ui->ShowDeleteImgTip();
-        else
-            ui->HideDeleteImgTip();
-    }
-    if (SellGuard* guard = SellGuard::instance) {
-        if (overSell)
-            guard->ShowPrice(SaleValue());
-        else
-            guard->HidePrice();
-    }
+    MainUIManager& ui = MainUIManager::Get();
+    if (overSell)
+        ui.ShowDeleteImgTip();
+    else
+        ui.HideDeleteImgTip();
+    SellGuard& guard = SellGuard::Get();
+    if (overSell)
+        guard.ShowPrice(SaleValue());
+    else
+        guard.HidePrice();
 }
 
 void Axe::OnPointerUp(engine::Vec3 /*world*/) {
@@ -250,7 +236,7 @@ void Axe::OnPointerUp(engine::Vec3 /*world*/) {
         // A window opened under the finger: an axe already lifted must not stay stranded
         // off its mat with its cycle stopped.
         if (wasDragged) {
-            if (HandShadowManager::instance) HandShadowManager::instance->HideHand();
+            HandShadowManager::Get().HideHand();
             BackToZero();
             AfterRelease();
         }
@@ -260,17 +246,15 @@ void Axe::OnPointerUp(engine::Vec3 /*world*/) {
 }
 
 void Axe::Release() {
-    if (HandShadowManager::instance) HandShadowManager::instance->HideHand();
-    nearMat = AxeMatsManager::instance
-                  ? AxeMatsManager::instance->GetNearestMat(gameObject().position())
-                  : nullptr;
+    HandShadowManager::Get().HideHand();
+    nearMat = AxeMatsManager::Get().GetNearestMat(gameObject().position());
     if (!nearMat || nearMat == usingMat) {
         if (NearSellMarker()) {
             if (usingMat) usingMat->SetNormalBG();
             // The board's single best axe is only sold on a second tap, asked for by the guard.
-            if (SellGuard::instance && SellGuard::instance->AskFirst(*this)) {
-                SellGuard::instance->HidePrice();
-                if (MainUIManager::instance) MainUIManager::instance->HideDeleteImgTip();
+            if (SellGuard::Get().AskFirst(*this)) {
+                SellGuard::Get().HidePrice();
+                MainUIManager::Get().HideDeleteImgTip();
                 BackToZero();
             } else {
                 SellAxe();
@@ -295,18 +279,18 @@ void Axe::Release() {
 void Axe::AfterRelease() {
     ResetEarningSpeedText();
     SaveBoard();
-    if (AxeMatsManager::instance) AxeMatsManager::instance->SetNormalBG();
+    AxeMatsManager::Get().SetNormalBG();
     SetOrder();
 }
 
 void Axe::BackToZero() {
-    if (Sound()) Sound()->PlayUnswapSound();
+    Sound().PlayUnswapSound();
     tween::LocalMoveTo(gameObject(), {0, 0, 0}, 0.1f).OnComplete([this] { AxePlayAni(); });
     SetOrder();
 }
 
 void Axe::MoveOnto(AxeMat& target) {
-    if (Sound()) Sound()->PlayMoveSound();
+    Sound().PlayMoveSound();
     gameObject().SetPosition(target.gameObject().position());
     if (usingMat) usingMat->SetNormalBG();
     usingMat = &target;
@@ -317,7 +301,7 @@ void Axe::MoveOnto(AxeMat& target) {
 }
 
 void Axe::SwapWith(Axe& other, AxeMat& target) {
-    if (Sound()) Sound()->PlayOpenBoxSound();
+    Sound().PlayOpenBoxSound();
     AxeMat* oldMat = usingMat;
     usingMat = &target;
     gameObject().SetParent(&target.gameObject(), false);
@@ -342,8 +326,8 @@ void Axe::MergeWith(Axe& other, AxeMat& target) {
     usingMat = &target;
     gameObject().SetParent(&target.gameObject(), true);
 
-    if (GuideManager::instance) GuideManager::instance->AfterMerge();
-    if (MissionManager::instance) MissionManager::instance->AddMissionNum(0);
+    GuideManager::Get().AfterMerge();
+    MissionManager::Get().AddMissionNum(0);
     AxesMergeAni();
 
     const engine::Vec3 burstPosition = other.gameObject().position();
@@ -355,16 +339,16 @@ void Axe::MergeWith(Axe& other, AxeMat& target) {
     });
 
     const int mergedLevel = level;
-    GameDataManager* data = GameDataManager::instance;
-    if (data && mergedLevel + 1 > data->lastUnlock) {
-        data->lastUnlock += 1;
-        if (HomeController::instance) HomeController::instance->ShowMergeNewKnife(mergedLevel - 1);
-    } else if (Sound()) {
-        Sound()->PlayMergeSound();
+    GameDataManager& data = GameDataManager::Get();
+    if (mergedLevel + 1 > data.lastUnlock) {
+        data.lastUnlock += 1;
+        HomeController::Get().ShowMergeNewKnife(mergedLevel - 1);
+    } else {
+        Sound().PlayMergeSound();
     }
-    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(MergePoints(mergedLevel));
+    PlayerLevel::Get().UpdateProgress(MergePoints(mergedLevel));
 
-    if (AxeMatsManager::instance) AxeMatsManager::instance->SetNormalBG();
+    AxeMatsManager::Get().SetNormalBG();
     target.SetNormalBG();
     if (lightImg) lightImg->SetActive(true);
     ResetEarningSpeedText();
@@ -387,38 +371,35 @@ void Axe::AxesMergeAni() {
 
 void Axe::FinishMerge(AxeMat& target, engine::Vec3 burstPosition) {
     const int mergedLevel = level;
-    GameObjectManager* pools = GameObjectManager::instance;
-    if (pools) {
-        if (Axe* merged = pools->SpawnANewAxe(mergedLevel, &target, true)) merged->SetOrder();
-    }
+    GameObjectManager& pools = GameObjectManager::Get();
+    if (Axe* merged = pools.SpawnANewAxe(mergedLevel, &target, true)) merged->SetOrder();
     const int band = LightColorBand(mergedLevel, static_cast<int>(lightcolor.size()));
     const engine::Color colour =
         band >= 0 ? lightcolor[static_cast<std::size_t>(band)] : engine::Color{};
     Park(gameObject());
-    if (pools) pools->ShowMergeBurst(burstPosition, colour);
+    pools.ShowMergeBurst(burstPosition, colour);
     ResetEarningSpeedText();
 }
 
 double Axe::SaleValue() const {
-    const GameDataManager* data = GameDataManager::instance;
+    const std::vector<double>& prices = GameDataManager::Get().coinsPriceList;
     const std::size_t index = static_cast<std::size_t>(level - 1);
-    if (data == nullptr || level < 1 || index >= data->coinsPriceList.size()) return 0;
-    return SellRefund(data->coinsPriceList[index]);
+    if (level < 1 || index >= prices.size()) return 0;
+    return SellRefund(prices[index]);
 }
 
 void Axe::SellAxe() {
-    if (Sound()) Sound()->PlayGetCoinSound();
-    if (GameDataManager* data = GameDataManager::instance) {
-        if (level >= 1 && static_cast<std::size_t>(level - 1) < data->coinsPriceList.size())
-            data->AddCoins(SaleValue());
-        else
-            scene().log().Error("Axe: no coin price for level " + std::to_string(level) +
-                                "; sold for nothing");
-    }
-    if (FlyAniManager::instance) FlyAniManager::instance->CreateItem(4, 5);
+    Sound().PlayGetCoinSound();
+    GameDataManager& data = GameDataManager::Get();
+    if (level >= 1 && static_cast<std::size_t>(level - 1) < data.coinsPriceList.size())
+        data.AddCoins(SaleValue());
+    else
+        scene().log().Error("Axe: no coin price for level " + std::to_string(level) +
+                            "; sold for nothing");
+    FlyAniManager::Get().CreateItem(4, 5);
     Park(gameObject());
-    if (MainUIManager::instance) MainUIManager::instance->HideDeleteImgTip();
-    if (SellGuard::instance) SellGuard::instance->HidePrice();
+    MainUIManager::Get().HideDeleteImgTip();
+    SellGuard::Get().HidePrice();
 }
 
 void Axe::SellNow() {

@@ -74,15 +74,14 @@ void AxeBox::Open() {
     opened = true;
     scene().log().Debug("Recover-1");
     if (!gameObject().activeInHierarchy()) return;
-    GameObjectManager* pools = GameObjectManager::instance;
-    if (pools) {
-        pools->ShowOpenBoxEffect(gameObject().position());
-        if (Axe* axe = pools->SpawnANewAxe(axeIndex, usingMat, false)) axe->SetOrder();
-    }
-    if (SoundManager* sound = SoundManager::instance) sound->playFX(sound->openBoxFx);
-    if (Recover::instance) Recover::instance->SetInPool(&gameObject());
-    if (MainUIManager::instance) MainUIManager::instance->ResetEarningSpeedText();
-    if (GameDataManager::instance) GameDataManager::instance->SaveAxeAndBoxData();
+    GameObjectManager& pools = GameObjectManager::Get();
+    pools.ShowOpenBoxEffect(gameObject().position());
+    if (Axe* axe = pools.SpawnANewAxe(axeIndex, usingMat, false)) axe->SetOrder();
+    SoundManager& sound = SoundManager::Get();
+    sound.playFX(sound.openBoxFx);
+    Recover::Get().SetInPool(&gameObject());
+    MainUIManager::Get().ResetEarningSpeedText();
+    GameDataManager::Get().SaveAxeAndBoxData();
 }
 
 }  // namespace Quillmoor::Zarvok

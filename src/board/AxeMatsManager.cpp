@@ -32,14 +32,12 @@ float CaptureRadius(const AxeMat& mat) { return mat.isMatch ? 0.5f : 0.25f; }
 
 }  // namespace
 
-void AxeMatsManager::Awake() {
-    if (GameDataManager::instance) GameDataManager::instance->SetBoardContents(this);
-}
+void AxeMatsManager::Awake() { GameDataManager::Get().SetBoardContents(this); }
 
 void AxeMatsManager::OnDestroy() {
     // Only the registered board signs off; a board of an older scene must not unhook a newer one.
     if (instance != this) return;
-    if (GameDataManager::instance) GameDataManager::instance->SetBoardContents(nullptr);
+    GameDataManager::Get().SetBoardContents(nullptr);
 }
 
 std::vector<MatContents> AxeMatsManager::MatContentsInOrder() const {
@@ -59,7 +57,7 @@ std::vector<MatContents> AxeMatsManager::MatContentsInOrder() const {
 }
 
 void AxeMatsManager::SpawnAllMats() {
-    const int matCount = GameDataManager::instance ? GameDataManager::instance->matCount : 0;
+    const int matCount = GameDataManager::Get().matCount;
     // Mats already standing are kept, so a second call cannot double the board.
     for (int i = static_cast<int>(axeMatsList.size()); i < matCount; ++i) SpawnNewMat(i);
     UpdateMatPosition();
@@ -68,17 +66,16 @@ void AxeMatsManager::SpawnAllMats() {
 void AxeMatsManager::PlaceSavedBoard(const std::vector<std::int32_t>& axesList,
                                      const std::vector<std::int32_t>& axeBoxList) {
     SpawnAllMats();
-    GameObjectManager* pools = GameObjectManager::instance;
-    if (!pools) return;
+    GameObjectManager& pools = GameObjectManager::Get();
     // The lists were fitted to the mat count when loaded; a longer one places only what fits.
     const std::size_t mats = axeMatsList.size();
     for (std::size_t i = 0; i < axesList.size() && i < mats; ++i)
         if (axesList[i] != 0)
-            if (Axe* axe = pools->SpawnANewAxe(axesList[i] - 1, axeMatsList[i], false))
+            if (Axe* axe = pools.SpawnANewAxe(axesList[i] - 1, axeMatsList[i], false))
                 axe->SetOrder();
     for (std::size_t i = 0; i < axeBoxList.size() && i < mats; ++i)
         if (axeBoxList[i] != 0)
-            if (AxeBox* box = pools->SpawnANewBox(axeBoxList[i] - 1, axeMatsList[i]))
+            if (AxeBox* box = pools.SpawnANewBox(axeBoxList[i] - 1, axeMatsList[i]))
                 box->StartAutoOpen();
 }
 
@@ -118,7 +115,7 @@ void AxeMatsManager::SetCameraPos(int colsNum) {
         SetSize(row.threshold, colsNum, row.sizes[0], row.sizes[1], row.sizes[2], row.sizes[3]);
     FitCameraToHud(colsNum);
     // Every change of the mat count decides anew which HUD buttons are offered.
-    if (MainUIManager::instance) MainUIManager::instance->BtnCtrl();
+    MainUIManager::Get().BtnCtrl();
 }
 
 void AxeMatsManager::FitCameraToHud(int matCount) {

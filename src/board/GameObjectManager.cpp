@@ -53,14 +53,14 @@ engine::GameObject* GameObjectManager::FirstOrCopy(engine::GameObject* holder,
 // --- axes ------------------------------------------------------------------------------------
 
 engine::GameObject* GameObjectManager::GetAxeObjFromPool(int axeIndex) {
-    const ConfigManager* config = ConfigManager::instance;
-    if (!config || axeIndex < 0 || axeIndex >= static_cast<int>(config->axeDataList.size())) {
+    const ConfigManager& config = ConfigManager::Get();
+    if (axeIndex < 0 || axeIndex >= static_cast<int>(config.axeDataList.size())) {
         scene().log().Error("GameObjectManager: no axe table row for index " +
                             std::to_string(axeIndex));
         return nullptr;
     }
-    const auto& row = config->axeDataList[static_cast<std::size_t>(axeIndex)];
-    engine::GameObject* pool = Recover::instance ? Recover::instance->AxePool : nullptr;
+    const auto& row = config.axeDataList[static_cast<std::size_t>(axeIndex)];
+    engine::GameObject* pool = Recover::Get().AxePool;
     engine::GameObject* object = pool ? pool->Find(row.AxeName) : nullptr;
     if (!object) {
         object = Copy(AxeObj);
@@ -102,13 +102,12 @@ Axe* GameObjectManager::SpawnANewAxe(int axeIndex, AxeMat* usingMat, bool scaleU
 // --- boxes -----------------------------------------------------------------------------------
 
 engine::GameObject* GameObjectManager::GetBoxObjFromPool() {
-    return FirstOrCopy(Recover::instance ? Recover::instance->BoxPool : nullptr, BoxObj);
+    return FirstOrCopy(Recover::Get().BoxPool, BoxObj);
 }
 
 AxeBox* GameObjectManager::SpawnANewBox(int axeIndex, AxeMat* usingMat) {
-    const ConfigManager* config = ConfigManager::instance;
-    if (!usingMat || !config || axeIndex < 0 ||
-        axeIndex >= static_cast<int>(config->axeDataList.size())) {
+    const ConfigManager& config = ConfigManager::Get();
+    if (!usingMat || axeIndex < 0 || axeIndex >= static_cast<int>(config.axeDataList.size())) {
         scene().log().Error("GameObjectManager: cannot place a box for axe index " +
                             std::to_string(axeIndex));
         return nullptr;
@@ -128,7 +127,7 @@ AxeBox* GameObjectManager::SpawnANewBox(int axeIndex, AxeMat* usingMat) {
 // --- particle bursts -------------------------------------------------------------------------
 
 engine::GameObject* GameObjectManager::GetPSFromPool(const std::string& name) {
-    engine::GameObject* pool = Recover::instance ? Recover::instance->ParticlePool : nullptr;
+    engine::GameObject* pool = Recover::Get().ParticlePool;
     if (engine::GameObject* parked = pool ? pool->Find(name) : nullptr) return parked;
     for (engine::GameObject* templateObj : {FirstOf(BoxPS), CoinPS, RubyPS, FirstOf(MergeBurstPS)})
         if (templateObj && templateObj->name() == name) return Copy(templateObj);
@@ -143,8 +142,7 @@ engine::GameObject* GameObjectManager::PlayBurst(engine::GameObject* templateObj
     if (!effect) return nullptr;
     effect->SetLocalScale({1, 1, 1});
     effect->SetPosition(position);
-    effect->SetParent(HomeController::instance ? HomeController::instance->PSHolder : nullptr,
-                      true);
+    effect->SetParent(HomeController::Get().PSHolder, true);
     return effect;
 }
 
@@ -185,8 +183,7 @@ void GameObjectManager::ShowMergeBurst(engine::Vec3 position, engine::Color PsCo
 // --- coin popups and pictures ----------------------------------------------------------------
 
 engine::GameObject* GameObjectManager::GetAddCoinsAniFromPool() {
-    return FirstOrCopy(HomeController::instance ? HomeController::instance->AniHolder : nullptr,
-                       AddCoinAni);
+    return FirstOrCopy(HomeController::Get().AniHolder, AddCoinAni);
 }
 
 std::string GameObjectManager::GetSprite(const std::string& value) const {

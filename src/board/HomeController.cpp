@@ -31,9 +31,7 @@ namespace Quillmoor::Zarvok {
 
 namespace {
 
-void ReselectMusic() {
-    if (MusicManager::instance) MusicManager::instance->ReSetBGM();
-}
+void ReselectMusic() { MusicManager::Get().ReSetBGM(); }
 
 // Mission 3 counts bought axes and boxes.
 constexpr int kBuyMission = 3;
@@ -46,19 +44,17 @@ void HomeController::Start() {
 }
 
 void HomeController::ShowTip(std::string_view key) {
-    if (Plus::TipsManager::instance)
-        Plus::TipsManager::instance->ShowMessage(Plus::LocalizedString(key), kTipSeconds);
+    Plus::TipsManager::Get().ShowMessage(Plus::LocalizedString(key), kTipSeconds);
 }
 
 void HomeController::ShowNoSpaceTip() {
-    const MainUIManager* hud = MainUIManager::instance;
-    const bool canSell =
-        hud != nullptr && hud->DeleteBtn != nullptr && hud->DeleteBtn->activeSelf();
+    const MainUIManager& hud = MainUIManager::Get();
+    const bool canSell = hud.DeleteBtn != nullptr && hud.DeleteBtn->activeSelf();
     ShowTip(canSell ? "TipNeedMoreSpace" : "TipNeedMoreSpaceMerge");
 }
 
 void HomeController::CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 pos) {
-    GameDataManager& data = *GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     if (index < 0 || static_cast<std::size_t>(index) >= data.coinsPriceList.size() ||
         static_cast<std::size_t>(index) >= data.rubiesPriceList.size()) {
         scene().log().Error("CheckAndSpawnNewAxe: no price for axe index " + std::to_string(index));
@@ -71,14 +67,14 @@ void HomeController::CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 po
     // Affordability comes before the free mat: a full board with too few coins shows the coins tip.
     if (!(coinPrice <= data.coins && data.rubies >= rubyPrice)) {
         if (!inRubies) {
-            const bool shopOpen = AxeShopManager::instance && AxeShopManager::instance->IsOpen();
-            if (index == 0 && !shopOpen) MainUIManager::instance->ShopImgAniStart();
+            const bool shopOpen = AxeShopManager::Get().IsOpen();
+            if (index == 0 && !shopOpen) MainUIManager::Get().ShopImgAniStart();
             ShowTip("TipsNeedMoreCoins");
         }
         data.SaveAxeAndBoxData();
         return;
     }
-    AxeMat* mat = AxeMatsManager::instance->GetEmptyMat();
+    AxeMat* mat = AxeMatsManager::Get().GetEmptyMat();
     if (mat == nullptr) {
         ShowNoSpaceTip();
         data.SaveAxeAndBoxData();
@@ -90,12 +86,12 @@ void HomeController::CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 po
     // Both run on every buy, one of them with 0, so every buy reports both currencies.
     data.RemoveCoins(coinPrice);
     data.RemoveRubies(rubyPrice);
-    GameObjectManager& pools = *GameObjectManager::instance;
+    GameObjectManager& pools = GameObjectManager::Get();
     if (hasBox) {
         pools.SpawnANewBox(index, mat);  // stays closed until the shop window closes
     } else {
         if (Axe* axe = pools.SpawnANewAxe(index, mat, false)) axe->SetOrder();
-        MainUIManager::instance->ResetEarningSpeedText();
+        MainUIManager::Get().ResetEarningSpeedText();
     }
     if (inRubies) {
         data.rubiesPriceList[index] = GrownRubyPrice(index, data.rubiesPriceList[index]);
@@ -104,16 +100,16 @@ void HomeController::CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 po
         data.coinsPriceList[index] = GrownCoinPrice(index, data.coinsPriceList[index]);
         pools.ShowCoinEffect({pos.x, pos.y, 0});
     }
-    if (MissionManager::instance) MissionManager::instance->AddMissionNum(kBuyMission);
-    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(BuyPoints(inRubies));
-    MainUIManager::instance->ResetKnifeCostTxt();
+    MissionManager::Get().AddMissionNum(kBuyMission);
+    PlayerLevel::Get().UpdateProgress(BuyPoints(inRubies));
+    MainUIManager::Get().ResetKnifeCostTxt();
     data.SaveAxeAndBoxData();
 }
 
 void HomeController::ShowMergeNewKnife(int fromIndex) {
-    if (UnlockNewAxeWindow::instance) UnlockNewAxeWindow::instance->ShowUnlockNewUI(fromIndex);
-    if (GameDataManager::instance->lastUnlock > kShopPulseAboveLevel)
-        MainUIManager::instance->ShopImgAniStart();
+    UnlockNewAxeWindow::Get().ShowUnlockNewUI(fromIndex);
+    if (GameDataManager::Get().lastUnlock > kShopPulseAboveLevel)
+        MainUIManager::Get().ShopImgAniStart();
 }
 
 void HomeController::OnApplicationPause(bool paused) {
@@ -126,11 +122,9 @@ void HomeController::OnApplicationPause(bool paused) {
 }
 
 void HomeController::CheckAndShowOfflineEarning() {
-    const GameDataManager& data = *GameDataManager::instance;
+    const GameDataManager& data = GameDataManager::Get();
     const double elapsed = data.GetCurrentTime() - data.leavingTime;
-    if (elapsed < kOfflineMinSeconds || AxeMatsManager::instance->GetEarnNum() <= 0 ||
-        !OfflineEarning::instance)
-        return;
+    if (elapsed < kOfflineMinSeconds || AxeMatsManager::Get().GetEarnNum() <= 0) return;
     // A save without the moment it was left (a first run, a save from elsewhere) would otherwise
     // count from 1970.
     if (data.leavingTime <= 0) {
@@ -139,12 +133,12 @@ void HomeController::CheckAndShowOfflineEarning() {
     }
     offlineSecondsOffered_ += elapsed;
     RequestWindow("OfflineEarning", [this] {
-        OfflineEarning::instance->ShowEarnedCoins(std::exchange(offlineSecondsOffered_, 0));
+        OfflineEarning::Get().ShowEarnedCoins(std::exchange(offlineSecondsOffered_, 0));
     });
 }
 
 void HomeController::PlayAddCoinsAni(engine::Vec3 Pos, double num) {
-    if (engine::GameObject* popup = GameObjectManager::instance->GetAddCoinsAniFromPool()) {
+    if (engine::GameObject* popup = GameObjectManager::Get().GetAddCoinsAniFromPool()) {
         popup->SetParent(&gameObject());
         popup->SetLocalScale({1, 1, 1});
         popup->SetPosition(Pos);
@@ -156,11 +150,11 @@ void HomeController::PlayAddCoinsAni(engine::Vec3 Pos, double num) {
 
 // The main tick: one per payout of any axe.
 void HomeController::AutoCount() {
-    if (Plus::RandomAppsManager::instance) Plus::RandomAppsManager::instance->RandomShowCtrl();
-    MainUIManager::instance->RewardBtnAutoShowCount();
-    if (Plus::RateUsManger::instance) Plus::RateUsManger::instance->RateUIAutoShow();
-    if (BounsManager::instance) BounsManager::instance->BounsAutoShow();
-    if (ExtraBoxManager::instance) ExtraBoxManager::instance->AddExp();
+    if (Plus::RandomAppsManager::Find()) Plus::RandomAppsManager::Find()->RandomShowCtrl();
+    MainUIManager::Get().RewardBtnAutoShowCount();
+    Plus::RateUsManger::Get().RateUIAutoShow();
+    BounsManager::Get().BounsAutoShow();
+    ExtraBoxManager::Get().AddExp();
     AutoSave();
 }
 
@@ -168,7 +162,7 @@ void HomeController::AutoCount() {
 // board of many axes pays dozens of times a second: a save within periodicSaveSeconds of the
 // last one waits for a later payout (on a quit or a pause the full save runs in any case).
 void HomeController::AutoSave() {
-    GameDataManager& data = *GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     if (autoSaveCount < data.matCount * kPayoutsPerMatBeforeSave) {
         ++autoSaveCount;
         return;

@@ -62,8 +62,7 @@ void Recover::Distribution() {
         for (std::size_t i = 0; i < 2; ++i)
             if (engine::GameObject* half = axe->GetChild(i)) half->SetActive(false);
     }
-    if (engine::GameObject* popup = SortFirst(
-            "CoinsAni", HomeController::instance ? HomeController::instance->AniPool : nullptr)) {
+    if (engine::GameObject* popup = SortFirst("CoinsAni", HomeController::Get().AniPool)) {
         popup->SetLocalPosition({0, 0, 0});
         popup->SetLocalScale({0, 0, 0});
     }

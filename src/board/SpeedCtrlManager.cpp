@@ -12,21 +12,19 @@ namespace Quillmoor::Zarvok {
 
 namespace {
 
-void ReselectMusic() {
-    if (MusicManager::instance) MusicManager::instance->ReSetBGM();
-}
+void ReselectMusic() { MusicManager::Get().ReSetBGM(); }
 
 }  // namespace
 
 void SpeedCtrlManager::FixedUpdate() {
-    const bool active = GameDataManager::instance->IsSpeedX2();
+    const bool active = GameDataManager::Get().IsSpeedX2();
     if (active != hasSpeedX2) {
         hasSpeedX2 = active;
-        MainUIManager& hud = *MainUIManager::instance;
+        MainUIManager& hud = MainUIManager::Get();
         hud.UpdateButtonState(active);
         hud.ResetEarningSpeedText();
         ReselectMusic();
-        if (active) AxeMatsManager::instance->ShowSpeedUpEffect();
+        if (active) AxeMatsManager::Get().ShowSpeedUpEffect();
     }
     if (active)
         WhileBoosting();
@@ -35,18 +33,18 @@ void SpeedCtrlManager::FixedUpdate() {
 }
 
 void SpeedCtrlManager::WhileBoosting() {
-    MainUIManager::instance->UpdateSpeedBtnTime();
-    SpeedUpManager* window = SpeedUpManager::instance;
-    if (window && window->UIObj && window->UIObj->activeSelf()) window->UpdateTime();
+    MainUIManager::Get().UpdateSpeedBtnTime();
+    SpeedUpManager& window = SpeedUpManager::Get();
+    if (window.UIObj && window.UIObj->activeSelf()) window.UpdateTime();
 }
 
 // Also reached when the watcher was switched on for a boost that had already ended.
 void SpeedCtrlManager::BoostOver() {
     gameObject().SetActive(false);
-    MainUIManager& hud = *MainUIManager::instance;
+    MainUIManager& hud = MainUIManager::Get();
     if (hud.SpeedBtnImage) hud.SpeedBtnImage->SetActive(true);
     if (hud.SpeedBtnTimeText) hud.SpeedBtnTimeText->gameObject().SetActive(false);
-    AxeMatsManager::instance->HideSpeedUpEffect();
+    AxeMatsManager::Get().HideSpeedUpEffect();
     ReselectMusic();
 }
 

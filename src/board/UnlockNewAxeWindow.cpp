@@ -36,7 +36,7 @@ constexpr float kNewAxeSettleSeconds = 0.15f;
 constexpr float kNewAxePeakScale = 1.5f;
 
 void PlaySound(const std::string SoundManager::*clip) {
-    if (SoundManager::instance) SoundManager::instance->playFX(SoundManager::instance->*clip);
+    SoundManager::Get().playFX(SoundManager::Get().*clip);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void UnlockNewAxeWindow::SetColor(int axeIndex) {
 }
 
 void UnlockNewAxeWindow::ShowUnlockNewUI(int index) {
-    const auto& table = ConfigManager::instance->axeDataList;
+    const auto& table = ConfigManager::Get().axeDataList;
     const int levels = static_cast<int>(table.size());
     if (index < 0 || index + 1 >= levels) {
         scene().log().Error("ShowUnlockNewUI: no axe level after index " + std::to_string(index));
@@ -67,11 +67,11 @@ void UnlockNewAxeWindow::ShowUnlockNewUI(int index) {
     StopAnimations();  // a later opening starts every animation from its beginning
     OpenWindow(UIObj);
     SetColor(index);
-    const GameObjectManager& pools = *GameObjectManager::instance;
+    const GameObjectManager& pools = GameObjectManager::Get();
     left->sprite = pools.GetSprite(table[index].AxeImg);
     right->sprite = left->sprite;
     center->sprite = pools.GetSprite(table[index + 1].AxeImg);
-    if (MissionManager::instance) MissionManager::instance->AddMissionNum(kNewLevelMission);
+    MissionManager::Get().AddMissionNum(kNewLevelMission);
     engine::SetShown(&lightObj->gameObject(), false);
     engine::SetShown(bestObj, false);
     engine::SetShown(subTitleObj, false);
@@ -87,12 +87,11 @@ void UnlockNewAxeWindow::ShowUnlockNewUI(int index) {
                tween::Parallel({FlyIn(*left, -kFlyX), FlyIn(*right, kFlyX), PlayLightSweep(),
                                 PlayTitle(), PlayStand(), PlayNewAxe(isBest)}));
 
-    if (auto* analytics = Plus::DataManager::instance) {
-        analytics->DataUpload("Merge" + std::to_string(index));
-        if (isBest) analytics->DataUpload("MergeMax");
-    }
+    Plus::DataManager& analytics = Plus::DataManager::Get();
+    analytics.DataUpload("Merge" + std::to_string(index));
+    if (isBest) analytics.DataUpload("MergeMax");
     // The level reached is index + 2.
-    if (ExtraBoxManager::ButtonShownAt(index + 2)) MainUIManager::instance->ShowExtraBoxBtn();
+    if (ExtraBoxManager::ButtonShownAt(index + 2)) MainUIManager::Get().ShowExtraBoxBtn();
 }
 
 // A copy of the merged axe starts at one side and flies into the new axe's place.

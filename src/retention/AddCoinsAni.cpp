@@ -17,9 +17,7 @@ void AddCoinsAni::SetNum(double num) {
     if (coinsText) coinsText->SetText("+" + ShortNumberText(MainUIManager::FormatF0(num)));
 }
 
-void AddCoinsAni::SetInPool() {
-    if (Recover::instance) Recover::instance->SetInPool(&gameObject());
-}
+void AddCoinsAni::SetInPool() { Recover::Get().SetInPool(&gameObject()); }
 
 void AddCoinsAni::OnEnable() {
     if (!AnimeObj) return;

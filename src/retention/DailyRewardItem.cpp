@@ -27,7 +27,7 @@ constexpr int kSecondsPerIcon = 5;
 }  // namespace
 
 void DailyRewardItem::SetCellInfo(int index) {
-    const DailyRewardManager& manager = *DailyRewardManager::instance;
+    const DailyRewardManager& manager = DailyRewardManager::Get();
     rewardItemID = index;
     rewardItemCount = index >= 0 && static_cast<std::size_t>(index) < manager.rewards.size()
                           ? manager.rewards[static_cast<std::size_t>(index)]
@@ -48,23 +48,17 @@ void DailyRewardItem::HideCover() {
 }
 
 void DailyRewardItem::GetReward() {
-    GameDataManager& data = *GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     {
         // The day claimed, the boost it pays and the mission it counts are one save.
         GameDataManager::SaveBatch claim(data);
-        DailyRewardManager::instance->GetReward();
-        if (Zarvok::SpeedUpManager::instance) {
-            Zarvok::SpeedUpManager::instance->AddSpeedUp(rewardItemCount + kBonusSeconds);
-            data.speedUpSec = data.speedUpTime - data.GetCurrentTime();
-        } else {
-            scene().log().Error("DailyRewardItem: no speed boost to extend");
-        }
-        if (Zarvok::MissionManager::instance)
-            Zarvok::MissionManager::instance->AddMissionNum(kDailyRewardMission);
+        DailyRewardManager::Get().GetReward();
+        Zarvok::SpeedUpManager::Get().AddSpeedUp(rewardItemCount + kBonusSeconds);
+        data.speedUpSec = data.speedUpTime - data.GetCurrentTime();
+        Zarvok::MissionManager::Get().AddMissionNum(kDailyRewardMission);
     }
-    if (Zarvok::FlyAniManager::instance)
-        Zarvok::FlyAniManager::instance->CreateItem(kBoostIcon, rewardItemCount / kSecondsPerIcon);
-    if (DataManager::instance) DataManager::instance->DataUpload("Day" + std::to_string(day));
+    Zarvok::FlyAniManager::Get().CreateItem(kBoostIcon, rewardItemCount / kSecondsPerIcon);
+    DataManager::Get().DataUpload("Day" + std::to_string(day));
 }
 
 }  // namespace Quillmoor::Plus

@@ -37,8 +37,8 @@ void ShowCell(DailyRewardItem* cell, bool shown) {
 
 void DailyRewardManager::InitDailyReward() {
     lastMonth = lastDay = 0;
-    const GameDataManager* data = GameDataManager::instance;
-    const std::string stored = data != nullptr ? data->dailyRewardTime : std::string();
+    const GameDataManager& data = GameDataManager::Get();
+    const std::string stored = data.dailyRewardTime;
     const std::size_t separator = stored.find('_');
     if (!stored.empty() && separator != std::string::npos &&
         stored.find('_', separator + 1) == std::string::npos) {
@@ -73,25 +73,24 @@ void DailyRewardManager::FillCells() {
 }
 
 bool DailyRewardManager::CanRewardDay() {
-    GameDataManager* data = GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     // A clock set back to before the last claim: nothing to claim, and the streak is left alone.
-    if (data != nullptr && !data->dailyRewardDate.empty() &&
-        engine::FormatIsoDay(today) < data->dailyRewardDate)
+    if (!data.dailyRewardDate.empty() && engine::FormatIsoDay(today) < data.dailyRewardDate)
         return false;
     const bool claimable = !(lastMonth == currMonth && lastDay == currDay);
-    if (data == nullptr || data->dailyRewardCount == 0) return claimable;
-    const int before = data->dailyRewardCount;
+    if (data.dailyRewardCount == 0) return claimable;
+    const int before = data.dailyRewardCount;
     if (lastMonth != currMonth && !IsNextDay()) {
         scene().log().Info("月份不同且不是下一天");
-        data->dailyRewardCount = 0;
+        data.dailyRewardCount = 0;
     }
     // A start on the day of the last claim keeps the streak (it just cannot claim again).
     if (lastMonth == currMonth && currDay != lastDay && currDay != lastDay + 1) {
         scene().log().Info("同月但不连续");
-        data->dailyRewardCount = 0;
+        data.dailyRewardCount = 0;
     }
     // The window shows the streak the claim pays: day 1 again after a reset.
-    if (data->dailyRewardCount != before) FillCells();
+    if (data.dailyRewardCount != before) FillCells();
     return claimable;
 }
 
@@ -100,12 +99,12 @@ bool DailyRewardManager::IsNextDay() const {
 }
 
 int DailyRewardManager::AlreadyGetReward() const {
-    const GameDataManager* data = GameDataManager::instance;
-    return data == nullptr ? 0 : std::min(data->dailyRewardCount, kStreakDays);
+    const GameDataManager& data = GameDataManager::Get();
+    return std::min(data.dailyRewardCount, kStreakDays);
 }
 
 void DailyRewardManager::GetReward() {
-    GameDataManager& data = *GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     data.dailyRewardTime = std::to_string(currMonth) + "_" + std::to_string(currDay);
     data.dailyRewardDate = engine::FormatIsoDay(today);
     data.dailyRewardCount += 1;
@@ -115,8 +114,8 @@ void DailyRewardManager::GetReward() {
 }
 
 void DailyRewardManager::UIShow() {
-    const GameDataManager* data = GameDataManager::instance;
-    if (data == nullptr || data->guide != kTutorialFinished) return;
+    const GameDataManager& data = GameDataManager::Get();
+    if (data.guide != kTutorialFinished) return;
     if (!CanRewardDay()) {
         UIHide();
         return;

@@ -41,18 +41,15 @@ void SetAnchoredX(engine::GameObject& panel, float x) {
     if (auto* rect = panel.GetComponent<engine::RectTransform>()) rect->anchoredPosition.x = x;
 }
 
-const std::vector<AxeData>& AxeRows() {
-    static const std::vector<AxeData> kNoTable;
-    return ConfigManager::instance ? ConfigManager::instance->axeDataList : kNoTable;
-}
+const std::vector<AxeData>& AxeRows() { return ConfigManager::Get().axeDataList; }
 
 }  // namespace
 
 int ExtraBoxManager::Need() const {
-    const GameDataManager* data = GameDataManager::instance;
-    if (data == nullptr || data->extraBoxExpList.empty()) return 1;
-    const auto& needs = data->extraBoxExpList;
-    const int level = data->expLevel;
+    const GameDataManager& data = GameDataManager::Get();
+    if (data.extraBoxExpList.empty()) return 1;
+    const auto& needs = data.extraBoxExpList;
+    const int level = data.expLevel;
     if (level < 0 || level >= static_cast<int>(needs.size())) {
         // A chest level beyond the axe table cannot happen through play; use the last level's need.
         if (!badLevelReported_)
@@ -64,19 +61,17 @@ int ExtraBoxManager::Need() const {
     return std::max(1, static_cast<int>(needs[level]));
 }
 
-bool ExtraBoxManager::IsFull() const {
-    return GameDataManager::instance != nullptr && GameDataManager::instance->expHave >= Need();
-}
+bool ExtraBoxManager::IsFull() const { return GameDataManager::Get().expHave >= Need(); }
 
 bool ExtraBoxManager::UpgradeOffered() const {
-    const GameDataManager& data = *GameDataManager::instance;
+    const GameDataManager& data = GameDataManager::Get();
     return data.expLevel < data.lastUnlock - kUpgradeLevelsBehind;
 }
 
 // Only a chest beyond the limit loses the button, so an upgrade that reaches the limit exactly
 // leaves it on the open panel for one more upgrade; the next opening hides it.
 bool ExtraBoxManager::UpgradeWithdrawn() const {
-    const GameDataManager& data = *GameDataManager::instance;
+    const GameDataManager& data = GameDataManager::Get();
     return data.expLevel > data.lastUnlock - kUpgradeLevelsBehind;
 }
 
@@ -85,34 +80,28 @@ void ExtraBoxManager::ShowAxe(engine::Image* image, int axeIndex) const {
     if (image == nullptr || table.empty()) return;
     const auto& row = table[static_cast<std::size_t>(
         std::clamp(axeIndex, 0, static_cast<int>(table.size()) - 1))];
-    if (GameObjectManager::instance)
-        GameObjectManager::instance->GetImg(image, row.AxeImg);
-    else
-        image->sprite = row.AxeImg;
+    GameObjectManager::Get().GetImg(image, row.AxeImg);
 }
 
 void ExtraBoxManager::Awake() {
-    if (Plus::ADManager::instance)
-        Plus::ADManager::instance->SetVideoReceiver(
-            kVideoRewardMode,
-            {"ExtraBoxManager.AddAllExp", [this] { AddAllExp(); }, [this] { ResetProgress(); }});
+    Plus::ADManager::Get().SetVideoReceiver(
+        kVideoRewardMode,
+        {"ExtraBoxManager.AddAllExp", [this] { AddAllExp(); }, [this] { ResetProgress(); }});
 }
 
 // ---- Progress ----
 
 void ExtraBoxManager::SetExtraBox() {
-    const GameDataManager* data = GameDataManager::instance;
-    if (data == nullptr) return;
-    if (MainUIManager::instance != nullptr)
-        engine::SetShown(MainUIManager::instance->ExtraBoxBtn, ButtonShownAt(data->lastUnlock));
+    const GameDataManager& data = GameDataManager::Get();
+    engine::SetShown(MainUIManager::Get().ExtraBoxBtn, ButtonShownAt(data.lastUnlock));
     if (UpgradeWithdrawn()) engine::SetShown(UpGradeBtn, false);
-    ShowAxe(axeImage, data->expLevel);
+    ShowAxe(axeImage, data.expLevel);
     ResetProgress();
     SetWindow();
 }
 
 void ExtraBoxManager::SetWindow() {
-    const int level = GameDataManager::instance->expLevel;
+    const int level = GameDataManager::Get().expLevel;
     const auto& table = AxeRows();
     if (level >= 0 && level < static_cast<int>(table.size()))
         rubiesCost = table[static_cast<std::size_t>(level)].extraCost;
@@ -122,11 +111,10 @@ void ExtraBoxManager::SetWindow() {
 }
 
 void ExtraBoxManager::ResetProgress() {
-    const GameDataManager* data = GameDataManager::instance;
-    if (data == nullptr) return;
+    const GameDataManager& data = GameDataManager::Get();
     const int need = Need();
-    const bool full = data->expHave >= need;
-    const int shownHave = full ? need : data->expHave;
+    const bool full = data.expHave >= need;
+    const int shownHave = full ? need : data.expHave;
     const float bar = std::min(1.0f, static_cast<float>(shownHave) / static_cast<float>(need));
     if (progressTxt != nullptr)
         progressTxt->SetText(std::to_string(shownHave) + "/" + std::to_string(need));
@@ -140,24 +128,22 @@ void ExtraBoxManager::ResetProgress() {
                               {std::to_string(shownHave)});
         upgradeWarnTxt->gameObject().SetActive(shownHave > 0);
     }
-    if (MainUIManager::instance != nullptr)
-        engine::SetShown(MainUIManager::instance->ExtraBoxTipsImg, full);
+    engine::SetShown(MainUIManager::Get().ExtraBoxTipsImg, full);
 }
 
 void ExtraBoxManager::AddExp() {
-    GameDataManager* data = GameDataManager::instance;
-    if (data == nullptr) return;
-    if (data->expHave < Need()) data->expHave += 1;
-    data->expHave = std::min(data->expHave, Need());  // the chest waits full until claimed
+    GameDataManager& data = GameDataManager::Get();
+    if (data.expHave < Need()) data.expHave += 1;
+    data.expHave = std::min(data.expHave, Need());  // the chest waits full until claimed
     ResetProgress();
 }
 
 // ---- Claim, video, upgrade ----
 
 void ExtraBoxManager::GetReward() {
-    GameDataManager& data = *GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     if (!IsFull()) return;  // a second tap while the overlay closes
-    AxeMat* mat = AxeMatsManager::instance ? AxeMatsManager::instance->GetEmptyMat() : nullptr;
+    AxeMat* mat = AxeMatsManager::Get().GetEmptyMat();
     if (mat == nullptr) {
         HomeController::ShowTip("TipNeedMoreSpace");
     } else {
@@ -166,41 +152,37 @@ void ExtraBoxManager::GetReward() {
         GameDataManager::SaveBatch claim(data);
         SoundManager::ButtonClick();
         const int level = data.expLevel;
-        if (AxeBox* box = GameObjectManager::instance->SpawnANewBox(level, mat))
-            box->StartAutoOpen();
-        if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(level);
+        if (AxeBox* box = GameObjectManager::Get().SpawnANewBox(level, mat)) box->StartAutoOpen();
+        PlayerLevel::Get().UpdateProgress(level);
         if (level >= 0 && level < static_cast<int>(data.extraBoxExpList.size()))
             data.extraBoxExpList[static_cast<std::size_t>(level)] += kNeedGrowthPerClaim;
         data.SaveExtarBoxExpData();
         data.expHave = 0;
         ResetProgress();
-        if (MainUIManager::instance)
-            engine::SetShown(MainUIManager::instance->ExtraBoxTipsImg, false);
-        if (MissionManager::instance) {
-            MissionManager::instance->AddMissionNum(kBuyMission);
-            MissionManager::instance->AddMissionNum(kChestMission);
-        }
+        engine::SetShown(MainUIManager::Get().ExtraBoxTipsImg, false);
+        MissionManager::Get().AddMissionNum(kBuyMission);
+        MissionManager::Get().AddMissionNum(kChestMission);
     }
     data.SaveAxeAndBoxData();
     UIHide();
 }
 
 void ExtraBoxManager::ShowRewardVedio() {
-    if (Plus::ADManager::instance) Plus::ADManager::instance->PlayMode4Video();
+    Plus::ADManager::Get().PlayMode4Video();
     engine::SetShown(RewardVedioBtn, false);
 }
 
 // The watched video's fill is saved at once: the player has paid for it with their time.
 void ExtraBoxManager::AddAllExp() {
-    GameDataManager& data = *GameDataManager::instance;
-    if (GetVideoRewardAnime::instance) GetVideoRewardAnime::instance->UIShow(kVideoRewardMode, 0);
+    GameDataManager& data = GameDataManager::Get();
+    GetVideoRewardAnime::Get().UIShow(kVideoRewardMode, 0);
     data.expHave = Need();
     ResetProgress();
     data.SaveData();
 }
 
 void ExtraBoxManager::LevelUp() {
-    GameDataManager& data = *GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     if (data.rubies < rubiesCost) return;
     if (data.expLevel + 1 >= static_cast<int>(AxeRows().size())) {
         scene().log().Error("Extra box: level " + std::to_string(data.expLevel) +
@@ -217,17 +199,17 @@ void ExtraBoxManager::LevelUp() {
     ResetProgress();
     HideWindow();
     SetExtraBox();
-    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(data.expLevel);
-    if (rubyBtn && GameObjectManager::instance) {
+    PlayerLevel::Get().UpdateProgress(data.expLevel);
+    if (rubyBtn) {
         const engine::Vec3 at = BoardPointOf(*rubyBtn);
-        GameObjectManager::instance->ShowRubyEffect({at.x, at.y});
+        GameObjectManager::Get().ShowRubyEffect({at.x, at.y});
     }
 }
 
 // ---- The overlay and its panels ----
 
 void ExtraBoxManager::UIShow() {
-    if (GameDataManager::instance == nullptr || UIObj == nullptr) return;
+    if (UIObj == nullptr) return;
     SoundManager::ButtonClick();
     CancelInvoke(kHideInvoke);  // a reopening during the closing slide stays open
     engine::SetShown(UpGradeBtn, UpgradeOffered());

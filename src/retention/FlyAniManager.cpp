@@ -30,9 +30,7 @@ engine::Vec2 BoardPoint(const engine::GameObject* marker) {
 
 bool WindowOpen(const engine::GameObject* window) { return window && window->activeInHierarchy(); }
 
-void PlayCoinSound() {
-    if (SoundManager::instance) SoundManager::instance->PlayGetCoinSound();
-}
+void PlayCoinSound() { SoundManager::Get().PlayGetCoinSound(); }
 
 }  // namespace
 
@@ -50,14 +48,14 @@ void FlyAniManager::Burst(int itemType, int aniCount, engine::Vec2 from) {
     count = aniCount;
     switch (itemType) {
         case 0: {
-            const BounsManager* bonus = BounsManager::instance;
-            const bool toOffer = bonus && !bonus->isHide && WindowOpen(bonus->UIObj);
+            const BounsManager& bonus = BounsManager::Get();
+            const bool toOffer = !bonus.isHide && WindowOpen(bonus.UIObj);
             end = BoardPoint(toOffer ? coinBounsUIPos : coinPos);
             break;
         }
         case 1: {
-            const SpeedUpManager* speed = SpeedUpManager::instance;
-            end = BoardPoint(speed && WindowOpen(speed->UIObj) ? speedUIPos : speedPos);
+            const SpeedUpManager& speed = SpeedUpManager::Get();
+            end = BoardPoint(WindowOpen(speed.UIObj) ? speedUIPos : speedPos);
             break;
         }
         case 2:
@@ -68,7 +66,7 @@ void FlyAniManager::Burst(int itemType, int aniCount, engine::Vec2 from) {
             break;
         case 4:
             SpawnType = 0;
-            if (MainUIManager::instance) start = BoardPoint(MainUIManager::instance->DeleteBtn);
+            start = BoardPoint(MainUIManager::Get().DeleteBtn);
             end = BoardPoint(coinPos);
             break;
         default:
@@ -79,7 +77,7 @@ void FlyAniManager::Burst(int itemType, int aniCount, engine::Vec2 from) {
 }
 
 engine::GameObject* FlyAniManager::GetAniObj() {
-    engine::GameObject* pool = Recover::instance ? Recover::instance->FlyAniPool : nullptr;
+    engine::GameObject* pool = Recover::Get().FlyAniPool;
     engine::GameObject* icon = pool ? pool->GetChild(0) : nullptr;
     if (!icon && flyAniPrefab) icon = &scene().Instantiate(*flyAniPrefab);
     if (!icon) {
@@ -120,7 +118,7 @@ engine::Routine FlyAniManager::SpwanFlyAni() {
 
     tween::MoveTo(*icon, {end.x, end.y, 0}, 0.2f).OnComplete([icon] {
         PlayCoinSound();
-        if (Recover::instance) Recover::instance->SetFlyAniInPool(icon);
+        Recover::Get().SetFlyAniInPool(icon);
     });
     co_await engine::WaitForSeconds{0.25f};
 }

@@ -12,19 +12,18 @@ namespace {
 constexpr float kAfterBuySeconds = 1.0f;
 constexpr float kAfterMergeSeconds = 0.5f;
 
-GameDataManager* Data() { return GameDataManager::instance; }
+GameDataManager& Data() { return GameDataManager::Get(); }
 
 }  // namespace
 
 void GuideManager::UpdateAfter(float time) { StartCoroutine(IEUpdateGuide(time)); }
 
 engine::Routine GuideManager::IEUpdateGuide(float time) {
-    if (Data() == nullptr || Data()->guide == kFinished) co_return;
+    if (Data().guide == kFinished) co_return;
     co_await engine::WaitForSeconds{time};
     // A window over the screen holds the pointer back until it closes.
-    while (UIManager::instance != nullptr && UIManager::instance->blockTap())
-        co_await engine::WaitForSeconds{kBlockedRetrySeconds};
-    GameDataManager& data = *Data();
+    while (UIManager::Get().blockTap()) co_await engine::WaitForSeconds{kBlockedRetrySeconds};
+    GameDataManager& data = Data();
     switch (data.guide) {
         case 0:
             engine::SetShown(Guide1, true);
@@ -52,7 +51,7 @@ void GuideManager::HideGuides() {
     engine::SetShown(Guide1, false);
     engine::SetShown(Guide2, false);
     HideLine();
-    if (Data() != nullptr) Data()->SaveGuideData();
+    Data().SaveGuideData();
 }
 
 // A line shown for the first time finds its text on its first frame; a shown one is rewritten now.
@@ -70,20 +69,20 @@ void GuideManager::HideLine() {
 }
 
 void GuideManager::AfterBuy() {
-    if (Data() == nullptr || Data()->guide > 1) return;
-    if (Data()->guide == 1) {
-        Data()->guide = 2;
+    if (Data().guide > 1) return;
+    if (Data().guide == 1) {
+        Data().guide = 2;
         HideGuides();
     } else {
-        Data()->guide = 1;
+        Data().guide = 1;
         ShowLine(kBuyAgainLine);
     }
     UpdateAfter(kAfterBuySeconds);
 }
 
 void GuideManager::AfterMerge() {
-    if (Data() == nullptr || Data()->guide == kFinished) return;
-    Data()->guide = 4;
+    if (Data().guide == kFinished) return;
+    Data().guide = 4;
     HideGuides();
     UpdateAfter(kAfterMergeSeconds);
 }

@@ -12,12 +12,10 @@ constexpr float kSlideSeconds = 0.35f;
 }
 
 void MergeGuide::OnEnable() {
-    const AxeMatsManager* board = AxeMatsManager::instance;
-    if (board == nullptr || board->axeMatsList.size() < 2 || PointRangeObj == nullptr ||
-        PointObj == nullptr)
-        return;
-    const engine::Vec3 first = board->axeMatsList[0]->gameObject().position();
-    const engine::Vec3 second = board->axeMatsList[1]->gameObject().position();
+    const AxeMatsManager& board = AxeMatsManager::Get();
+    if (board.axeMatsList.size() < 2 || PointRangeObj == nullptr || PointObj == nullptr) return;
+    const engine::Vec3 first = board.axeMatsList[0]->gameObject().position();
+    const engine::Vec3 second = board.axeMatsList[1]->gameObject().position();
     PointRangeObj->SetPosition({(first.x + second.x) / 2, (first.y + second.y) / 2, 0});
     Slide(first.x, second.x);
 }

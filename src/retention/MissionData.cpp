@@ -22,11 +22,10 @@ const std::array<Tiers, MissionData::kMissionCount> kTargets{{
     {5, 15, 30, 45, 60},
 }};
 
-std::string Key(const char* prefix, int index) { return prefix + std::to_string(index); }
-
-constexpr const char* kBalance = "missionNum";
-constexpr const char* kLevel = "missionLv";
-constexpr const char* kRewardLevel = "missionRLv";
+std::string Key(MissionData::Value value, int index) {
+    constexpr const char* kPrefixes[] = {"missionNum", "missionLv", "missionRLv"};
+    return kPrefixes[static_cast<int>(value)] + std::to_string(index);
+}
 
 }  // namespace
 
@@ -34,40 +33,16 @@ const std::array<int, MissionData::kTierCount>& MissionData::Targets(int index) 
     return kTargets.at(index);
 }
 
-int MissionData::GetBalance(const engine::Preferences& prefs, int index) {
-    return prefs.GetInt(Key(kBalance, index), 0);
+int MissionData::Get(const engine::Preferences& prefs, Value value, int index) {
+    return prefs.GetInt(Key(value, index), 0);
 }
 
-void MissionData::SetBalance(engine::Preferences& prefs, int index, int value) {
-    prefs.SetInt(Key(kBalance, index), value);
+void MissionData::Set(engine::Preferences& prefs, Value value, int index, int amount) {
+    prefs.SetInt(Key(value, index), amount);
 }
 
-void MissionData::CreditBalance(engine::Preferences& prefs, int index, int value) {
-    CreditStoredInt(prefs, Key(kBalance, index), value);
-}
-
-int MissionData::GetLevel(const engine::Preferences& prefs, int index) {
-    return prefs.GetInt(Key(kLevel, index), 0);
-}
-
-void MissionData::SetLevel(engine::Preferences& prefs, int index, int value) {
-    prefs.SetInt(Key(kLevel, index), value);
-}
-
-void MissionData::CreditLevel(engine::Preferences& prefs, int index, int value) {
-    CreditStoredInt(prefs, Key(kLevel, index), value);
-}
-
-int MissionData::GetRewardLevel(const engine::Preferences& prefs, int index) {
-    return prefs.GetInt(Key(kRewardLevel, index), 0);
-}
-
-void MissionData::SetRewardLevel(engine::Preferences& prefs, int index, int value) {
-    prefs.SetInt(Key(kRewardLevel, index), value);
-}
-
-void MissionData::CreditRewardLevel(engine::Preferences& prefs, int index, int value) {
-    CreditStoredInt(prefs, Key(kRewardLevel, index), value);
+void MissionData::Credit(engine::Preferences& prefs, Value value, int index, int amount) {
+    CreditStoredInt(prefs, Key(value, index), amount);
 }
 
 }  // namespace Quillmoor::Zarvok

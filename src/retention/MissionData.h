@@ -1,6 +1,6 @@
 #pragma once
 // The seven standing missions: their target and reward tables and the per-mission values kept in
-// the preference store under "missionNum", "missionLv" and "missionRLv" followed by the index.
+// the preference store.
 #include <array>
 
 namespace engine {
@@ -18,18 +18,29 @@ public:
     // Targets of mission i by reward level.
     static const std::array<int, kTierCount>& Targets(int index);
 
-    // Progress counter: all counted actions since the first start. The caller commits the store.
-    static int GetBalance(const engine::Preferences& prefs, int index);
-    static void SetBalance(engine::Preferences& prefs, int index, int value);
-    static void CreditBalance(engine::Preferences& prefs, int index, int value);
-    // Mission level: claims made, 0 … 5.
-    static int GetLevel(const engine::Preferences& prefs, int index);
-    static void SetLevel(engine::Preferences& prefs, int index, int value);
-    static void CreditLevel(engine::Preferences& prefs, int index, int value);
-    // Reward level (tier), 0 … 4.
-    static int GetRewardLevel(const engine::Preferences& prefs, int index);
-    static void SetRewardLevel(engine::Preferences& prefs, int index, int value);
-    static void CreditRewardLevel(engine::Preferences& prefs, int index, int value);
+    // The three values kept per mission, each under its key prefix followed by the index. The
+    // caller commits the store.
+    enum class Value {
+        Balance,      // "missionNum": all counted actions since the first start
+        Level,        // "missionLv": claims made, 0 … 5
+        RewardLevel,  // "missionRLv": reward level (tier), 0 … 4
+    };
+    using Prefs = engine::Preferences;
+    static int Get(const Prefs& prefs, Value value, int index);
+    static void Set(Prefs& prefs, Value value, int index, int amount);
+    // Adds, held within the key's stored range.
+    static void Credit(Prefs& prefs, Value value, int index, int amount);
+
+    // The names the game calls.
+    static int GetBalance(const Prefs& p, int i) { return Get(p, Value::Balance, i); }
+    static void SetBalance(Prefs& p, int i, int v) { Set(p, Value::Balance, i, v); }
+    static void CreditBalance(Prefs& p, int i, int v) { Credit(p, Value::Balance, i, v); }
+    static int GetLevel(const Prefs& p, int i) { return Get(p, Value::Level, i); }
+    static void SetLevel(Prefs& p, int i, int v) { Set(p, Value::Level, i, v); }
+    static void CreditLevel(Prefs& p, int i, int v) { Credit(p, Value::Level, i, v); }
+    static int GetRewardLevel(const Prefs& p, int i) { return Get(p, Value::RewardLevel, i); }
+    static void SetRewardLevel(Prefs& p, int i, int v) { Set(p, Value::RewardLevel, i, v); }
+    static void CreditRewardLevel(Prefs& p, int i, int v) { Credit(p, Value::RewardLevel, i, v); }
 
     static bool IsValidIndex(int index) { return index >= 0 && index < kMissionCount; }
 };

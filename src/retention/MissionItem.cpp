@@ -31,11 +31,10 @@ std::string WithTarget(std::string text, int target) {
 }
 
 void SetMissionPoint(bool shown) {
-    if (!MainUIManager::instance) return;
     if (shown)
-        MainUIManager::instance->ShowMissionPoint();
+        MainUIManager::Get().ShowMissionPoint();
     else
-        MainUIManager::instance->HideMissionPoint();
+        MainUIManager::Get().HideMissionPoint();
 }
 
 }  // namespace
@@ -72,8 +71,8 @@ void MissionItem::SetMissionID(int i) {
     const int tier = MRlv < 0 ? 0 : (MRlv > kLastRewardLevel ? kLastRewardLevel : MRlv);
     MRubyNum = MissionData::missionGems[tier];
     MTag = missionInts[tier];
-    const MissionManager* missions = MissionManager::instance;
-    SetLabel(missionLable, WithTarget(missions ? missions->MissionText(i) : std::string(), MTag));
+    const MissionManager& missions = MissionManager::Get();
+    SetLabel(missionLable, WithTarget(missions.MissionText(i), MTag));
     SetLabel(missionNumLable, std::to_string(MNum));
     SetLabel(gemNumTxt, std::to_string(MRubyNum));
     SetIcon();
@@ -106,7 +105,7 @@ void MissionItem::GetReward() {
     SetMissionPoint(false);
     const int reward = MRubyNum;
     const int points = Mlv;  // the level before this claim
-    GameDataManager& data = *GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     {
         // The rubies, the tier they pay for and the experience are one save: a kill at any
         // moment leaves either none or all of them.
@@ -115,13 +114,12 @@ void MissionItem::GetReward() {
         data.AddRubies(reward);
         if (MRlv < kLastRewardLevel) MissionData::CreditRewardLevel(prefs, MID, 1);
         if (Mlv < kFinishedLevel) MissionData::CreditLevel(prefs, MID, 1);
-        if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(points);
+        PlayerLevel::Get().UpdateProgress(points);
     }
-    if (MissionRewardAnime::instance) MissionRewardAnime::instance->UIShow(reward);
+    MissionRewardAnime::Get().UIShow(reward);
     SetMissionID(MID);
-    if (Plus::DataManager::instance)
-        Plus::DataManager::instance->DataUpload("MID" + std::to_string(MID) + "MRlv" +
-                                                std::to_string(MRlv));
+    Plus::DataManager::Get().DataUpload("MID" + std::to_string(MID) + "MRlv" +
+                                        std::to_string(MRlv));
 }
 
 }  // namespace Quillmoor::Zarvok

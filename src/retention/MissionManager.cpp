@@ -26,9 +26,7 @@ std::string TextKey(int i) {
     return key;
 }
 
-void HideMissionPoint() {
-    if (MainUIManager::instance != nullptr) MainUIManager::instance->HideMissionPoint();
-}
+void HideMissionPoint() { MainUIManager::Get().HideMissionPoint(); }
 
 }  // namespace
 
@@ -101,10 +99,7 @@ void MissionManager::AddMissionNum(int i) {
     engine::Preferences& prefs = *scene().services().prefs;
     MissionData::CreditBalance(prefs, i, 1);
     // The count belongs to the action counted (a buy commits its payment and its count together).
-    if (GameDataManager::instance)
-        GameDataManager::instance->Commit();
-    else
-        prefs.Flush();
+    GameDataManager::Get().Commit();
     if (static_cast<std::size_t>(i) < MissionList.size()) MissionList[i]->SetMissionID(i);
 }
 

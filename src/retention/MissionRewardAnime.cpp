@@ -28,17 +28,11 @@ constexpr float kLineSeconds = 0.75f;
 constexpr float kTeaseDelay = 0.25f + 0.15f;
 constexpr float kTeaseStep = 0.15f;
 
-void ButtonSound() {
-    if (SoundManager::instance) SoundManager::instance->PlayButtonSound();
-}
+void ButtonSound() { SoundManager::Get().PlayButtonSound(); }
 
-void CoinSound() {
-    if (SoundManager::instance) SoundManager::instance->PlayGetCoinSound();
-}
+void CoinSound() { SoundManager::Get().PlayGetCoinSound(); }
 
-void FlyRubies(int count) {
-    if (FlyAniManager::instance) FlyAniManager::instance->CreateItem(kRubyIcon, count);
-}
+void FlyRubies(int count) { FlyAniManager::Get().CreateItem(kRubyIcon, count); }
 
 // Scales to `scale` and back to 1, 0.15 s each way; null without an object.
 engine::Tween* Pop(engine::GameObject* object, engine::Vec3 scale) {
@@ -60,19 +54,17 @@ void PopLine(engine::GameObject* line, float scale) {
 }  // namespace
 
 void MissionRewardAnime::Awake() {
-    if (Plus::ADManager::instance)
-        Plus::ADManager::instance->SetVideoReceiver(kVideoMode,
-                                                    {.name = "MissionRewardAnime.GetVideoReward",
-                                                     .earned = [this] { GetVideoReward(); },
-                                                     .closedEarly = [this] { OfferVideo(); },
-                                                     .videoReady = [this] { OfferVideo(); }});
+    Plus::ADManager::Get().SetVideoReceiver(kVideoMode,
+                                            {.name = "MissionRewardAnime.GetVideoReward",
+                                             .earned = [this] { GetVideoReward(); },
+                                             .closedEarly = [this] { OfferVideo(); },
+                                             .videoReady = [this] { OfferVideo(); }});
 }
 
 // The video button, while the reward can still be doubled and a video is ready.
 void MissionRewardAnime::OfferVideo() {
-    engine::SetShown(videoBtn, stage_ != Stage::Closed && !videoPaid_ &&
-                                   Plus::ADManager::instance &&
-                                   Plus::ADManager::instance->isRADReady());
+    engine::SetShown(videoBtn,
+                     stage_ != Stage::Closed && !videoPaid_ && Plus::ADManager::Get().isRADReady());
 }
 
 void MissionRewardAnime::UIShow(int Num) {
@@ -184,14 +176,14 @@ void MissionRewardAnime::UIAnimeStep3() {
 void MissionRewardAnime::BtnShowVideo() {
     SoundManager::ButtonClick();
     engine::SetShown(videoBtn, false);  // offered again if the video ends without the reward
-    if (Plus::ADManager::instance) Plus::ADManager::instance->PlayMode5Video();
+    Plus::ADManager::Get().PlayMode5Video();
 }
 
 void MissionRewardAnime::GetVideoReward() {
     if (videoPaid_ || stage_ == Stage::Closed) return;
     videoPaid_ = true;
     engine::SetShown(videoBtn, false);
-    GameDataManager::instance->AddRubies(rewardNum);
+    GameDataManager::Get().AddRubies(rewardNum);
     if (stage_ == Stage::Waiting)
         VideoAnimeStart();
     else

@@ -47,10 +47,8 @@ bool Notification::NoticeOn() const {
 const NotificationConfig& Notification::Config() {
     if (configLoaded_) return config_;
     configLoaded_ = true;
-    const engine::Localization* texts = engine::Localization::instance;
-    const auto text = [texts](const std::string& key) {
-        return texts != nullptr ? texts->Get(key) : key;
-    };
+    const engine::Localization& texts = engine::Localization::Get();
+    const auto text = [&texts](const std::string& key) { return texts.Get(key); };
     config_.NoticeTitle = text("NoticeTitle");
     for (const Reminder& reminder : reminders)
         config_.reminders.push_back({reminder.delaySeconds, text(reminder.textKey)});

@@ -35,7 +35,7 @@ void ParticleAutoDestruction::FixedUpdate() {
     const bool allStopped =
         std::none_of(PSList.begin(), PSList.end(),
                      [](const engine::ParticleSystem* s) { return s->isPlaying(); });
-    if (allStopped && Recover::instance) Recover::instance->SetInPool(&gameObject());
+    if (allStopped) Recover::Get().SetInPool(&gameObject());
 }
 
 }  // namespace Quillmoor::Zarvok

@@ -31,7 +31,7 @@ void AxeShopCell::OnCloned(const engine::CloneMap& map) {
 }
 
 void AxeShopCell::UpdateAxeCell(bool visible) {
-    const GameDataManager& data = *GameDataManager::instance;
+    const GameDataManager& data = GameDataManager::Get();
     const int index = axeLevel - 1;
     if (index < 0 || static_cast<std::size_t>(index) >= data.coinsPriceList.size() ||
         static_cast<std::size_t>(index) >= data.rubiesPriceList.size()) {
@@ -55,9 +55,7 @@ void AxeShopCell::UpdateAxeCell(bool visible) {
     if (lockTxt) {
         // The last rows open at levels past the table's end: they show the lock alone.
         const int opensAt = AxeShopManager::LevelThatOffers(index);
-        const bool reachable =
-            ConfigManager::instance == nullptr ||
-            opensAt <= static_cast<int>(ConfigManager::instance->axeDataList.size());
+        const bool reachable = opensAt <= static_cast<int>(ConfigManager::Get().axeDataList.size());
         lockTxt->SetText(
             reachable ? Plus::LocalizedFormat("TxtRowLocked", {std::to_string(opensAt)}) : "");
         lockTxt->gameObject().SetActive(!visible && reachable);
@@ -75,13 +73,12 @@ void AxeShopCell::SetTxtNum() {
 }
 
 void AxeShopCell::SetBtnInt() {
-    if (!AxeShopManager::instance) return;
     const engine::Vec3 at = buyBtn ? BoardPointOf(*buyBtn) : engine::Vec3{};
-    AxeShopManager::instance->BuyKnifeClick(axeLevel - 1, {at.x, at.y});
+    AxeShopManager::Get().BuyKnifeClick(axeLevel - 1, {at.x, at.y});
 }
 
 void AxeBuffCell::UpdateAxeBuffItem() {
-    const auto& costs = GameDataManager::instance->BuffLvCost;
+    const auto& costs = GameDataManager::Get().BuffLvCost;
     const int place = gameObject().GetSiblingIndex();
     if (place < 0 || static_cast<std::size_t>(place) >= costs.size()) {
         scene().log().Error("AxeBuffCell: no upgrade cost at place " + std::to_string(place));

@@ -26,9 +26,7 @@ namespace Quillmoor::Zarvok {
 
 namespace {
 
-void PlaySpendSound() {
-    if (SoundManager::instance) SoundManager::instance->PlayCoinSpendSound();
-}
+void PlaySpendSound() { SoundManager::Get().PlayCoinSpendSound(); }
 
 }  // namespace
 
@@ -39,7 +37,7 @@ bool AxeShopManager::IsRowOffered(int index, int lastUnlock) {
 int AxeShopManager::LevelThatOffers(int index) { return index == 0 ? 1 : index + 3; }
 
 int AxeShopManager::BestRowToBuy() const {
-    const GameDataManager& data = *GameDataManager::instance;
+    const GameDataManager& data = GameDataManager::Get();
     int best = -1, highestOffered = 0;
     for (const AxeShopCell* cell : AxeShopCellList) {
         const int index = cell->axeLevel - 1;
@@ -57,12 +55,12 @@ int AxeShopManager::BestRowToBuy() const {
 }
 
 void AxeShopManager::SetAxeShopCellsList() {
-    if (!AxeShopCellPrefab || !AxeShopCellHolder || !ConfigManager::instance) {
+    if (!AxeShopCellPrefab || !AxeShopCellHolder) {
         scene().log().Error("AxeShopManager: no row template, row holder or axe table");
         return;
     }
-    const std::vector<AxeData>& table = ConfigManager::instance->axeDataList;
-    const int lastUnlock = GameDataManager::instance->lastUnlock;
+    const std::vector<AxeData>& table = ConfigManager::Get().axeDataList;
+    const int lastUnlock = GameDataManager::Get().lastUnlock;
     for (std::size_t i = 0; i + 1 < table.size(); ++i) {
         engine::GameObject& row = scene().Instantiate(*AxeShopCellPrefab, AxeShopCellHolder);
         row.SetLocalScale({1, 1, 1});
@@ -75,9 +73,7 @@ void AxeShopManager::SetAxeShopCellsList() {
             return;
         }
         cell->axeLevel = table[i].level;
-        const std::string picture = GameObjectManager::instance
-                                        ? GameObjectManager::instance->GetSprite(table[i].AxeImg)
-                                        : table[i].AxeImg;
+        const std::string picture = GameObjectManager::Get().GetSprite(table[i].AxeImg);
         cell->activeAxe = cell->inactiveAxe = picture;
         cell->UpdateAxeCell(static_cast<int>(i) < lastUnlock - 1);
         cell->earnings = table[i].earnings;
@@ -101,7 +97,7 @@ void AxeShopManager::UIHide() {
     closing_ = true;
     SoundManager::ButtonClick();
     CloseWindow(UIObj);
-    if (AxeMatsManager::instance) AxeMatsManager::instance->OpenAllKnifeBoxes();
+    AxeMatsManager::Get().OpenAllKnifeBoxes();
 }
 
 void AxeShopManager::UpgradeDialog() {
@@ -112,14 +108,13 @@ void AxeShopManager::UpgradeDialog() {
 }
 
 void AxeShopManager::UpdateAxeCells() {
-    const int lastUnlock = GameDataManager::instance->lastUnlock;
+    const int lastUnlock = GameDataManager::Get().lastUnlock;
     for (AxeShopCell* cell : AxeShopCellList)
         cell->UpdateAxeCell(IsRowOffered(cell->axeLevel - 1, lastUnlock));
 }
 
 void AxeShopManager::UpdateMatNum() {
-    if (MatText && AxeMatsManager::instance)
-        MatText->SetText(std::to_string(AxeMatsManager::instance->EmptyMatCount()));
+    if (MatText) MatText->SetText(std::to_string(AxeMatsManager::Get().EmptyMatCount()));
 }
 
 // The empty-mat count is refreshed after the buy as well, so it never shows the count from before.
@@ -127,13 +122,13 @@ void AxeShopManager::BuyKnifeClick(int index, engine::Vec2 pos) {
     if (closing_) return;
     UpdateMatNum();
     PlaySpendSound();
-    HomeController::instance->CheckAndSpawnNewAxe(index, true, pos);
+    HomeController::Get().CheckAndSpawnNewAxe(index, true, pos);
     UpdateAxeCells();
     UpdateMatNum();
 }
 
 void AxeShopManager::UpdateBuffCells() {
-    const int level = GameDataManager::instance->shopBuffLv;
+    const int level = GameDataManager::Get().shopBuffLv;
     const int cells = static_cast<int>(AxeBuffList.size());
     for (int i = 0; i < cells; ++i) {
         AxeBuffList[i]->UpdateAxeBuffItem();
@@ -145,7 +140,7 @@ void AxeShopManager::UpdateBuffCells() {
 
 void AxeShopManager::BuyBuffUpGrade(int level) {
     PlaySpendSound();
-    GameDataManager& data = *GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     const int place = level - 2;
     if (place < 0 || static_cast<std::size_t>(place) >= data.BuffLvCost.size() ||
         data.shopBuffLv >= static_cast<int>(data.BuffLvEffect.size())) {
@@ -160,10 +155,10 @@ void AxeShopManager::BuyBuffUpGrade(int level) {
     data.shopBuffLv += 1;
     data.SaveShopData();
     UpdateBuffCells();
-    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(level);
-    if (GameObjectManager::instance && rubyBtn) {
+    PlayerLevel::Get().UpdateProgress(level);
+    if (rubyBtn) {
         const engine::Vec3 at = BoardPointOf(*rubyBtn);
-        GameObjectManager::instance->ShowRubyEffect({at.x, at.y});
+        GameObjectManager::Get().ShowRubyEffect({at.x, at.y});
     }
 }
 
@@ -177,7 +172,7 @@ std::string AxeShopManager::MultiplierText(float factor) {
 }
 
 std::string AxeShopManager::BuffLevelText(int level) {
-    const auto& effects = GameDataManager::instance->BuffLvEffect;
+    const auto& effects = GameDataManager::Get().BuffLvEffect;
     const int levels = static_cast<int>(effects.size());
     if (level < 1 || level > levels) return "";
     const std::string now = MultiplierText(effects[level - 1]);
@@ -197,7 +192,7 @@ void AxeShopManager::SetAllString() {
 // The label has no localized text component of its own, which would write its key's text back
 // over the level's text; every opening rewrites the text in the current language instead.
 void AxeShopManager::SetBuffTxt() {
-    const int level = GameDataManager::instance->shopBuffLv;
+    const int level = GameDataManager::Get().shopBuffLv;
     if (level == 1)
         SetText(BuffLevelText(1));
     else if (level >= 2 && level - 2 < static_cast<int>(detailTxts.size()))

@@ -47,18 +47,17 @@ double BounsManager::OfferFactor(int bounsNum) {
 }
 
 void BounsManager::Awake() {
-    if (Plus::ADManager::instance)
-        Plus::ADManager::instance->SetVideoReceiver(
-            kVideoRewardMode, {.name = "BounsManager.DoubleValue",
-                               .earned = [this] { DoubleValue(); },
-                               .videoReady = [this] { OfferVideoWhileFirst(); }});
+    Plus::ADManager::Get().SetVideoReceiver(kVideoRewardMode,
+                                            {.name = "BounsManager.DoubleValue",
+                                             .earned = [this] { DoubleValue(); },
+                                             .videoReady = [this] { OfferVideoWhileFirst(); }});
 }
 
 // Only the first doubling may be watched for, so a video that loads later is offered only until
 // then.
 void BounsManager::OfferVideoWhileFirst() {
     if (UIObj && UIObj->activeInHierarchy() && !isHide && TimesNum == 0)
-        engine::SetShown(BtnAds, Plus::ADManager::instance->isRADReady());
+        engine::SetShown(BtnAds, Plus::ADManager::Get().isRADReady());
 }
 
 void BounsManager::BounsAutoShow() {
@@ -71,19 +70,19 @@ void BounsManager::BounsAutoShow() {
     }
     const int characters = static_cast<int>(CharaImgs.size());
     BounsNum = characters > 0 ? scene().services().random->Range(0, characters) : 0;
-    if (MainUIManager::instance) MainUIManager::instance->ShowBounsBtn();
+    MainUIManager::Get().ShowBounsBtn();
     isHide = false;
     prefs.SetInt(kAutoShowKey, 0);
 }
 
 void BounsManager::UIShow() {
-    const GameDataManager* data = GameDataManager::instance;
-    if (data == nullptr || UIObj == nullptr) return;
+    const GameDataManager& data = GameDataManager::Get();
+    if (UIObj == nullptr) return;
     TimesNum = 0;
-    if (MainUIManager::instance) engine::SetShown(MainUIManager::instance->BounsBtn, false);
+    engine::SetShown(MainUIManager::Get().BounsBtn, false);
     isHide = false;  // an opening always offers, whatever closed the window before
     OpenWindow(UIObj);
-    engine::SetShown(BtnAds, Plus::ADManager::instance && Plus::ADManager::instance->isRADReady());
+    engine::SetShown(BtnAds, Plus::ADManager::Get().isRADReady());
     engine::SetShown(BtnCost, true);
     if (BounsNum >= 0 && static_cast<std::size_t>(BounsNum) < CharaImgs.size()) {
         if (Chara) Chara->sprite = CharaImgs[static_cast<std::size_t>(BounsNum)];
@@ -92,8 +91,8 @@ void BounsManager::UIShow() {
     }
     SetLabel(CoinsLvText, "Lv " + std::to_string(BounsNum));
     SetLabel(RubyCostText, std::to_string(Price(0)));
-    const auto& table = ConfigManager::instance->axeDataList;
-    const std::size_t best = static_cast<std::size_t>(std::max(data->lastUnlock, 1) - 1);
+    const auto& table = ConfigManager::Get().axeDataList;
+    const std::size_t best = static_cast<std::size_t>(std::max(data.lastUnlock, 1) - 1);
     const double earnings = best < table.size() ? table[best].earnings : 0;
     CoinNum = earnings * OfferFactor(BounsNum);
     CoinsValue = CoinNum * kOfferFactor;
@@ -102,23 +101,21 @@ void BounsManager::UIShow() {
 }
 
 void BounsManager::RubyDoubleBtn() {
-    GameDataManager& data = *GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     if (isHide || TimesNum >= kMaxDoublings) return;
     const int cost = Price(TimesNum);
     if (data.rubies < cost) return;
     data.RemoveRubies(cost);
     DoubleValue();
-    if (GetVideoRewardAnime::instance) GetVideoRewardAnime::instance->PaidWithRubies();
-    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(1);
-    if (BtnCost && GameObjectManager::instance) {
+    GetVideoRewardAnime::Get().PaidWithRubies();
+    PlayerLevel::Get().UpdateProgress(1);
+    if (BtnCost) {
         const engine::Vec3 at = BoardPointOf(*BtnCost);
-        GameObjectManager::instance->ShowRubyEffect({at.x, at.y});
+        GameObjectManager::Get().ShowRubyEffect({at.x, at.y});
     }
 }
 
-void BounsManager::AdsDoubleBtn() {
-    if (Plus::ADManager::instance) Plus::ADManager::instance->PlayMode3Video();
-}
+void BounsManager::AdsDoubleBtn() { Plus::ADManager::Get().PlayMode3Video(); }
 
 // A video that ends after the offer was collected, or a sixth doubling, changes nothing.
 void BounsManager::DoubleValue() {
@@ -126,7 +123,7 @@ void BounsManager::DoubleValue() {
         scene().log().Info("BounsManager: no open offer to double");
         return;
     }
-    if (GetVideoRewardAnime::instance) GetVideoRewardAnime::instance->UIShow(kVideoRewardMode, 0);
+    GetVideoRewardAnime::Get().UIShow(kVideoRewardMode, 0);
     TimesNum += 1;
     CoinsValue *= 2;
     ResetUI();
@@ -143,19 +140,18 @@ void BounsManager::ResetUI() {
 // the experience are saved together at once.
 bool BounsManager::PayOffer() {
     if (isHide) return false;
-    GameDataManager& data = *GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     GameDataManager::SaveBatch collect(data);
     isHide = true;
     data.AddCoins(CoinsValue);
-    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(TimesNum + 1);
+    PlayerLevel::Get().UpdateProgress(TimesNum + 1);
     return true;
 }
 
 void BounsManager::UIHide() {
     if (!PayOffer()) return;
-    if (FlyAniManager::instance)
-        FlyAniManager::instance->CreateItem(kCoinIconType,
-                                            TimesNum * kIconsPerDoubling + kIconsPerDoubling);
+    FlyAniManager::Get().CreateItem(kCoinIconType,
+                                    TimesNum * kIconsPerDoubling + kIconsPerDoubling);
     SoundManager::ButtonClick();
     CloseWindow(UIObj);
 }

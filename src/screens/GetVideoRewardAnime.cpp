@@ -104,7 +104,7 @@ void GetVideoRewardAnime::PlayIcon() {
     engine::SetShown(lightImg, true);
     SetScale(rewardImg, {0, 0, 0});
     SetScale(lightImg, {0, 0, 0});
-    if (SoundManager::instance) SoundManager::instance->PlayGetCoinSound();
+    SoundManager::Get().PlayGetCoinSound();
     if (lightImg) tween::ScaleTo(*lightImg, {1, 1, 1}, kStep);
     if (!rewardImg) return PlayDetails();
     tween::ScaleTo(*rewardImg, {kPop, kPop, 1}, kStep)
@@ -168,12 +168,12 @@ void GetVideoRewardAnime::PlayFarewell() {
 
 void GetVideoRewardAnime::Fly(bool early) {
     const ModeLook& look = kModeLooks[static_cast<std::size_t>(VideoMode)];
-    if (look.fliesEarly != early || FlyAniManager::instance == nullptr) return;
+    if (look.fliesEarly != early) return;
     // From the reward's picture, which the lines stand clear of.
     if (early && rewardImg)
-        FlyAniManager::instance->CreateItemFrom(look.flyType, look.flyCount, *rewardImg);
+        FlyAniManager::Get().CreateItemFrom(look.flyType, look.flyCount, *rewardImg);
     else
-        FlyAniManager::instance->CreateItem(look.flyType, look.flyCount);
+        FlyAniManager::Get().CreateItem(look.flyType, look.flyCount);
 }
 
 void GetVideoRewardAnime::Close() {

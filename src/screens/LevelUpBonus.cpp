@@ -45,7 +45,7 @@ engine::Tween& WidenTo(engine::GameObject& object, float x, float seconds) {
 void LevelUpBonus::Start() { StartCoroutine(IEOfferUnclaimedGift()); }
 
 void LevelUpBonus::ShowLevelUpBonus(int newLevel) {
-    const auto& gifts = ConfigManager::instance->LevelUpBonusList;
+    const auto& gifts = ConfigManager::Get().LevelUpBonusList;
     const int entry = newLevel - 2;
     if (entry < 0 || entry >= static_cast<int>(gifts.size())) {
         scene().log().Error("ShowLevelUpBonus: the gift table has no gift for level " +
@@ -78,7 +78,7 @@ void LevelUpBonus::ShowLevelUpBonus(int newLevel) {
 
 // The level settles from its pop while the title and the line under it widen.
 void LevelUpBonus::PlayReveal() {
-    if (SoundManager::instance) SoundManager::instance->PlayLevelUpSound();
+    SoundManager::Get().PlayLevelUpSound();
     Show(lightImg, true);
     WidenTo(*titleImg, 1, kRevealSeconds);
     Show(lineImg, true);
@@ -98,30 +98,30 @@ void LevelUpBonus::ShowGiftLines() {
 engine::Routine LevelUpBonus::IEOfferUnclaimedGift() {
     co_await engine::NextFrame{};  // the saved game is loaded in the first frame
     // A save that was not loaded has no level to record a claim for: it stays as it is.
-    if (!GameDataManager::instance->Loaded()) co_return;
+    if (!GameDataManager::Get().Loaded()) co_return;
     engine::Preferences& store = *scene().services().prefs;
-    const int level = GameDataManager::instance->playerLevel;
+    const int level = GameDataManager::Get().playerLevel;
     if (!store.HasKey(kClaimedKey)) {
         store.SetInt(kClaimedKey, level);
         store.Flush();
-    } else if (level > 1 && level > store.GetInt(kClaimedKey) && UIManager::instance) {
-        UIManager::instance->ShowLevelBonus(level);
+    } else if (level > 1 && level > store.GetInt(kClaimedKey)) {
+        UIManager::Get().ShowLevelBonus(level);
     }
 }
 
 // A gift with mats adds exactly one mat, whatever its number says. The gift and the record of its
 // claim are one commit, so a kill can neither lose the gift nor pay it twice.
 void LevelUpBonus::ClaimClick() {
-    GameDataManager& data = *GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     GameDataManager::SaveBatch claim(data);
     if (usingBonusData.mats != 0) {
-        AxeMatsManager::instance->SpawnNewMat(data.matCount);
-        AxeMatsManager::instance->UpdateMatPosition();
+        AxeMatsManager::Get().SpawnNewMat(data.matCount);
+        AxeMatsManager::Get().UpdateMatPosition();
         data.AddMat();
     }
     if (usingBonusData.rubies != 0) data.AddRubies(usingBonusData.rubies);
     if (usingBonusData.coins != 0) data.AddCoins(usingBonusData.coins);
-    MainUIManager::instance->BtnCtrl();
+    MainUIManager::Get().BtnCtrl();
     UIObj->SetActive(false);
     scene().services().prefs->SetInt(kClaimedKey, shownLevel);
     data.SaveData();

@@ -62,10 +62,10 @@ void SetAnchored(engine::GameObject* object, engine::Vec3 position) {
 // A window button: the button sound, then the window opens; a window not in the scene yet says
 // so instead of leaving the tap unanswered.
 template <class Window>
-void OpenWindow(Window* window) {
+void OpenWindow(Window& window) {
     SoundManager::ButtonClick();
-    if (window != nullptr && window->UIObj != nullptr)
-        window->UIShow();
+    if (window.UIObj != nullptr)
+        window.UIShow();
     else
         HomeController::ShowTip("TipComingSoon");
 }
@@ -98,7 +98,7 @@ void MainUIManager::InitMainUI() {
     const engine::ScreenSize screen = scene().screen();
     SystemNum =
         screen.width > 0 ? static_cast<float>(screen.height) / static_cast<float>(screen.width) : 0;
-    if (AxeMatsManager::instance) AxeMatsManager::instance->SystemNum = SystemNum;
+    AxeMatsManager::Get().SystemNum = SystemNum;
     SetMainUI();
     BtnCtrl();
 }
@@ -118,7 +118,7 @@ void MainUIManager::SetUIPosition(float threshold, engine::Vec3 balancePos,
 }
 
 void MainUIManager::BtnCtrl() {
-    const GameDataManager& data = *GameDataManager::instance;
+    const GameDataManager& data = GameDataManager::Get();
     engine::SetShown(BuyBtn, true);
     // The bonus button is left as it is: it comes with an offer and goes when the offer is
     // opened, so a new layout (a gift's mat) must not take a shown offer away.
@@ -146,21 +146,21 @@ engine::Routine MainUIManager::IESetDeleteBtnPos() {
 // ---- Labels ----
 
 void MainUIManager::ResetLevelTxt() {
-    SetLabel(LevelTxt, std::to_string(GameDataManager::instance->playerLevel));
+    SetLabel(LevelTxt, std::to_string(GameDataManager::Get().playerLevel));
 }
 
 void MainUIManager::ResetRubiesTxt() {
-    SetLabel(rubiesTxt, std::to_string(GameDataManager::instance->rubies));
+    SetLabel(rubiesTxt, std::to_string(GameDataManager::Get().rubies));
 }
 
 void MainUIManager::ResetCoinsTxt() {
-    const std::string text = FormatF0(GameDataManager::instance->GetCoinsNum());
+    const std::string text = FormatF0(GameDataManager::Get().GetCoinsNum());
     SetLabel(CoinsTxt, text);
-    if (AxeShopManager::instance) SetLabel(AxeShopManager::instance->CoinsText, text);
+    SetLabel(AxeShopManager::Get().CoinsText, text);
 }
 
 void MainUIManager::ResetKnifeCostTxt() {
-    const auto& prices = GameDataManager::instance->coinsPriceList;
+    const auto& prices = GameDataManager::Get().coinsPriceList;
     if (prices.empty()) {
         scene().log().Error("ResetKnifeCostTxt: the coin price list is empty");
         return;
@@ -169,12 +169,11 @@ void MainUIManager::ResetKnifeCostTxt() {
 }
 
 void MainUIManager::ResetEarningSpeedText() {
-    const double value =
-        AxeMatsManager::instance->GetEarnNum() * GameDataManager::instance->CoinRatio();
+    const double value = AxeMatsManager::Get().GetEarnNum() * GameDataManager::Get().CoinRatio();
     const std::string text =
         Plus::LocalizedFormat("TxtNumSecond", {ShortNumberText(FormatF0(value))});
     SetLabel(earningPerSecTxt, text);
-    if (PlayerInfo::instance) SetLabel(PlayerInfo::instance->earningPerSecondTxt, text);
+    SetLabel(PlayerInfo::Get().earningPerSecondTxt, text);
 }
 
 void MainUIManager::UpdateButtonState(bool showTime) {
@@ -184,7 +183,7 @@ void MainUIManager::UpdateButtonState(bool showTime) {
 }
 
 void MainUIManager::UpdateSpeedBtnTime() {
-    GameDataManager& data = *GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     float remaining = static_cast<float>(data.speedUpTime - data.GetCurrentTime());
     if (remaining < 0) remaining = 0;
     SetLabel(SpeedBtnTimeText, CountdownText(remaining));
@@ -194,20 +193,18 @@ void MainUIManager::UpdateSpeedBtnTime() {
 // ---- Buttons of the main screen ----
 
 void MainUIManager::BtnBuyAxe() {
-    if (SoundManager::instance) SoundManager::instance->PlayCoinSpendSound();
-    if (AxeMatsManager::instance->GetEmptyMat() == nullptr) {
+    SoundManager::Get().PlayCoinSpendSound();
+    if (AxeMatsManager::Get().GetEmptyMat() == nullptr) {
         HomeController::ShowNoSpaceTip();
         return;
     }
     const engine::Vec3 effectAt = BuyBtn ? BoardPointOf(*BuyBtn) : engine::Vec3{};
-    HomeController::instance->CheckAndSpawnNewAxe(0, false, {effectAt.x, effectAt.y});
+    HomeController::Get().CheckAndSpawnNewAxe(0, false, {effectAt.x, effectAt.y});
     JudgeGuide();
 }
 
 // The tutorial's step after a buy (the guide moves on whether or not the axe was bought).
-void MainUIManager::JudgeGuide() {
-    if (GuideManager::instance) GuideManager::instance->AfterBuy();
-}
+void MainUIManager::JudgeGuide() { GuideManager::Get().AfterBuy(); }
 
 void MainUIManager::ShopImgAniStart() {
     if (!ShopBtnImage) return;
@@ -238,16 +235,15 @@ void MainUIManager::ShopImgAniEnd() {
 
 void MainUIManager::RewardBtnAutoShowCount() {
     if (FreeRubiesBtnShowNum == 0) {
-        engine::SetShown(FreeRubiesBtn,
-                         Plus::ADManager::instance && Plus::ADManager::instance->isRADReady());
+        engine::SetShown(FreeRubiesBtn, Plus::ADManager::Get().isRADReady());
         return;
     }
     --FreeRubiesBtnShowNum;
 }
 
 void MainUIManager::ShowRewardVedio() {
-    if (Plus::ADManager::instance) Plus::ADManager::instance->PlayMode1Video();
-    FreeRubiesBtnShowNum = GameDataManager::instance->matCount * kFreeRubiesTicksPerMat;
+    Plus::ADManager::Get().PlayMode1Video();
+    FreeRubiesBtnShowNum = GameDataManager::Get().matCount * kFreeRubiesTicksPerMat;
 }
 
 void MainUIManager::HideFreeRubiesBtn() { engine::SetShown(FreeRubiesBtn, false); }
@@ -257,23 +253,20 @@ void MainUIManager::Start() {
 }
 
 void MainUIManager::Awake() {
-    if (Plus::ADManager::instance)
-        Plus::ADManager::instance->SetVideoReceiver(
-            kFreeRubiesRewardMode, {"MainUIManager.GetFreeRubies", [this] { GetFreeRubies(); }});
+    Plus::ADManager::Get().SetVideoReceiver(
+        kFreeRubiesRewardMode, {"MainUIManager.GetFreeRubies", [this] { GetFreeRubies(); }});
 }
 
 void MainUIManager::GetFreeRubies() {
-    if (GameDataManager::instance)
-        GameDataManager::instance->AddRubies(GetVideoRewardAnime::kFreeRubies);
-    if (GetVideoRewardAnime::instance)
-        GetVideoRewardAnime::instance->UIShow(kFreeRubiesRewardMode, 0);
+    GameDataManager::Get().AddRubies(GetVideoRewardAnime::kFreeRubies);
+    GetVideoRewardAnime::Get().UIShow(kFreeRubiesRewardMode, 0);
     HideFreeRubiesBtn();
 }
 
 void MainUIManager::ShowBounsBtn() {
     SoundManager::ButtonClick();
     engine::SetShown(BounsBtn, true);
-    const int index = BounsManager::instance ? BounsManager::instance->BounsNum : 0;
+    const int index = BounsManager::Get().BounsNum;
     if (index < 0 || static_cast<std::size_t>(index) >= BounsImgs.size()) {
         scene().log().Error("ShowBounsBtn: no bonus button picture " + std::to_string(index));
         return;
@@ -288,9 +281,9 @@ void MainUIManager::ShowMissionPoint() { engine::SetShown(MissionTipsImg, true);
 void MainUIManager::HideMissionPoint() { engine::SetShown(MissionTipsImg, false); }
 
 void MainUIManager::BtnTest() {
-    GameDataManager& data = *GameDataManager::instance;
-    AxeMatsManager::instance->SpawnNewMat(data.matCount);
-    AxeMatsManager::instance->UpdateMatPosition();
+    GameDataManager& data = GameDataManager::Get();
+    AxeMatsManager::Get().SpawnNewMat(data.matCount);
+    AxeMatsManager::Get().UpdateMatPosition();
     data.AddMat();
 }
 
@@ -299,17 +292,15 @@ void MainUIManager::BtnTest() {
 void MainUIManager::OpenAxeShopUI() {
     SoundManager::ButtonClick();
     ShopImgAniEnd();
-    if (AxeShopManager::instance) AxeShopManager::instance->UIShow();
+    AxeShopManager::Get().UIShow();
 }
 
-void MainUIManager::OpenSpeedUpUI() { OpenWindow(SpeedUpManager::instance); }
-void MainUIManager::OpenPlayerInfoUI() { OpenWindow(PlayerInfo::instance); }
-void MainUIManager::OpenBounsCoinUI() { OpenWindow(BounsManager::instance); }
-void MainUIManager::OpenMissionUI() { OpenWindow(MissionManager::instance); }
-void MainUIManager::OpenExtraBoxUI() { OpenWindow(ExtraBoxManager::instance); }
+void MainUIManager::OpenSpeedUpUI() { OpenWindow(SpeedUpManager::Get()); }
+void MainUIManager::OpenPlayerInfoUI() { OpenWindow(PlayerInfo::Get()); }
+void MainUIManager::OpenBounsCoinUI() { OpenWindow(BounsManager::Get()); }
+void MainUIManager::OpenMissionUI() { OpenWindow(MissionManager::Get()); }
+void MainUIManager::OpenExtraBoxUI() { OpenWindow(ExtraBoxManager::Get()); }
 // The settings window plays its own click as it opens.
-void MainUIManager::OpenSettingUI() {
-    if (Plus::SettingManager::instance) Plus::SettingManager::instance->UIShow();
-}
+void MainUIManager::OpenSettingUI() { Plus::SettingManager::Get().UIShow(); }
 
 }  // namespace Quillmoor::Zarvok

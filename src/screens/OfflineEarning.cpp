@@ -37,14 +37,13 @@ double OfflineEarning::OfferFor(double earningPerSec, double seconds, double rat
 // A video closed early leaves the window as it was: its buttons stay as they are. A video that
 // loads while the offer is open (the first one comes after the start-up offer) is offered at once.
 void OfflineEarning::Awake() {
-    if (Plus::ADManager::instance)
-        Plus::ADManager::instance->SetVideoReceiver(kDoubledCoinsMode,
-                                                    {.name = "OfflineEarning.DoubleCoins",
-                                                     .earned = [this] { DoubleCoins(); },
-                                                     .videoReady =
-                                                         [this] {
-                                                             if (IsOpen()) SetRawardVideoBtns();
-                                                         }});
+    Plus::ADManager::Get().SetVideoReceiver(kDoubledCoinsMode,
+                                            {.name = "OfflineEarning.DoubleCoins",
+                                             .earned = [this] { DoubleCoins(); },
+                                             .videoReady =
+                                                 [this] {
+                                                     if (IsOpen()) SetRawardVideoBtns();
+                                                 }});
 }
 
 bool OfflineEarning::IsOpen() const { return UIObj && UIObj->activeInHierarchy(); }
@@ -59,7 +58,7 @@ std::string OfflineEarning::AwayText(double seconds) {
 
 void OfflineEarning::ShowEarnedCoins(double time) {
     UIShow();
-    value = OfferFor(AxeMatsManager::instance->earningPerSec, time, offlineEarningRate);
+    value = OfferFor(AxeMatsManager::Get().earningPerSec, time, offlineEarningRate);
     if (valueTxt) valueTxt->SetText(FormatNumber(value));
     if (awayTxt) awayTxt->SetText(Plus::LocalizedFormat("TxtAwayFor", {AwayText(time)}));
     SetRawardVideoBtns();
@@ -76,31 +75,28 @@ void OfflineEarning::UIHide() {
 }
 
 void OfflineEarning::SetRawardVideoBtns() {
-    if (AdBtn)
-        AdBtn->SetActive(Plus::ADManager::instance && Plus::ADManager::instance->isRADReady());
+    if (AdBtn) AdBtn->SetActive(Plus::ADManager::Get().isRADReady());
 }
 
 void OfflineEarning::BtnClaim() {
     {
-        GameDataManager::SaveBatch claim(*GameDataManager::instance);  // the coins are kept at once
-        GameDataManager::instance->AddCoins(value);
+        GameDataManager::SaveBatch claim(GameDataManager::Get());  // the coins are kept at once
+        GameDataManager::Get().AddCoins(value);
     }
-    if (FlyAniManager::instance) FlyAniManager::instance->CreateItem(kCoinIcons, kClaimIcons);
+    FlyAniManager::Get().CreateItem(kCoinIcons, kClaimIcons);
     UIHide();
 }
 
-void OfflineEarning::BtnDoubleClaim() {
-    if (Plus::ADManager::instance) Plus::ADManager::instance->PlayMode0Video();
-}
+void OfflineEarning::BtnDoubleClaim() { Plus::ADManager::Get().PlayMode0Video(); }
 
 void OfflineEarning::BtnRubiesDouble() {
-    GameDataManager& data = *GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     if (data.rubies < DoubleCost) return;
     GameDataManager::SaveBatch purchase(data);  // the rubies paid and the coins they bought
     data.RemoveRubies(DoubleCost);
     DoubleCoins();
-    if (GetVideoRewardAnime::instance) GetVideoRewardAnime::instance->PaidWithRubies();
-    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(kDoublePoints);
+    GetVideoRewardAnime::Get().PaidWithRubies();
+    PlayerLevel::Get().UpdateProgress(kDoublePoints);
 }
 
 void OfflineEarning::DoubleCoins() {
@@ -110,14 +106,14 @@ void OfflineEarning::DoubleCoins() {
         scene().log().Info("OfflineEarning: no offer is open, so there is nothing to double");
         return;
     }
-    if (GetVideoRewardAnime::instance) GetVideoRewardAnime::instance->UIShow(kDoubledCoinsMode, 0);
+    GetVideoRewardAnime::Get().UIShow(kDoubledCoinsMode, 0);
     Doublevalue = value * 2;
-    if (GetVideoRewardAnime::instance && GetVideoRewardAnime::instance->rewardCountTxt)
-        engine::ShowLocalized(*GetVideoRewardAnime::instance->rewardCountTxt, "TxtTimesNum",
+    if (GetVideoRewardAnime::Get().rewardCountTxt)
+        engine::ShowLocalized(*GetVideoRewardAnime::Get().rewardCountTxt, "TxtTimesNum",
                               {FormatNumber(Doublevalue)});
     {
-        GameDataManager::SaveBatch grant(*GameDataManager::instance);
-        GameDataManager::instance->AddCoins(Doublevalue);
+        GameDataManager::SaveBatch grant(GameDataManager::Get());
+        GameDataManager::Get().AddCoins(Doublevalue);
     }
     CloseWindow(UIObj);
 }

@@ -29,25 +29,25 @@ void PlayerInfo::UIShow() {
 }
 
 void PlayerInfo::UpdateInfo() {
-    const GameDataManager& data = *GameDataManager::instance;
-    const auto& axes = ConfigManager::instance->axeDataList;
+    const GameDataManager& data = GameDataManager::Get();
+    const auto& axes = ConfigManager::Get().axeDataList;
     if (unlockedAxe && !axes.empty()) {
         // The highest level reached; a save claiming more than the table holds shows its top.
         const int index = std::clamp(data.lastUnlock - 1, 0, static_cast<int>(axes.size()) - 1);
         unlockedAxe->sprite =
-            GameObjectManager::instance->GetSprite(axes[static_cast<std::size_t>(index)].AxeImg);
+            GameObjectManager::Get().GetSprite(axes[static_cast<std::size_t>(index)].AxeImg);
     }
     ShowLevel();
     if (totalEarningTxt)
         totalEarningTxt->SetText(MainUIManager::FormatF0(RoundHalfToEven(data.GetTotalCoinsNum())));
-    MainUIManager::instance->ResetEarningSpeedText();
+    MainUIManager::Get().ResetEarningSpeedText();
     if (x2) x2->SetActive(data.IsSpeedX2());
 }
 
 void PlayerInfo::ShowLevel() {
     if (levelTxt)
         levelTxt->SetText(Plus::LocalizedFormat(
-            "TxtLevelNum", {std::to_string(GameDataManager::instance->playerLevel)}));
+            "TxtLevelNum", {std::to_string(GameDataManager::Get().playerLevel)}));
 }
 
 void PlayerInfo::UIHide() {

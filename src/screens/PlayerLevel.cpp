@@ -31,50 +31,47 @@ std::int32_t DoubledTarget(std::int32_t target) {
 }  // namespace
 
 int PlayerLevel::MaxLevel() const {
-    return ConfigManager::instance
-               ? static_cast<int>(ConfigManager::instance->LevelUpBonusList.size())
-               : 0;
+    return static_cast<int>(ConfigManager::Get().LevelUpBonusList.size());
 }
 
 // At most one level per call, even when the remainder still reaches the new target.
 void PlayerLevel::UpdateProgress(int point) {
-    GameDataManager* data = GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     // At the top level (or beyond it, from a damaged save) no more points are collected.
-    if (data == nullptr || data->playerLevel >= MaxLevel()) return;
+    if (data.playerLevel >= MaxLevel()) return;
     // Summed wide: the points of a high merge alone can come close to the int32 range.
-    std::int64_t total = static_cast<std::int64_t>(data->levelExp) + std::max(point, 0);
-    const bool levelGained = total >= data->levelTargetExp;
+    std::int64_t total = static_cast<std::int64_t>(data.levelExp) + std::max(point, 0);
+    const bool levelGained = total >= data.levelTargetExp;
     if (levelGained) {
-        const std::int32_t oldTarget = data->levelTargetExp;
+        const std::int32_t oldTarget = data.levelTargetExp;
         LevelUp();
-        data->levelTargetExp = DoubledTarget(oldTarget);
+        data.levelTargetExp = DoubledTarget(oldTarget);
         total -= oldTarget;
     }
-    data->levelExp = ClampToInt32(total);
-    if (levelGained) data->SaveLevelData();
+    data.levelExp = ClampToInt32(total);
+    if (levelGained) data.SaveLevelData();
     ResetSlider();
 }
 
 void PlayerLevel::LevelUp() {
-    GameDataManager* data = GameDataManager::instance;
-    if (data == nullptr || data->playerLevel >= MaxLevel()) return;
-    data->playerLevel += 1;
-    if (MainUIManager::instance) MainUIManager::instance->ResetLevelTxt();
-    if (UIManager::instance) UIManager::instance->ShowLevelBonus(data->playerLevel);
+    GameDataManager& data = GameDataManager::Get();
+    if (data.playerLevel >= MaxLevel()) return;
+    data.playerLevel += 1;
+    MainUIManager::Get().ResetLevelTxt();
+    UIManager::Get().ShowLevelBonus(data.playerLevel);
 }
 
 void PlayerLevel::ResetSlider() {
-    const GameDataManager* data = GameDataManager::instance;
-    if (data == nullptr) return;
+    const GameDataManager& data = GameDataManager::Get();
     // An empty bar shows no sliver of its fill.
     if (engine::Image* fill = progressImg ? progressImg->GetComponent<engine::Image>() : nullptr)
-        fill->color = {1, 1, 1, data->levelExp != 0 ? 1.0f : 0.0f};
+        fill->color = {1, 1, 1, data.levelExp != 0 ? 1.0f : 0.0f};
     if (expSlider == nullptr) return;
-    if (data->playerLevel == kFullBarLevel)
+    if (data.playerLevel == kFullBarLevel)
         expSlider->SetValue(1);
     else
-        expSlider->SetValue(static_cast<float>(data->levelExp) /
-                            static_cast<float>(data->levelTargetExp));
+        expSlider->SetValue(static_cast<float>(data.levelExp) /
+                            static_cast<float>(data.levelTargetExp));
 }
 
 }  // namespace Quillmoor::Zarvok

@@ -33,9 +33,8 @@ void SellGuard::ShowPrice(double refund) {
 void SellGuard::HidePrice() { engine::SetShown(priceBubble, false); }
 
 bool SellGuard::IsSingleBest(const Axe& axe) {
-    const AxeMatsManager* mats = AxeMatsManager::instance;
-    if (mats == nullptr) return false;
-    for (const AxeMat* mat : mats->axeMatsList) {
+    const AxeMatsManager& mats = AxeMatsManager::Get();
+    for (const AxeMat* mat : mats.axeMatsList) {
         if (mat == nullptr) continue;
         if (const Axe* other = mat->GetAxe(); other && other != &axe && other->level >= axe.level)
             return false;

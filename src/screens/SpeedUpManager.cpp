@@ -26,20 +26,20 @@ constexpr int kBoostPoints = 1;
 constexpr int kFreeBoostRewardMode = 2;
 
 float RemainingSeconds() {
-    const GameDataManager& data = *GameDataManager::instance;
+    const GameDataManager& data = GameDataManager::Get();
     const float left = static_cast<float>(data.speedUpTime - data.GetCurrentTime());
     return left < 0 ? 0 : left;
 }
 
 void SetHudTimeShown(bool timeShown) {
-    MainUIManager& hud = *MainUIManager::instance;
+    MainUIManager& hud = MainUIManager::Get();
     if (hud.SpeedBtnImage) hud.SpeedBtnImage->SetActive(!timeShown);
     if (hud.SpeedBtnTimeText) hud.SpeedBtnTimeText->gameObject().SetActive(timeShown);
 }
 
 void CountBoost() {
-    if (MissionManager::instance) MissionManager::instance->AddMissionNum(kBoostMission);
-    if (PlayerLevel::instance) PlayerLevel::instance->UpdateProgress(kBoostPoints);
+    MissionManager::Get().AddMissionNum(kBoostMission);
+    PlayerLevel::Get().UpdateProgress(kBoostPoints);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void SpeedUpManager::UIShow() {
     SoundManager::ButtonClick();
     OpenWindow(UIObj);
     if (rubiesCostText)
-        rubiesCostText->SetText(std::to_string(GameDataManager::instance->RubiesSpeedCost()));
+        rubiesCostText->SetText(std::to_string(GameDataManager::Get().RubiesSpeedCost()));
 }
 
 void SpeedUpManager::UIHide() {
@@ -60,8 +60,7 @@ void SpeedUpManager::UIHide() {
 }
 
 void SpeedUpManager::SetRewardVideoBtns() {
-    if (RADBtn)
-        RADBtn->SetActive(Plus::ADManager::instance && Plus::ADManager::instance->isRADReady());
+    if (RADBtn) RADBtn->SetActive(Plus::ADManager::Get().isRADReady());
 }
 
 void SpeedUpManager::UpdateTime() {
@@ -75,8 +74,7 @@ void SpeedUpManager::UpdateTime() {
         Time_Stop();
     const std::string text = MainUIManager::CountdownText(remaining);
     if (timerText) timerText->SetText(text);
-    if (MainUIManager::instance->SpeedBtnTimeText)
-        MainUIManager::instance->SpeedBtnTimeText->SetText(text);
+    if (MainUIManager::Get().SpeedBtnTimeText) MainUIManager::Get().SpeedBtnTimeText->SetText(text);
     if (timeSlider) timeSlider->SetValue(std::min(remaining, kFullBarSeconds) / kFullBarSeconds);
 }
 
@@ -85,18 +83,18 @@ void SpeedUpManager::Time_Passing() { SetHudTimeShown(true); }
 void SpeedUpManager::Time_Stop() { SetHudTimeShown(false); }
 
 void SpeedUpManager::AddSpeedUp(double Num) {
-    GameDataManager& data = *GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     const float left = RemainingSeconds();
     data.speedUpTime = left + Num + data.GetCurrentTime();
     data.speedUpSec = RemainingSeconds();  // what the next save keeps of the boost
-    HomeController::instance->ActiveSpeedUpObj();
+    HomeController::Get().ActiveSpeedUpObj();
     SetHudTimeShown(true);
 }
 
 void SpeedUpManager::BuySpeedX2() {
-    if (SoundManager::instance) SoundManager::instance->PlayCoinSpendSound();
+    SoundManager::Get().PlayCoinSpendSound();
     SetRewardVideoBtns();
-    GameDataManager& data = *GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     if (data.rubies < data.RubiesSpeedCost()) return;
     GameDataManager::SaveBatch purchase(data);  // the rubies, the boost and its next price
     data.RemoveRubies(data.RubiesSpeedCost());
@@ -104,23 +102,22 @@ void SpeedUpManager::BuySpeedX2() {
     CountBoost();
     data.rubiesSpeedCount += 1;
     if (rubiesCostText) rubiesCostText->SetText(std::to_string(data.RubiesSpeedCost()));
-    if (rubyBtn && GameObjectManager::instance) {
+    if (rubyBtn) {
         const engine::Vec3 at = BoardPointOf(*rubyBtn);
-        GameObjectManager::instance->ShowRubyEffect({at.x, at.y});
+        GameObjectManager::Get().ShowRubyEffect({at.x, at.y});
     }
 }
 
 void SpeedUpManager::Awake() {
-    if (Plus::ADManager::instance)
-        Plus::ADManager::instance->SetVideoReceiver(
-            kFreeBoostRewardMode, {.name = "SpeedUpManager.FreeSpeedUp",
-                                   .earned = [this] { FreeSpeedUp(); },
-                                   .closedEarly = [this] { SetRewardVideoBtns(); },
-                                   .videoReady =
-                                       [this] {
-                                           if (UIObj && UIObj->activeInHierarchy())
-                                               SetRewardVideoBtns();
-                                       }});
+    Plus::ADManager::Get().SetVideoReceiver(kFreeBoostRewardMode,
+                                            {.name = "SpeedUpManager.FreeSpeedUp",
+                                             .earned = [this] { FreeSpeedUp(); },
+                                             .closedEarly = [this] { SetRewardVideoBtns(); },
+                                             .videoReady =
+                                                 [this] {
+                                                     if (UIObj && UIObj->activeInHierarchy())
+                                                         SetRewardVideoBtns();
+                                                 }});
 }
 
 void SpeedUpManager::OnApplicationPause(bool paused) {
@@ -129,20 +126,18 @@ void SpeedUpManager::OnApplicationPause(bool paused) {
         return;
     }
     if (leftAtPause_ <= 0) return;
-    GameDataManager& data = *GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     data.speedUpTime = data.GetCurrentTime() + std::exchange(leftAtPause_, 0.0f);
 }
 
 void SpeedUpManager::FreeBtn() {
-    if (Plus::ADManager::instance) Plus::ADManager::instance->PlayMode2Video();
+    Plus::ADManager::Get().PlayMode2Video();
     if (RADBtn) RADBtn->SetActive(false);
 }
 
 void SpeedUpManager::FreeSpeedUp() {
-    GameDataManager::SaveBatch reward(*GameDataManager::instance);  // the boost is kept at once
-    if (GetVideoRewardAnime::instance)
-        GetVideoRewardAnime::instance->UIShow(kFreeBoostRewardMode,
-                                              static_cast<int>(kBoostSeconds));
+    GameDataManager::SaveBatch reward(GameDataManager::Get());  // the boost is kept at once
+    GetVideoRewardAnime::Get().UIShow(kFreeBoostRewardMode, static_cast<int>(kBoostSeconds));
     AddSpeedUp(kBoostSeconds);
     CountBoost();
     SetRewardVideoBtns();

@@ -8,9 +8,9 @@
 
 namespace Quillmoor::Zarvok {
 
-bool UIManager::blockTap() const { return Popups::instance && Popups::instance->AnyOpen(); }
+bool UIManager::blockTap() const { return Popups::Get().AnyOpen(); }
 
-bool UIManager::blockPopup() const { return Popups::instance && Popups::instance->HoldsRequests(); }
+bool UIManager::blockPopup() const { return Popups::Get().HoldsRequests(); }
 
 void UIManager::ShowLevelBonus(int newLevel) {
     waitingGiftLevel_ = std::max(waitingGiftLevel_, newLevel);
@@ -19,7 +19,7 @@ void UIManager::ShowLevelBonus(int newLevel) {
 
 void UIManager::ShowWaitingGift() {
     const int level = std::exchange(waitingGiftLevel_, 0);
-    if (level > 0 && LevelUpBonus::instance) LevelUpBonus::instance->ShowLevelUpBonus(level);
+    if (level > 0) LevelUpBonus::Get().ShowLevelUpBonus(level);
 }
 
 }  // namespace Quillmoor::Zarvok

@@ -18,7 +18,7 @@ bool IsMode(int rewardMode) { return rewardMode >= 0 && rewardMode < ADManager::
 
 void ADManager::InitAdsSetting() {
     isAdReady = false;
-    if (UmpManager::instance) UmpManager::instance->InitUmp();
+    UmpManager::Get().InitUmp();
 }
 
 bool ADManager::isRADReady() {
@@ -44,12 +44,11 @@ void ADManager::PlayVideo() {
         return;
     }
     scene().log().Info("Reward based video ad is not ready yet");
-    if (TipsManager::instance) TipsManager::instance->ShowMessage(RAD::kNotReadyTip, kTipSeconds);
+    TipsManager::Get().ShowMessage(RAD::kNotReadyTip, kTipSeconds);
 }
 
 void ADManager::VideoLoadingTips() {
-    if (TipsManager::instance)
-        TipsManager::instance->ShowMessage(LocalizedString("TxtVideoLoadingTips"), kTipSeconds);
+    TipsManager::Get().ShowMessage(LocalizedString("TxtVideoLoadingTips"), kTipSeconds);
 }
 
 void ADManager::SetVideoReceiver(int rewardMode, VideoReceiver receiver) {
@@ -74,13 +73,12 @@ void ADManager::GetVideoReward() {
         scene().log().Error("Rewarded video: the reward of mode " + std::to_string(mode) +
                             " was earned but no screen of this build pays it; nothing credited");
     }
-    if (DataManager::instance)
-        DataManager::instance->DataUpload("RewardVideo-" + std::to_string(mode));
+    DataManager::Get().DataUpload("RewardVideo-" + std::to_string(mode));
 }
 
 void ADManager::VideoEndedWithoutReward(bool closedByPlayer) {
-    if (closedByPlayer && TipsManager::instance)
-        TipsManager::instance->ShowMessage(LocalizedString("TipVideoClosedEarly"), kTipSeconds);
+    if (closedByPlayer)
+        TipsManager::Get().ShowMessage(LocalizedString("TipVideoClosedEarly"), kTipSeconds);
     if (IsMode(mode) && receivers_[mode].closedEarly) receivers_[mode].closedEarly();
 }
 

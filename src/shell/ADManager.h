@@ -8,7 +8,7 @@
 //   - the button calls PlayModeNVideo() (N = the screen's mode);
 //   - the screen that owns the reward of mode N registers its receiver once, in its Awake
 //     (ADManager is built before every screen):
-//         ADManager::instance->SetVideoReceiver(3, {"BounsManager.DoubleValue",
+//         ADManager::Get().SetVideoReceiver(3, {"BounsManager.DoubleValue",
 //                                                   [this] { DoubleValue(); }});
 //     `earned` runs on the main thread as soon as the player has earned the reward, and credits it
 //     at once; `closedEarly` (may be left empty) runs when the video ended without the reward, so

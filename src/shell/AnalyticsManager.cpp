@@ -36,7 +36,7 @@ void AnalyticsManager::InitializeAnalytics() {
     sdk->SetUserProperty("sign_up_method", "Google");
     sdk->SetUserId(GetDeviceID());
     analyticsInitialized = true;
-    if (DataManager::instance != nullptr) DataManager::instance->isReady = true;
+    DataManager::Get().isReady = true;
 }
 
 std::string AnalyticsManager::GetDeviceID() const {

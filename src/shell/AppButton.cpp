@@ -33,11 +33,10 @@ void AppButton::SetInfo(const AppInfo& app) {
 
 void AppButton::OpenLinkNotice() {
     scene().log().Info("!!!!!!!!!!!!!!!!!!!!!tap");
-    LinkManager* link = LinkManager::instance;
-    if (link == nullptr) return;
-    link->UIShow();
-    link->SetLink(_info.aaddres);
-    if (img != nullptr) link->SetImg(*img);
+    LinkManager& link = LinkManager::Get();
+    link.UIShow();
+    link.SetLink(_info.aaddres);
+    if (img != nullptr) link.SetImg(*img);
 }
 
 }  // namespace Quillmoor::Plus

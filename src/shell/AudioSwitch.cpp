@@ -1,20 +1,22 @@
 #include "shell/AudioSwitch.h"
 
+#include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/store/Preferences.h"
 #include "state/StoreCommit.h"
 
 namespace Quillmoor::Zarvok {
 
-bool ApplyStoredSwitch(engine::AudioSource* source, const engine::Preferences& prefs,
+bool ApplyStoredSwitch(const engine::Component& owner, engine::AudioSource* source,
                        std::string_view key) {
-    const bool muted = prefs.GetInt(key, 1) == 0;
+    const bool muted = owner.scene().services().prefs->GetInt(key, 1) == 0;
     if (source != nullptr) source->SetMute(muted);
     return muted;
 }
 
-void SetSwitch(engine::AudioSource* source, engine::Preferences& prefs, std::string_view key,
+void SetSwitch(const engine::Component& owner, engine::AudioSource* source, std::string_view key,
                bool muted) {
+    engine::Preferences& prefs = *owner.scene().services().prefs;
     if (source != nullptr) source->SetMute(muted);
     prefs.SetInt(key, muted ? 0 : 1);
     CommitStore(prefs);

@@ -10,8 +10,7 @@ namespace Quillmoor::Plus {
 bool OpenInBrowser(engine::Scene& scene, const std::string& url) {
     engine::Device* device = scene.services().device;
     if (device != nullptr && device->OpenURL(url)) return true;
-    if (TipsManager::instance)
-        TipsManager::instance->ShowMessage(LocalizedString(kNoBrowserTipKey), kNoBrowserTipSeconds);
+    TipsManager::Get().ShowMessage(LocalizedString(kNoBrowserTipKey), kNoBrowserTipSeconds);
     return false;
 }
 

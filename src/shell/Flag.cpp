@@ -18,8 +18,7 @@ void Flag::OnPress() {
     SoundManager::ButtonClick();
     Plus::ChangeLanguage(language);
     Plus::TransManager::StoreLanguage(scene(), gameObject().name());
-    if (loadNextLevel && engine::Localization::instance != nullptr)
-        engine::Localization::instance->LoadNextScene();
+    if (loadNextLevel) engine::Localization::Get().LoadNextScene();
 }
 
 }  // namespace Quillmoor::Zarvok

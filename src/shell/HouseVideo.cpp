@@ -26,9 +26,7 @@ using Zarvok::GameObjectManager;
 constexpr float kPopSeconds = 0.35f;
 constexpr float kPopStagger = 0.25f;
 
-engine::AudioSource* MainMusic() {
-    return Zarvok::MusicManager::instance ? Zarvok::MusicManager::instance->audioSource : nullptr;
-}
+engine::AudioSource* MainMusic() { return Zarvok::MusicManager::Get().audioSource; }
 
 }  // namespace
 
@@ -62,17 +60,17 @@ void HouseVideo::PlayClip(double seconds, std::function<void(bool watched)> ende
 
 // The axes the player has not reached yet, up to the last of the table: something to play for.
 void HouseVideo::ShowAxes() {
-    const ConfigManager* config = ConfigManager::instance;
-    const GameObjectManager* pools = GameObjectManager::instance;
-    const int levels = config ? static_cast<int>(config->axeDataList.size()) : 0;
-    const int reached = GameDataManager::instance ? GameDataManager::instance->lastUnlock : 1;
+    const ConfigManager& config = ConfigManager::Get();
+    const GameObjectManager& pools = GameObjectManager::Get();
+    const int levels = static_cast<int>(config.axeDataList.size());
+    const int reached = GameDataManager::Get().lastUnlock;
     const int first = std::max(0, std::min(reached, levels - static_cast<int>(showcase.size())));
     for (std::size_t i = 0; i < showcase.size(); ++i) {
         engine::Image& picture = *showcase[i];
         const int index = first + static_cast<int>(i);
-        if (pools && index < levels)
+        if (index < levels)
             picture.sprite =
-                pools->GetSprite(config->axeDataList[static_cast<std::size_t>(index)].AxeImg);
+                pools.GetSprite(config.axeDataList[static_cast<std::size_t>(index)].AxeImg);
         engine::GameObject& axe = picture.gameObject();
         tween::Kill(axe);
         axe.SetLocalScale({0, 0, 1});

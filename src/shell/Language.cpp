@@ -87,8 +87,8 @@ std::string FlagPicturePath(Language language) {
 }
 
 bool ChangeLanguage(Language language) {
-    auto* service = engine::Localization::instance;
-    return service != nullptr && service->SetLanguage(Locale(language).code);
+    auto& service = engine::Localization::Get();
+    return service.SetLanguage(Locale(language).code);
 }
 
 }  // namespace Quillmoor::Plus

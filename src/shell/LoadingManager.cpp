@@ -47,9 +47,7 @@ void LoadingManager::ShowLoadingByNum(int num) {
     addPoint = num - endPoint;
     endPoint = num;
     SliderAnime();
-    if (DataManager::instance != nullptr)
-        DataManager::instance->DataUpload((firstLoad ? "firstLoad" : "loading") +
-                                          std::to_string(num));
+    DataManager::Get().DataUpload((firstLoad ? "firstLoad" : "loading") + std::to_string(num));
 }
 
 void LoadingManager::SliderAnime() {

@@ -5,31 +5,19 @@
 #include <array>
 #include <string>
 
-#include "platform/engine/SingleInstance.h"
-
-namespace engine {
-class AudioSource;
-}
+#include "shell/AudioSwitch.h"
 
 namespace Quillmoor::Zarvok {
 
-class MusicManager : public engine::SingleInstance<MusicManager> {
+class MusicManager : public SwitchedPlayer<MusicManager> {
 public:
-    // Scene data: the music source (looping) and the tracks: 0 normal, 1 speed boost.
-    engine::AudioSource* audioSource = nullptr;
-    void RequiredReferences(engine::References& refs) const override {
-        refs.Require("audioSource", audioSource);
-    }
+    // Scene data (beside the looping source): the tracks, 0 normal, 1 speed boost.
     std::array<std::string, 2> BGM;
-    bool IsMuted = false;
 
-    void Awake() override;  // also applies the stored switch
     void Start() override;  // starts the music
 
     // Restarts the music from the beginning with the track for the current boost state.
     void ReSetBGM();
-    void Mute();
-    void UnMute();
 
     static constexpr const char* kPreferenceKey = "Music";
 };

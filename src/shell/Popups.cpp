@@ -74,17 +74,15 @@ void Popup::OnEnable() {
     closing_ = false;
     engine::GameObject* holder = gameObject().parent();
     (holder != nullptr ? *holder : gameObject()).SetAsLastSibling();
-    if (Popups::instance) Popups::instance->Opened(*this);
+    Popups::Get().Opened(*this);
 }
 
 void Popup::OnDisable() {
     closing_ = false;
-    if (Popups::instance) Popups::instance->Closed(*this);
+    Popups::Get().Closed(*this);
 }
 
-void Popup::OnDestroy() {
-    if (Popups::instance) Popups::instance->Closed(*this);
-}
+void Popup::OnDestroy() { Popups::Get().Closed(*this); }
 
 void Popup::OnCloned(const engine::CloneMap& map) {
     map.Remap(closeButton);
@@ -92,10 +90,7 @@ void Popup::OnCloned(const engine::CloneMap& map) {
 }
 
 void RequestWindow(const std::string& windowClass, std::function<void()> show) {
-    if (Popups::instance)
-        Popups::instance->Request(windowClass, std::move(show));
-    else
-        show();
+    Popups::Get().Request(windowClass, std::move(show));
 }
 
 void Popups::Update() {

@@ -64,7 +64,7 @@ void RAD::OnAdLoaded(AdPointer ad, Error error) {
     RegisterReloadHandler(ad);
     if (AdToShow != ad) Release(AdToShow);  // the newest answer replaces an older video
     AdToShow = std::move(ad);
-    if (ADManager::instance && AdToShow->CanShowAd()) ADManager::instance->VideoLoaded();
+    if (AdToShow->CanShowAd()) ADManager::Get().VideoLoaded();
 }
 
 bool RAD::readyToShow() {
@@ -84,14 +84,13 @@ void RAD::ShowRewardBasedVideo() {
         return;
     }
     scene().log().Info("Reward based video ad is not ready yet");
-    if (TipsManager::instance)
-        TipsManager::instance->ShowMessage(kNotReadyTip, ADManager::kTipSeconds);
+    TipsManager::Get().ShowMessage(kNotReadyTip, ADManager::kTipSeconds);
     RequestAds();
 }
 
 void RAD::OnEarnedReward() {
     earnedThisShow_ = true;
-    if (ADManager::instance) ADManager::instance->GetVideoReward();
+    ADManager::Get().GetVideoReward();
     NextID = 0;
 }
 
@@ -100,8 +99,7 @@ void RAD::EndShow(const std::weak_ptr<RewardedAd>& ended, bool closedByPlayer) {
     if (ad == nullptr) return;  // released already
     if (showing_ == ad) {
         Release(showing_);
-        if (!earnedThisShow_ && ADManager::instance)
-            ADManager::instance->VideoEndedWithoutReward(closedByPlayer);
+        if (!earnedThisShow_) ADManager::Get().VideoEndedWithoutReward(closedByPlayer);
     } else if (AdToShow == ad) {
         Release(AdToShow);
     }

@@ -4,6 +4,7 @@
 // Locked (as the game ships) the corner stays hidden for the whole run. Unlocked, it shows one
 // app's button at a time and, at the first main tick after `rotateSeconds` of real time, a
 // different one, drawn from the scene's random source, so a seeded run shows the same apps.
+// Optional (Find): the scene builds the corner only when the settings unlock it.
 #include <string>
 #include <vector>
 

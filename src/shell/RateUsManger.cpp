@@ -49,8 +49,8 @@ void RateUsManger::Store(const char* key, int value) {
 }
 
 void RateUsManger::RateUIAutoShow() {
-    const GameDataManager* data = GameDataManager::instance;
-    if (num != 0 || data == nullptr || data->lastUnlock < kUnlockedLevelsToAsk) return;
+    const GameDataManager& data = GameDataManager::Get();
+    if (num != 0 || data.lastUnlock < kUnlockedLevelsToAsk) return;
     if (UIObj == nullptr) return;  // no window, no showing used up
     num = 1;
     // Opened without the motion, once the screen is free; stored only as it really opens, so a

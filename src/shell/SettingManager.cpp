@@ -1,7 +1,5 @@
 #include "shell/SettingManager.h"
 
-#include <functional>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
@@ -27,15 +25,13 @@ void SetPicture(engine::Image* image, const std::string& picture) {
     if (image != nullptr) image->sprite = picture;
 }
 
-// A player that owns the switch stores it as it mutes; without one the switch is stored here.
+// The player owns its switch: it stores it as it mutes.
 template <class Player>
-void Switch(Player* player, bool on, const std::function<void()>& storeAlone) {
-    if (player == nullptr)
-        storeAlone();
-    else if (on)
-        player->UnMute();
+void Switch(Player& player, bool on) {
+    if (on)
+        player.UnMute();
     else
-        player->Mute();
+        player.Mute();
 }
 
 }  // namespace
@@ -57,7 +53,7 @@ void SettingManager::Start() {
 
 void SettingManager::UIShow() {
     if (UIObj == nullptr) return;
-    if (UmpManager::instance != nullptr && UmpManager::instance->privacyOptionsOffered)
+    if (UmpManager::Get().privacyOptionsOffered)
         ShowUmpBtn();
     else
         HideUmpBtn();
@@ -73,14 +69,14 @@ void SettingManager::UIHide() {
 // The click comes after the change, so switching effects off is already silent.
 void SettingManager::BtnSound() {
     const bool on = !IsOn(kSoundKey);
-    Switch(SoundManager::instance, on, [&] { StoreSwitch(kSoundKey, on); });
+    Switch(SoundManager::Get(), on);
     SetPicture(soundBtn, on ? soundon : soundoff);
     SoundManager::ButtonClick();
 }
 
 void SettingManager::BtnMusic() {
     const bool on = !IsOn(kMusicKey);
-    Switch(MusicManager::instance, on, [&] { StoreSwitch(kMusicKey, on); });
+    Switch(MusicManager::Get(), on);
     SetPicture(musicBtn, on ? musicon : musicoff);
     SoundManager::ButtonClick();
 }
@@ -108,17 +104,17 @@ void SettingManager::Tiktok() { OpenAddress(links.Tiktok); }
 
 void SettingManager::OpenRate() {
     UIHide();
-    if (RateUsManger::instance != nullptr) RateUsManger::instance->RateUIShow();
+    RateUsManger::Get().RateUIShow();
 }
 
 void SettingManager::OpenTrans() {
     UIHide();
-    if (TransManager::instance != nullptr) TransManager::instance->UIShow();
+    TransManager::Get().UIShow();
 }
 
 void SettingManager::OpenUmp() {
     SoundManager::ButtonClick();
-    if (UmpManager::instance != nullptr) UmpManager::instance->ShowPrivacyOptions();
+    UmpManager::Get().ShowPrivacyOptions();
 }
 
 void SettingManager::ShowUmpBtn() {

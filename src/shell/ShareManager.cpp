@@ -15,10 +15,10 @@ namespace Quillmoor::Plus {
 using Zarvok::GameDataManager;
 
 void ShareManager::ShareImg() {
-    const GameDataManager* data = GameDataManager::instance;
-    if (data == nullptr || share == nullptr || Zarvok::ConfigManager::instance == nullptr) return;
-    const auto& table = Zarvok::ConfigManager::instance->axeDataList;
-    const int index = data->lastUnlock - 1;
+    const GameDataManager& data = GameDataManager::Get();
+    if (share == nullptr) return;
+    const auto& table = Zarvok::ConfigManager::Get().axeDataList;
+    const int index = data.lastUnlock - 1;
     if (index < 0 || index >= static_cast<int>(table.size())) return;
     image = table[static_cast<std::size_t>(index)].ShareImg;
     AfterShare(share->ShareImage(image));
@@ -49,10 +49,8 @@ void ShareManager::AfterShare(const engine::Shared& where) {
             tip = LocalizedString("TipShareFailed");
             break;
     }
-    if (!tip.empty() && TipsManager::instance != nullptr)
-        TipsManager::instance->ShowMessage(tip, kTipSeconds);
-    if (where.done() && Zarvok::MissionManager::instance != nullptr)
-        Zarvok::MissionManager::instance->AddMissionNum(kShareMission);
+    if (!tip.empty()) TipsManager::Get().ShowMessage(tip, kTipSeconds);
+    if (where.done()) Zarvok::MissionManager::Get().AddMissionNum(kShareMission);
 }
 
 }  // namespace Quillmoor::Plus

@@ -3,21 +3,13 @@
 // A muted source keeps playing silently.
 #include <string>
 
-#include "platform/engine/SingleInstance.h"
-
-namespace engine {
-class AudioSource;
-}
+#include "shell/AudioSwitch.h"
 
 namespace Quillmoor::Zarvok {
 
-class SoundManager : public engine::SingleInstance<SoundManager> {
+class SoundManager : public SwitchedPlayer<SoundManager> {
 public:
-    // Scene data: the effect source and the clips (resource paths).
-    engine::AudioSource* audioSource = nullptr;
-    void RequiredReferences(engine::References& refs) const override {
-        refs.Require("audioSource", audioSource);
-    }
+    // Scene data: the clips (resource paths).
     std::string btnFX;
     std::string unswapFx;
     std::string mergeFx;
@@ -27,9 +19,6 @@ public:
     std::string coinSpendFx;
     std::string openBoxFx;
     std::string moveFx;
-    bool IsMuted = false;
-
-    void Awake() override;  // also applies the stored switch
 
     // Plays a once; stops the source first when it has a clip of its own.
     void playFX(const std::string& a);
@@ -45,9 +34,6 @@ public:
     void PlayCoinSpendSound() { playFX(coinSpendFx); }
     void PlayOpenBoxSound() { playFX(openBoxFx); }
     void PlayMoveSound() { playFX(moveFx); }
-
-    void Mute();
-    void UnMute();
 
     // The button sound, for the many buttons that play it; nothing while no player is in the scene.
     static void ButtonClick() {

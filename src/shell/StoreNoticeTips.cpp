@@ -7,13 +7,12 @@
 namespace Quillmoor::Plus {
 
 void ShowStoreNotices(const engine::Preferences& prefs) {
-    if (!TipsManager::instance) return;
     for (const engine::StoreNotice& notice : prefs.Notices()) {
         const bool restored = notice.kind == engine::StoreNotice::Kind::kRestoredFromBackup;
-        TipsManager::instance->ShowMessage(
-            restored ? LocalizedFormat("TipsSaveRestored", {notice.detail})
-                     : LocalizedString("TipsSaveFailed"),
-            kStoreNoticeSeconds);
+        TipsManager::Get().ShowMessage(restored
+                                           ? LocalizedFormat("TipsSaveRestored", {notice.detail})
+                                           : LocalizedString("TipsSaveFailed"),
+                                       kStoreNoticeSeconds);
     }
 }
 

@@ -11,7 +11,7 @@ void StorePageReview::RequestReviewFlow(Answer answer) {
 }
 
 void StorePageReview::LaunchReviewFlow(Answer answer) {
-    const std::string link = RateUsManger::instance ? RateUsManger::instance->Link : "";
+    const std::string link = RateUsManger::Get().Link;
     const bool opened = OpenInBrowser(scene(), link);
     if (answer) answer(opened ? std::nullopt : std::optional<int>(kNoStorePage));
 }

@@ -190,8 +190,8 @@ const std::array<std::string_view, kTextKeyCount>& TextKeys() { return kKeys; }
 bool IsTextKey(std::string_view key) { return std::ranges::find(kKeys, key) != kKeys.end(); }
 
 std::string LocalizedString(std::string_view key) {
-    auto* service = engine::Localization::instance;
-    return service != nullptr ? service->Get(key) : std::string(key);
+    auto& service = engine::Localization::Get();
+    return service.Get(key);
 }
 
 std::string LocalizedFormat(std::string_view key, const std::vector<std::string>& arguments) {

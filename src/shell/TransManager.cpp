@@ -17,9 +17,8 @@ namespace Quillmoor::Plus {
 using Zarvok::SoundManager;
 
 void TransManager::Start() {
-    if (auto* service = engine::Localization::instance)
-        listener_ =
-            service->AddLanguageChangedListener([this](const std::string&) { MarkCurrent(); });
+    listener_ = engine::Localization::Get().AddLanguageChangedListener(
+        [this](const std::string&) { MarkCurrent(); });
     ChooseStartLanguage();
     MarkCurrent();
 }
@@ -39,8 +38,7 @@ void TransManager::ChooseStartLanguage() {
 }
 
 void TransManager::OnDestroy() {
-    if (listener_ != 0 && engine::Localization::instance != nullptr)
-        engine::Localization::instance->RemoveLanguageChangedListener(listener_);
+    if (listener_ != 0) engine::Localization::Get().RemoveLanguageChangedListener(listener_);
     listener_ = 0;
 }
 
@@ -75,9 +73,9 @@ bool TransManager::OffersLanguage(std::string_view name) const {
 }
 
 void TransManager::MarkCurrent() {
-    if (TransList == nullptr || engine::Localization::instance == nullptr) return;
+    if (TransList == nullptr) return;
     const std::optional<Language> current =
-        LanguageFromCode(engine::Localization::instance->currentLanguage());
+        LanguageFromCode(engine::Localization::Get().currentLanguage());
     for (std::size_t i = 0; i < TransList->childCount(); ++i) {
         const auto* flag = TransList->GetChild(i)->GetComponent<Zarvok::Flag>();
         if (flag != nullptr && flag->mark != nullptr)

@@ -119,7 +119,7 @@ engine::MediationConsent UmpManager::MediationFlags(bool agreed) {
 void UmpManager::StartAdverts(bool agreed) {
     consent->PassToMediation(MediationFlags(agreed));
     if (RAD::RADs) RAD::RADs->RADStart();
-    if (ADManager::instance) ADManager::instance->isAdReady = true;
+    ADManager::Get().isAdReady = true;
 }
 
 }  // namespace Quillmoor::Plus

@@ -15,6 +15,7 @@
 #include "state/NumberText.h"
 #include "state/SaveTableFit.h"
 #include "state/SavedListRepair.h"
+#include "state/StoredField.h"
 #include "state/StoredKeyRules.h"
 
 namespace Quillmoor::Zarvok {
@@ -54,12 +55,12 @@ std::string RubiesSpeedDayKey(int month, int day) {
 // stays exactly as it was. Otherwise every stored key is brought within its rule before any part
 // of the game reads it.
 void GameDataManager::Start() {
-    const ConfigManager* config = ConfigManager::instance;
-    if (config == nullptr || config->Fault() || config->axeDataList.empty()) {
+    const ConfigManager& config = ConfigManager::Get();
+    if (config.Fault() || config.axeDataList.empty()) {
         SceneLog().Error("The economy tables are missing or faulty; the saved game is not loaded");
         return;
     }
-    if (auto shortfall = SaveTableShortfall(Prefs(), config->axeDataList.size())) {
+    if (auto shortfall = SaveTableShortfall(Prefs(), config.axeDataList.size())) {
         SceneLog().Error("The economy tables cannot hold the saved game (" + *shortfall +
                          "); the saved game is not loaded");
         return;
@@ -203,64 +204,46 @@ void GameDataManager::SaveData() {
     SaveExtarBoxExpData();
     SaveAxeAndBoxData();
     auto& prefs = Prefs();
-    prefs.SetString("coins", FormatNumber(coins));
-    prefs.SetString("total_coins", FormatNumber(total_coins));
-    prefs.SetString("axesString", axesString);
-    prefs.SetString("axeBoxString", axeBoxString);
-    prefs.SetString("coinsPriceString", coinsPriceString);
-    prefs.SetString("rubiesPriceString", rubiesPriceString);
-    prefs.SetInt("lastUnlock", lastUnlock);
-    prefs.SetInt("levelExp", levelExp);
-    prefs.SetString("speedUpSec", FormatNumber(speedUpSec));
-    prefs.SetString("leavingTime", FormatNumber(GetCurrentTime()));
-    prefs.SetString("extraBoxExpString", extraBoxExpString);
-    prefs.SetInt("expLevel", expLevel);
-    prefs.SetInt("expHave", expHave);
-    prefs.SetInt("bounsCount", bounsCount);
-    prefs.SetInt("rubiesSpeedCount", rubiesSpeedCount);
-    prefs.SetString("dailyRewardTime", dailyRewardTime);
-    prefs.SetInt("dailyRewardCount", dailyRewardCount);
+    WriteFields(prefs, {{"coins", FormatNumber(coins)},
+                        {"total_coins", FormatNumber(total_coins)},
+                        {"axesString", axesString},
+                        {"axeBoxString", axeBoxString},
+                        {"coinsPriceString", coinsPriceString},
+                        {"rubiesPriceString", rubiesPriceString},
+                        {"lastUnlock", lastUnlock},
+                        {"levelExp", levelExp},
+                        {"speedUpSec", FormatNumber(speedUpSec)},
+                        {"leavingTime", FormatNumber(GetCurrentTime())},
+                        {"extraBoxExpString", extraBoxExpString},
+                        {"expLevel", expLevel},
+                        {"expHave", expHave},
+                        {"bounsCount", bounsCount},
+                        {"rubiesSpeedCount", rubiesSpeedCount},
+                        {"dailyRewardTime", dailyRewardTime},
+                        {"dailyRewardCount", dailyRewardCount}});
     if (!dailyRewardDate.empty()) prefs.SetString("dailyRewardDate", dailyRewardDate);
     prefs.Flush();
 }
 
-void GameDataManager::SaveRubies() {
+void GameDataManager::SaveFields(std::initializer_list<StoredField> fields) {
     if (!Writable()) return;
-    Prefs().SetInt("rubies", rubies);
+    WriteFields(Prefs(), fields);
     Commit();
 }
 
-void GameDataManager::SaveMatsData() {
-    if (!Writable()) return;
-    Prefs().SetInt("matCount", matCount);
-    Commit();
-}
-
-void GameDataManager::SaveGuideData() {
-    if (!Writable()) return;
-    Prefs().SetInt("guide", guide);
-    Commit();
-}
-
-void GameDataManager::SaveShopData() {
-    if (!Writable()) return;
-    Prefs().SetInt("shopBuffLv", shopBuffLv);
-    Commit();
-}
+void GameDataManager::SaveRubies() { SaveFields({{"rubies", rubies}}); }
+void GameDataManager::SaveMatsData() { SaveFields({{"matCount", matCount}}); }
+void GameDataManager::SaveGuideData() { SaveFields({{"guide", guide}}); }
+void GameDataManager::SaveShopData() { SaveFields({{"shopBuffLv", shopBuffLv}}); }
 
 void GameDataManager::SaveLevelData() {
-    if (!Writable()) return;
-    Prefs().SetInt("playerLevel", playerLevel);
-    Prefs().SetInt("levelTargetExp", levelTargetExp);
-    Commit();
+    SaveFields({{"playerLevel", playerLevel}, {"levelTargetExp", levelTargetExp}});
 }
 
 void GameDataManager::SaveDailyReward() {
-    if (!Writable()) return;
-    Prefs().SetString("dailyRewardTime", dailyRewardTime);
-    Prefs().SetInt("dailyRewardCount", dailyRewardCount);
-    Prefs().SetString("dailyRewardDate", dailyRewardDate);
-    Commit();
+    SaveFields({{"dailyRewardTime", dailyRewardTime},
+                {"dailyRewardCount", dailyRewardCount},
+                {"dailyRewardDate", dailyRewardDate}});
 }
 
 void GameDataManager::ResetDailyReward() {
@@ -281,10 +264,7 @@ void GameDataManager::DetermineRubiesSpeedCount() {
 void GameDataManager::ResetRubiesSpeedTime(const std::string& dayString) {
     lastDay = dayString;
     rubiesSpeedCount = 0;
-    if (!Writable()) return;
-    Prefs().SetString("lastDay", lastDay);
-    Prefs().SetInt("rubiesSpeedCount", 0);
-    Commit();
+    SaveFields({{"lastDay", lastDay}, {"rubiesSpeedCount", rubiesSpeedCount}});
 }
 
 void GameDataManager::AddCoins(double Count) {
@@ -318,17 +298,13 @@ void GameDataManager::RemoveRubies(std::int32_t Count) {
 
 // Every spend, of nothing included, is an analytics event and the spend sound.
 void GameDataManager::ReportSpending(std::string_view eventName) {
-    if (Plus::DataManager::instance) Plus::DataManager::instance->DataUpload(eventName);
-    if (SoundManager::instance) SoundManager::instance->PlayCoinSpendSound();
+    Plus::DataManager::Get().DataUpload(eventName);
+    SoundManager::Get().PlayCoinSpendSound();
 }
 
-void GameDataManager::RefreshCoins() {
-    if (MainUIManager::instance) MainUIManager::instance->ResetCoinsTxt();
-}
+void GameDataManager::RefreshCoins() { MainUIManager::Get().ResetCoinsTxt(); }
 
-void GameDataManager::RefreshRubies() {
-    if (MainUIManager::instance) MainUIManager::instance->ResetRubiesTxt();
-}
+void GameDataManager::RefreshRubies() { MainUIManager::Get().ResetRubiesTxt(); }
 
 double GameDataManager::GetCoinsNum() const { return RoundHalfToEven(coins); }
 double GameDataManager::GetTotalCoinsNum() const { return RoundHalfToEven(total_coins); }
@@ -360,8 +336,7 @@ engine::Preferences& GameDataManager::Prefs() const { return *scene().services()
 engine::Log& GameDataManager::SceneLog() const { return scene().log(); }
 
 const std::vector<AxeData>& GameDataManager::AxeTable() const {
-    static const std::vector<AxeData> kNoTable;
-    return ConfigManager::instance ? ConfigManager::instance->axeDataList : kNoTable;
+    return ConfigManager::Get().axeDataList;
 }
 
 std::int32_t GameDataManager::AxeLevelCount() const {

@@ -17,6 +17,7 @@
 // transaction. Code that writes the store itself flushes through Commit, so its keys join the
 // action under way.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,7 @@ namespace Quillmoor::Zarvok {
 
 class BoardContents;
 struct AxeData;
+struct StoredField;
 
 class GameDataManager : public engine::SingleInstance<GameDataManager> {
 public:
@@ -137,6 +139,8 @@ public:
     double GetCurrentTimeInMills() const;
 
 private:
+    // Starts every part of the game that is there: the store's own tests run this data part
+    // alone, so each part is reached through Find.
     engine::Routine IEStartUp();
     void ResumeTutorial();
     void KeepTheSavedMats();
@@ -151,6 +155,8 @@ private:
 
     // False until the save is loaded; the writers refuse until then.
     bool Writable();
+    // The single-key writers: the fields written and committed together (see SaveBatch).
+    void SaveFields(std::initializer_list<StoredField> fields);
 
     const BoardContents* boardContents_ = nullptr;
     bool loaded_ = false;

@@ -5,9 +5,10 @@
 
 namespace Quillmoor::Zarvok {
 
+// The launch language is stored before the scene is built, when there is no game data yet.
 void CommitStore(engine::Preferences& prefs) {
-    if (GameDataManager::instance != nullptr)
-        GameDataManager::instance->Commit();
+    if (GameDataManager* data = GameDataManager::Find())
+        data->Commit();
     else
         prefs.Flush();
 }

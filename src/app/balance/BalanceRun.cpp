@@ -23,16 +23,14 @@ ProgressSample Sample(int day, int session, double wallSeconds, double playedSec
     sample.session = session;
     sample.wallHours = wallSeconds / 3600;
     sample.playedHours = playedSeconds / 3600;
-    if (const GameDataManager* data = GameDataManager::instance) {
-        sample.coins = data->coins;
-        sample.totalCoins = data->total_coins;
-        sample.rubies = data->rubies;
-        sample.bestAxe = data->lastUnlock;
-        sample.playerLevel = data->playerLevel;
-        sample.mats = data->matCount;
-        if (AxeMatsManager::instance)
-            sample.earningPerSecond = AxeMatsManager::instance->GetEarnNum() * data->CoinRatio();
-    }
+    const GameDataManager& data = GameDataManager::Get();
+    sample.coins = data.coins;
+    sample.totalCoins = data.total_coins;
+    sample.rubies = data.rubies;
+    sample.bestAxe = data.lastUnlock;
+    sample.playerLevel = data.playerLevel;
+    sample.mats = data.matCount;
+    sample.earningPerSecond = AxeMatsManager::Get().GetEarnNum() * data.CoinRatio();
     return sample;
 }
 

@@ -18,14 +18,14 @@ using engine::StandInConsent;
 constexpr const char* kNoStandIns = "a game on the stand-in services";
 
 StepResult SetFill(bool fill) {
-    if (!StandInAdverts::instance) return StepResult::Stopped(kNoStandIns, "none");
-    StandInAdverts::instance->fill = fill;
+    if (!StandInAdverts::Find()) return StepResult::Stopped(kNoStandIns, "none");
+    StandInAdverts::Find()->fill = fill;
     return StepResult::Held();
 }
 
 StepResult SetAnswer(StandInConsent::Answer answer) {
-    if (!StandInConsent::instance) return StepResult::Stopped(kNoStandIns, "none");
-    StandInConsent::instance->scriptedAnswer = answer;
+    if (!StandInConsent::Find()) return StepResult::Stopped(kNoStandIns, "none");
+    StandInConsent::Find()->scriptedAnswer = answer;
     return StepResult::Held();
 }
 
@@ -34,7 +34,7 @@ ScriptVerb Running(std::function<StepResult()> run) {
 }
 
 StepResult AbortVideo(ScriptSession& session) {
-    if (!StandInAdverts::instance || !StandInAdverts::instance->AbortShowing())
+    if (!StandInAdverts::Find() || !StandInAdverts::Find()->AbortShowing())
         return StepResult::Stopped("a video showing", "none");
     session.game().RunFrames(1);  // the close reaches the game through its main-thread queue
     return StepResult::Held();
@@ -47,8 +47,8 @@ std::string Joined(const std::vector<std::string>& units) {
 }
 
 StepResult ExpectRequests(const ScriptStep& step) {
-    if (!StandInAdverts::instance) return StepResult::Failed(kNoStandIns, "none");
-    const std::string asked = Joined(StandInAdverts::instance->requests());
+    if (!StandInAdverts::Find()) return StepResult::Failed(kNoStandIns, "none");
+    const std::string asked = Joined(StandInAdverts::Find()->requests());
     const std::string& expected = step.args[0].text;
     if (asked == expected) return StepResult::Held();
     return StepResult::Failed("video requests " + expected, asked.empty() ? "none" : asked);
@@ -64,8 +64,8 @@ std::string FlagsText(const engine::MediationConsent& flags) {
 StepResult ExpectMediation(const ScriptStep& step) {
     const std::string& word = step.args[0].text;
     if (word != "agree" && word != "disagree") return StepResult::Failed("agree or disagree", word);
-    if (!StandInConsent::instance) return StepResult::Failed(kNoStandIns, "none");
-    const auto& passed = StandInConsent::instance->flagsPassed();
+    if (!StandInConsent::Find()) return StepResult::Failed(kNoStandIns, "none");
+    const auto& passed = StandInConsent::Find()->flagsPassed();
     if (passed.empty()) return StepResult::Failed(word + " flags", "no flags passed yet");
     const engine::MediationConsent& last = passed.back();
     const bool agreed = word == "agree";

@@ -13,10 +13,10 @@ namespace {
 
 // "mat:N": the mat of that board index, or nothing (with why) when the board has no such mat.
 AxeMat* MatOf(const ScriptArg& target, std::string& missing) {
-    const auto* board = AxeMatsManager::instance;
+    const auto& board = AxeMatsManager::Get();
     const std::size_t index = static_cast<std::size_t>(target.number);
-    if (board && index < board->axeMatsList.size()) return board->axeMatsList[index];
-    missing = "a board of " + std::to_string(board ? board->axeMatsList.size() : 0) + " mats";
+    if (index < board.axeMatsList.size()) return board.axeMatsList[index];
+    missing = "a board of " + std::to_string(board.axeMatsList.size()) + " mats";
     return nullptr;
 }
 

@@ -11,9 +11,7 @@
 namespace Quillmoor::Zarvok {
 namespace {
 
-bool IsOpen(std::string_view windowClass) {
-    return Popups::instance && Popups::instance->IsOpen(windowClass);
-}
+bool IsOpen(std::string_view windowClass) { return Popups::Get().IsOpen(windowClass); }
 
 std::string OpenWord(bool open) { return open ? "open" : "closed"; }
 

@@ -21,8 +21,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources, Log
 }
 
 Script SdlRenderer::CurrentScript(const Scene& scene) const {
-    if (Localization::instance && Localization::instance->IsInitialized())
-        return ScriptOfLanguage(Localization::instance->currentLanguage());
+    if (const Localization* texts = Localization::Find(); texts && texts->IsInitialized())
+        return ScriptOfLanguage(texts->currentLanguage());
     if (const Device* device = scene.services().device) return ScriptOfLanguage(device->Language());
     return Script::Latin;
 }

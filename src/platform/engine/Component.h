@@ -93,7 +93,7 @@ public:
 
 protected:
     // A single-instance manager's static `instance` (SingleInstance.h): set before the Awakes of
-    // its batch, cleared just after its OnDestroy.
+    // its batch, cleared after the OnDestroy hooks of everything destroyed with it.
     virtual void RegisterInstance() {}
     virtual void UnregisterInstance() {}
 

@@ -63,17 +63,17 @@ Scene::Scene(Services services)
 
 Scene::~Scene() {
     // A closing scene disables and destroys everything, so managers can let go of their instance.
+    // They let go only after the last OnDestroy: every closing hook still reaches every manager.
     const std::vector<Component*> all = components_;
     for (Component* c : all) {
         if (!c->wasActiveAndEnabled_) continue;
         c->wasActiveAndEnabled_ = false;
         c->OnDisable();
     }
-    for (Component* c : all) {
-        if (!c->awoken_) continue;
-        c->OnDestroy();
-        c->UnregisterInstance();
-    }
+    for (Component* c : all)
+        if (c->awoken_) c->OnDestroy();
+    for (Component* c : all)
+        if (c->awoken_) c->UnregisterInstance();
     scheduler_->Clear();
     tweens_->Clear();
     mainCamera_ = nullptr;
@@ -439,11 +439,10 @@ void Scene::RunDestroyHooks(GameObject& object) {
         scheduler_->StopRoutines(*c);
         c->OnDisable();
     }
-    for (Component* c : dying) {
-        if (!c->awoken_) continue;
-        c->OnDestroy();
-        c->UnregisterInstance();
-    }
+    for (Component* c : dying)
+        if (c->awoken_) c->OnDestroy();
+    for (Component* c : dying)
+        if (c->awoken_) c->UnregisterInstance();
 }
 
 void Scene::Delete(GameObject& top) {

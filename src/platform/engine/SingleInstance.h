@@ -2,7 +2,8 @@
 // A component of which the scene holds one, reached through its static `instance` (the service
 // locator of the managers). The engine sets `instance` when it creates the component, before any
 // Awake of its batch, so every manager of a batch is reachable from every Awake of it; it clears it
-// after OnDestroy, unless a newer one has taken its place meanwhile (a later one replaces an
+// after the OnDestroy hooks of everything destroyed with it (so a closing hook of its neighbours
+// still reaches it), unless a newer one has taken its place meanwhile (a later one replaces an
 // earlier one).
 // Code reaches a manager through Get(), which a built scene guarantees (RequiredManagers.h): a
 // missing one is the builder's fault, so Get() stops the game naming it rather than let a null

@@ -6,7 +6,7 @@ namespace engine {
 
 void LanguageListener::Listen(std::function<void()> onChange) {
     Stop();
-    service_ = Localization::instance;
+    service_ = Localization::Find();
     if (service_ == nullptr) return;
     id_ = service_->AddLanguageChangedListener(
         [onChange = std::move(onChange)](const std::string&) { onChange(); });
@@ -14,7 +14,7 @@ void LanguageListener::Listen(std::function<void()> onChange) {
 
 void LanguageListener::Stop() {
     // A service that has gone (its scene ended) took its listeners along.
-    if (service_ != nullptr && service_ == Localization::instance)
+    if (service_ != nullptr && service_ == Localization::Find())
         service_->RemoveLanguageChangedListener(id_);
     service_ = nullptr;
     id_ = 0;

@@ -7,6 +7,7 @@
 // it loads the fallback language, so it is initialised from its first moment; the game then picks
 // the player's language with SetLanguage. A language change refreshes every registered localized
 // component at once and then notifies the listeners.
+// Optional (Find): the engine's text components also run in scenes that have no texts at all.
 //
 // A key the current language lacks gives no text (an empty label): a translation is never mixed
 // with another language. Only when the current language's file is missing or malformed are the
@@ -30,6 +31,8 @@ class LocalizedComponent;
 
 class Localization : public SingleInstance<Localization> {
 public:
+    using SingleInstance::Get;  // the service itself, beside Get(key) for a text
+
     // Scene data, set before the scene starts.
     std::string folder = "i18n";          // resources folder of the language files
     std::string fallbackLanguage = "en";  // code of the complete language

@@ -22,15 +22,14 @@ void LocalizedComponent::Start() {
 }
 
 Routine LocalizedComponent::WaitForServiceThenShow() {
-    co_await WaitUntil{[] {
-        return Localization::instance != nullptr && Localization::instance->IsInitialized();
-    }};
+    co_await WaitUntil{
+        [] { return Localization::Find() != nullptr && Localization::Find()->IsInitialized(); }};
     Refresh();
-    Localization::instance->Register(*this);
+    Localization::Find()->Register(*this);
 }
 
 void LocalizedComponent::OnDestroy() {
-    if (Localization::instance != nullptr) Localization::instance->Unregister(*this);
+    if (Localization* service = Localization::Find()) service->Unregister(*this);
 }
 
 }  // namespace engine

@@ -13,9 +13,10 @@ bool LocalizedImage::FindTarget() {
 }
 
 void LocalizedImage::Refresh() {
-    if (Localization::instance == nullptr) return;
+    const Localization* service = Localization::Find();
+    if (service == nullptr) return;
     // A language without its own picture for the key keeps the picture the scene gave.
-    const std::string picture = Localization::instance->GetSprite(key);
+    const std::string picture = service->GetSprite(key);
     if (picture.empty()) return;
     if (image_ != nullptr)
         image_->sprite = picture;

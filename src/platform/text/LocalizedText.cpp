@@ -12,13 +12,13 @@ bool LocalizedText::FindTarget() {
 }
 
 void LocalizedText::Refresh() {
-    if (target_ != nullptr && Localization::instance != nullptr)
+    if (target_ != nullptr && Localization::Find() != nullptr)
         target_->SetText(TextOf(key, arguments));
 }
 
 std::string LocalizedText::TextOf(const std::string& key,
                                   const std::vector<std::string>& arguments) {
-    const Localization* service = Localization::instance;
+    const Localization* service = Localization::Find();
     if (service == nullptr) return key;
     return arguments.empty() ? service->Get(key) : service->GetFormat(key, arguments);
 }

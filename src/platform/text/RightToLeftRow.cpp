@@ -8,7 +8,7 @@
 namespace engine {
 
 void RightToLeftRow::OnEnable() {
-    Localization* service = Localization::instance;
+    Localization* service = Localization::Find();
     if (service == nullptr) return;
     listener_ = service->AddLanguageChangedListener(
         [this](const std::string& language) { Follow(language); });
@@ -16,8 +16,8 @@ void RightToLeftRow::OnEnable() {
 }
 
 void RightToLeftRow::OnDisable() {
-    if (listener_ != 0 && Localization::instance != nullptr)
-        Localization::instance->RemoveLanguageChangedListener(listener_);
+    if (Localization* service = Localization::Find(); listener_ != 0 && service != nullptr)
+        service->RemoveLanguageChangedListener(listener_);
     listener_ = 0;
 }
 

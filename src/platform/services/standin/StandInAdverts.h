@@ -4,6 +4,7 @@
 // `loadSeconds` of game time and fill or fail by unit id, so the game's retry and rotation run
 // for real; a shown video plays on the scene's clip player (or unseen, for `clipSeconds`), earns
 // the reward when it runs to its end and nothing when it is closed early.
+// Optional (Find): only scenes on stand-ins have it; tests and phones bring other adverts.
 #include <functional>
 #include <memory>
 #include <set>

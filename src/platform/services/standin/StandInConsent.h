@@ -5,6 +5,7 @@
 // game shows the form; afterwards Obtained. The form is the scene's consent window where one is
 // set, otherwise it answers by itself after `answerSeconds` with `scriptedAnswer`. A form
 // dismissed without an answer leaves the status Unknown for the rest of the run (nothing stored).
+// Optional (Find): only scenes on stand-ins have it; tests and phones bring other consent.
 #include <functional>
 #include <vector>
 
