@@ -33,6 +33,7 @@ test: format-check build build-asan build-fuzz
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory web-test
 
 # The Debian package, $(BUILD)/zarvok_<version>_<architecture>.deb, made once the installed game
 # has played and its menu entry and metadata have passed their checks.
@@ -74,7 +75,7 @@ assets:
 	/usr/bin/python3 tools/make_pictures.py
 	/usr/bin/python3 tools/make_sounds.py
 
-.PHONY: web web-libs web-serve
+.PHONY: web web-libs web-serve web-test
 
 # The browser build into $(WEB_BUILD)/site (docs/web.md). The first run builds the wasm libraries
 # into a cache outside the tree (scripts/bootstrap-web), later runs reuse it.
@@ -100,6 +101,12 @@ $(WEB_BUILD)/fonts.done: tools/web/subset_fonts.py src/platform/text/TextScript.
 web-serve: web
 	@echo "web-serve: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops it)"
 	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
+# The site played in Debian's Chromium, headless, by touch (tests/web/play_in_browser.mjs): the
+# tutorial's first merge, a reload that keeps the save, the shop; screenshots in $(WEB_BUILD)/shots.
+web-test: web build
+	node --experimental-websocket tests/web/play_in_browser.mjs $(WEB_BUILD)/site $(BUILD)/zarvok \
+	  $(WEB_BUILD)/shots
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

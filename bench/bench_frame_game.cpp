@@ -32,7 +32,7 @@ void BM_GameFrameOfSixteenEarningAxes(benchmark::State& state) {
     }
     const std::size_t objectsBefore = game.scene().ObjectCount();
     const std::uint64_t framesBefore = game.scene().time().frameCount();
-    const double coinsBefore = Quillmoor::Zarvok::GameDataManager::instance->coins;
+    const double coinsBefore = Quillmoor::Zarvok::GameDataManager::Get().coins;
 
     double seconds = 0;
     for (auto _ : state) {
@@ -42,7 +42,7 @@ void BM_GameFrameOfSixteenEarningAxes(benchmark::State& state) {
     }
     const double msPerFrame = seconds * 1000 / static_cast<double>(state.iterations());
     // Every measured frame ran, and the board earned through them (a payout every 0.71 s).
-    const bool earned = Quillmoor::Zarvok::GameDataManager::instance->coins > coinsBefore;
+    const bool earned = Quillmoor::Zarvok::GameDataManager::Get().coins > coinsBefore;
     if (game.scene().time().frameCount() - framesBefore !=
             static_cast<std::uint64_t>(state.iterations()) ||
         (state.iterations() >= 60 && !earned)) {

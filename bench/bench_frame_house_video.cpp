@@ -58,8 +58,8 @@ Timings Measure() {
         }
         if (frame < kWarmUpFrames + kMeasuredFrames) return true;
         if (videoFrom == 0) {
-            if (ADManager::instance->isRADReady()) {
-                ADManager::instance->PlayMode1Video();
+            if (ADManager::Get().isRADReady()) {
+                ADManager::Get().PlayMode1Video();
                 videoFrom = frame;
             }
             return frame < kGiveUpFrames;
@@ -67,7 +67,7 @@ Timings Measure() {
         if (frame == videoFrom + kVideoSettleFrames) since = Clock::now();
         if (frame < videoFrom + kVideoSettleFrames + kMeasuredFrames) return true;
         timings.videoMs = MsPerFrame(since, kMeasuredFrames);
-        timings.videoPlayedThrough = HouseVideo::instance && HouseVideo::instance->playing();
+        timings.videoPlayedThrough = HouseVideo::instance && HouseVideo::Get().playing();
         SavePicture(renderer, "frame_house_video");
         return false;
     };

@@ -94,7 +94,7 @@ Timings Measure(Language language, Path path) {
         if (static_cast<int>(steady.size()) < kSteadyFrames) return true;
         std::ranges::sort(steady);
         timings.steadyMs = steady[steady.size() / 2];
-        if (engine::Localization::instance->currentLanguage() != code)
+        if (engine::Localization::Get().currentLanguage() != code)
             timings.problem = "the frames were not drawn in " + code;
         else if (std::string problem = ScreenProblem(path); !problem.empty())
             timings.problem = problem;

@@ -47,7 +47,7 @@ double FrameMs(Quillmoor::Plus::Language language) {
             engine::ConsoleLog().Error(problem);
             return false;
         }
-        if (engine::Localization::instance->currentLanguage() ==
+        if (engine::Localization::Get().currentLanguage() ==
             Quillmoor::Plus::Locale(language).code) {
             ms = measured;
             SavePicture(renderer,

@@ -101,7 +101,7 @@ struct SavedGame {
         game = StartState(engine::OpenSqlitePreferences(file.path(), log));
         data().SaveData();  // every key in the file once
     }
-    GameDataManager& data() { return *GameDataManager::instance; }
+    GameDataManager& data() { return GameDataManager::Get(); }
     void Tick() { game->clock().Advance(0.71); }
     // What the store and the game logged as errors.
     std::vector<std::string> Errors() const {
@@ -157,7 +157,7 @@ std::vector<engine::Preferences::Entry> KeysOfAFullSave() {
         PlayedGame(*store);
         return store;
     }());
-    auto& data = *GameDataManager::instance;
+    auto& data = GameDataManager::Get();
     ChangeEverything(data, 1);
     auto& store = game->prefs();
     for (const auto& entry : store.AllEntries()) store.DeleteKey(entry.key);

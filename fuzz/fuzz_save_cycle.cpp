@@ -87,7 +87,7 @@ void FillStore(FuzzedDataProvider& input, engine::Preferences& store) {
 // The board has one entry per mat in both lists, at most one thing per mat, and only levels of
 // the axe table; the price lists have one entry per row.
 void CheckShape(const GameDataManager& data) {
-    const auto levels = static_cast<std::int32_t>(ConfigManager::instance->axeDataList.size());
+    const auto levels = static_cast<std::int32_t>(ConfigManager::Get().axeDataList.size());
     ZARVOK_FUZZ_CHECK(data.axesList.size() == static_cast<std::size_t>(data.matCount),
                       "one axe entry per mat");
     ZARVOK_FUZZ_CHECK(data.axeBoxList.size() == data.axesList.size(), "one box entry per mat");
@@ -133,17 +133,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         engine::HeadlessGame game(MainSceneBuilder({}), std::move(store), options);
         game.RunFrames(1);
-        if (!GameDataManager::instance->Loaded()) {
+        if (!GameDataManager::Get().Loaded()) {
             RunHeadlessFor(game, kPlaySeconds, nullptr);
             game.Quit();
             ZARVOK_FUZZ_CHECK(SameEntries(game.prefs().AllEntries(), given),
                               "a save that was not loaded stays as it was");
             return 0;
         }
-        CheckShape(*GameDataManager::instance);
+        CheckShape(GameDataManager::Get());
         Autoplay player(game);
         RunHeadlessFor(game, kPlaySeconds, &player);
-        CheckShape(*GameDataManager::instance);
+        CheckShape(GameDataManager::Get());
         game.Quit();
         saved = engine::MemoryPreferencesHolding(game.prefs().AllEntries());
     }
@@ -154,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.startTime += kPlaySeconds;
     engine::HeadlessGame again(MainSceneBuilder({}), std::move(saved), options);
     again.RunFrames(1);
-    const GameDataManager& restarted = *GameDataManager::instance;
+    const GameDataManager& restarted = GameDataManager::Get();
     CheckShape(restarted);
     ZARVOK_FUZZ_CHECK(restarted.axesString == axes && restarted.axeBoxString == boxes,
                       "the second start reads the board the first one saved");

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine::Scene scene{engine::Services{.log = &log, .resources = &resources}};
         scene.CreateObject("GameManager").AddComponent<ConfigManager>("axes.tsv", "bonus.tsv");
         scene.Start();
-        const ConfigManager& config = *ConfigManager::instance;
+        const ConfigManager& config = ConfigManager::Get();
         for (std::size_t i = 0; i < config.axeDataList.size(); ++i)
             ZARVOK_FUZZ_CHECK(config.axeDataList[i].level == static_cast<std::int32_t>(i + 1),
                               "row i holds level i + 1");

@@ -95,7 +95,7 @@ protected:
     engine::HeadlessGame& game() { return *game_; }
     engine::Scene& scene() { return game_->scene(); }
     engine::Preferences& store() { return game_->prefs(); }
-    GameDataManager& data() { return *GameDataManager::instance; }
+    GameDataManager& data() { return GameDataManager::Get(); }
 
     // An object of the scene by name, active or not; fails the test when there is none.
     engine::GameObject& Object(const std::string& name) {

@@ -28,7 +28,7 @@ TEST_P(AttentiveChestTest, AFreeMatGoesToTheShopFirstAndToAFullChestOnlyWhenNoth
                 for (int level = 1; level <= 60; ++level) prices += level > 1 ? ",1e12" : "1e12";
                 store.SetString("coinsPriceString", prices);
             });
-    ExtraBoxManager& chest = *ExtraBoxManager::instance;
+    ExtraBoxManager& chest = ExtraBoxManager::Get();
     ASSERT_TRUE(chest.IsFull());
     const int need = chest.Need();
     const auto prices = data().coinsPriceList;

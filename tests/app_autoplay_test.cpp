@@ -78,10 +78,9 @@ TEST(AppAutoplay, TheSimplePlayerClaimsTheDailyRewardThatAGrownSaveOpensWith) {
     prefs->SetString("axesString", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16");
     engine::HeadlessGame game(MainSceneBuilder({}), std::move(prefs), Options());
     const auto player = MakeAutoplay("simple", game);
-    ASSERT_TRUE(
-        game.AdvanceUntil([] { return Popups::instance->IsOpen("DailyRewardManager"); }, 10));
+    ASSERT_TRUE(game.AdvanceUntil([] { return Popups::Get().IsOpen("DailyRewardManager"); }, 10));
     const HeadlessRunReport report = RunHeadlessFor(game, 60, player.get());
-    EXPECT_FALSE(Popups::instance->IsOpen("DailyRewardManager"));
+    EXPECT_FALSE(Popups::Get().IsOpen("DailyRewardManager"));
     EXPECT_GE(report.moves, 1);
     game.Quit();
 }

@@ -67,7 +67,7 @@ Board BoardOf(const fs::path& dataDir) {
     options.startTime = kImportTime;
     engine::HeadlessGame game(MainSceneBuilder({}), OpenSave(dataDir, log), options);
     game.RunFrames(1);
-    const GameDataManager& data = *GameDataManager::instance;
+    const GameDataManager& data = GameDataManager::Get();
     return {data.axesList, data.axeBoxList, data.matCount,
             data.rubies,   data.lastUnlock, data.coins};
 }

@@ -43,10 +43,10 @@ TEST_F(BoardBoostTest, ARunningBoostShowsOnEveryAxeAndDoublesThePayouts) {
     StartBoosted();
     ASSERT_TRUE(data().IsSpeedX2());
     for (std::size_t mat = 0; mat < 3; ++mat) EXPECT_TRUE(ParticlesOn(mat)) << mat;
-    EXPECT_EQ(LastTrack(), MusicManager::instance->BGM[1]);
-    EXPECT_TRUE(MainUIManager::instance->SpeedBtnTimeText->gameObject().activeSelf());
-    const double earnings = ConfigManager::instance->axeDataList[0].earnings * 2 +
-                            ConfigManager::instance->axeDataList[1].earnings;
+    EXPECT_EQ(LastTrack(), MusicManager::Get().BGM[1]);
+    EXPECT_TRUE(MainUIManager::Get().SpeedBtnTimeText->gameObject().activeSelf());
+    const double earnings = ConfigManager::Get().axeDataList[0].earnings * 2 +
+                            ConfigManager::Get().axeDataList[1].earnings;
     EXPECT_EQ(NextPayout(), 2 * earnings);
 
     // A merge result arriving during the boost shows the particles too.
@@ -63,12 +63,12 @@ TEST_F(BoardBoostTest, WithinOneFixedStepAfterTheEndTheBoardIsBackToNormal) {
     game().Advance(scene().time().fixedDeltaTime() + 1.0 / 60);
 
     for (std::size_t mat = 0; mat < 3; ++mat) EXPECT_FALSE(ParticlesOn(mat)) << mat;
-    EXPECT_FALSE(HomeController::instance->SpeedUpObj->activeSelf());
-    EXPECT_TRUE(MainUIManager::instance->SpeedBtnImage->activeSelf());
-    EXPECT_FALSE(MainUIManager::instance->SpeedBtnTimeText->gameObject().activeSelf());
-    EXPECT_EQ(LastTrack(), MusicManager::instance->BGM[0]);
-    const double earnings = ConfigManager::instance->axeDataList[0].earnings * 2 +
-                            ConfigManager::instance->axeDataList[1].earnings;
+    EXPECT_FALSE(HomeController::Get().SpeedUpObj->activeSelf());
+    EXPECT_TRUE(MainUIManager::Get().SpeedBtnImage->activeSelf());
+    EXPECT_FALSE(MainUIManager::Get().SpeedBtnTimeText->gameObject().activeSelf());
+    EXPECT_EQ(LastTrack(), MusicManager::Get().BGM[0]);
+    const double earnings = ConfigManager::Get().axeDataList[0].earnings * 2 +
+                            ConfigManager::Get().axeDataList[1].earnings;
     EXPECT_EQ(NextPayout(), earnings);
 }
 

@@ -40,7 +40,7 @@ TEST_F(BoardBoxTest, SavedBoxesOpenByThemselvesIntoTheirAxes) {
 
 TEST_F(BoardBoxTest, ABoughtBoxWaitsClosedAndOpensAfterARestart) {
     StartOn(Board({0, 0, 0, 0}).Coins("1e9"));
-    HomeController::instance->CheckAndSpawnNewAxe(2, true, {0, 0});
+    HomeController::Get().CheckAndSpawnNewAxe(2, true, {0, 0});
     game().Advance(5);
     ASSERT_NE(Mat(0).GetBox(), nullptr);
     EXPECT_EQ(Mat(0).GetBox()->axeIndex, 2);
@@ -53,11 +53,11 @@ TEST_F(BoardBoxTest, ABoughtBoxWaitsClosedAndOpensAfterARestart) {
 
 TEST_F(BoardBoxTest, OpeningAllBoxesOpensEveryClosedOne) {
     StartOn(Board({0, 0, 0, 1}));
-    for (int i = 0; i < 3; ++i) HomeController::instance->CheckAndSpawnNewAxe(0, true, {0, 0});
+    for (int i = 0; i < 3; ++i) HomeController::Get().CheckAndSpawnNewAxe(0, true, {0, 0});
     game().Advance(1);
     for (std::size_t mat = 0; mat < 3; ++mat) ASSERT_NE(Mat(mat).GetBox(), nullptr) << mat;
 
-    AxeMatsManager::instance->OpenAllKnifeBoxes();
+    AxeMatsManager::Get().OpenAllKnifeBoxes();
     game().Advance(kLongestShake + 0.05);
     for (std::size_t mat = 0; mat < 4; ++mat) EXPECT_EQ(LevelOn(mat), 1) << mat;
 }

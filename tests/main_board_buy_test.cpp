@@ -18,10 +18,10 @@ class BoardBuyTest : public BoardTest {
 protected:
     std::string ShownTip() {
         game().RunFrames(1);
-        const Plus::TipsManager& tips = *Plus::TipsManager::instance;
+        const Plus::TipsManager& tips = Plus::TipsManager::Get();
         return tips.isShowing ? tips.messageTransform->text() : "";
     }
-    void Buy(int index) { HomeController::instance->CheckAndSpawnNewAxe(index, false, {0, 0}); }
+    void Buy(int index) { HomeController::Get().CheckAndSpawnNewAxe(index, false, {0, 0}); }
 };
 
 TEST_F(BoardBuyTest, TheBuyButtonPutsLevelOneAxesOnTheFirstFreeMats) {
@@ -37,7 +37,7 @@ TEST_F(BoardBuyTest, TheBuyButtonPutsLevelOneAxesOnTheFirstFreeMats) {
     EXPECT_DOUBLE_EQ(data().coins, 5000 - firstPrice - firstPrice * 1.6);
     EXPECT_DOUBLE_EQ(data().coinsPriceList[0], firstPrice * 1.6 * 1.6);
     EXPECT_GE(Played(Sounds().coinSpendFx), 2);
-    EXPECT_EQ(MainUIManager::instance->axeCostTxt->text(),
+    EXPECT_EQ(MainUIManager::Get().axeCostTxt->text(),
               MainUIManager::FormatF0(firstPrice * 1.6 * 1.6));
     EXPECT_EQ(data().axesString, "1,3,1,0");
     EXPECT_EQ(data().levelExp, 0);  // coin buys give no points

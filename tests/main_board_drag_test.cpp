@@ -87,7 +87,7 @@ TEST_F(BoardDragTest, AWindowOpeningUnderTheFingerSendsTheHeldAxeHome) {
     StartOn(Board({1, 0, 0, 0}).Unlocked(3));
     Axe& axe = *AxeOn(0);
     Hold(game(), axe, MatPosition(3));
-    UnlockNewAxeWindow::instance->ShowUnlockNewUI(1);
+    UnlockNewAxeWindow::Get().ShowUnlockNewUI(1);
     LetGo(game(), MatPosition(3));
 
     game().Advance(0.2);
@@ -119,19 +119,19 @@ class BoardMergeTest : public BoardTest, public ::testing::WithParamInterface<Me
 TEST_P(BoardMergeTest, TwoLevelThreeAxesMergeIntoLevelFour) {
     const MergeCase merge = GetParam();
     StartOn(Board({3, 3, 0, 0}).Unlocked(merge.lastUnlockBefore));
-    Plus::DataManager::instance->isReady = true;
+    Plus::DataManager::Get().isReady = true;
     ClearSounds();
     ASSERT_TRUE(DragAxe(0, 1));
 
     EXPECT_EQ(data().lastUnlock, 4);
-    const UnlockNewAxeWindow& window = *UnlockNewAxeWindow::instance;
+    const UnlockNewAxeWindow& window = UnlockNewAxeWindow::Get();
     EXPECT_EQ(window.UIObj->activeSelf(), merge.opensUnlockWindow);
     EXPECT_EQ(Sent(outside.analytics, "Merge2"), merge.opensUnlockWindow);
     EXPECT_FALSE(Sent(outside.analytics, "MergeMax"));
     EXPECT_EQ(Played(Sounds().mergeFx), merge.opensUnlockWindow ? 0 : 1);
     if (merge.opensUnlockWindow) {
         // Two level-3 pictures fly into the level-4 picture.
-        const auto& table = ConfigManager::instance->axeDataList;
+        const auto& table = ConfigManager::Get().axeDataList;
         EXPECT_EQ(window.left->sprite, table[2].AxeImg);
         EXPECT_EQ(window.right->sprite, table[2].AxeImg);
         EXPECT_EQ(window.center->sprite, table[3].AxeImg);
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(LevelsOrTop, BoardSwapTest,
 TEST_F(BoardDragTest, ADropOnAClosedBoxSendsTheAxeBack) {
     StartOn(Board({1, 0, 0, 0}));
     // A box as the shop places it: closed until the shop window closes.
-    HomeController::instance->CheckAndSpawnNewAxe(0, true, {0, 0});
+    HomeController::Get().CheckAndSpawnNewAxe(0, true, {0, 0});
     ASSERT_NE(Mat(1).GetBox(), nullptr);
     ClearSounds();
     ASSERT_TRUE(DragAxe(0, 1));
@@ -196,8 +196,8 @@ TEST_F(BoardDragTest, ADropOnAClosedBoxSendsTheAxeBack) {
 // best axe is sold only by a tap on the question its drop asks, any other at once.
 TEST_F(BoardDragTest, TheBoardsSingleBestAxeSellsOnlyOnASecondTap) {
     StartOn(Board({3, 1, 1, 0, 0}).Unlocked(3));
-    SellGuard& guard = *SellGuard::instance;
-    const engine::Vec3 over = MainUIManager::instance->DeleteBtnPos->position();
+    SellGuard& guard = SellGuard::Get();
+    const engine::Vec3 over = MainUIManager::Get().DeleteBtnPos->position();
     const double best = SellRefund(data().coinsPriceList[2]);
     const double coins = data().coins;
 
@@ -231,8 +231,8 @@ TEST_F(BoardDragTest, TheBoardsSingleBestAxeSellsOnlyOnASecondTap) {
 // that sells nothing.
 TEST_F(BoardDragTest, TheQuestionAboutTheBestAxeGoesWhenLeftOrWhenAnotherAxeIsPickedUp) {
     StartOn(Board({3, 1, 0, 0, 0}).Unlocked(3));
-    SellGuard& guard = *SellGuard::instance;
-    const engine::Vec3 over = MainUIManager::instance->DeleteBtnPos->position();
+    SellGuard& guard = SellGuard::Get();
+    const engine::Vec3 over = MainUIManager::Get().DeleteBtnPos->position();
     Hold(game(), *AxeOn(0), over);
     LetGo(game(), over);
     ASSERT_TRUE(guard.sellConfirmBtn->activeInHierarchy());
@@ -253,18 +253,18 @@ TEST_F(BoardDragTest, SellingALevelOneAxePricedAt160Adds80Coins) {
     // The sell button comes with the fifth mat; a second level-1 axe makes the sale a plain one.
     StartOn(Board({1, 1, 0, 0, 0}),
             [](engine::Preferences& store) { store.SetString("coinsPriceString", "160"); });
-    const engine::GameObject* marker = MainUIManager::instance->DeleteBtnPos;
+    const engine::GameObject* marker = MainUIManager::Get().DeleteBtnPos;
     ASSERT_TRUE(marker->activeInHierarchy());
     const double coins = data().coins;
     ClearSounds();
     Hold(game(), *AxeOn(0), marker->position() + engine::Vec3{0.45f, 0, 0});
-    EXPECT_TRUE(MainUIManager::instance->deleteTipImg->activeSelf());  // over the sell button
+    EXPECT_TRUE(MainUIManager::Get().deleteTipImg->activeSelf());  // over the sell button
     LetGo(game(), marker->position() + engine::Vec3{0.45f, 0, 0});
 
     EXPECT_EQ(data().coins, coins + 80);
     EXPECT_EQ(Played(Sounds().coinGetFx), 2);  // the sale, and the burst of five coin icons
     EXPECT_TRUE(Mat(0).IsEmpty());
-    EXPECT_FALSE(MainUIManager::instance->deleteTipImg->activeSelf());
+    EXPECT_FALSE(MainUIManager::Get().deleteTipImg->activeSelf());
     EXPECT_EQ(store().GetString("axesString"), "0,1,0,0,0");
 }
 

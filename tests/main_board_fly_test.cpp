@@ -16,7 +16,7 @@ protected:
     // Icons in flight: the manager's active children made from the icon template.
     std::vector<engine::GameObject*> Flying() {
         std::vector<engine::GameObject*> icons;
-        const FlyAniManager& fly = *FlyAniManager::instance;
+        const FlyAniManager& fly = FlyAniManager::Get();
         for (std::size_t i = 0; i < fly.gameObject().childCount(); ++i) {
             engine::GameObject* child = fly.gameObject().GetChild(i);
             if (child->activeSelf() && child->name() == fly.flyAniPrefab->name())
@@ -29,7 +29,7 @@ protected:
 TEST_F(BoardFlyTest, ASaleSendsFiveCoinsToTheCounterAndParksThem) {
     StartOn(Board({1, 0, 0, 0, 0}));
     ClearSounds();
-    ASSERT_TRUE(DragAxe(0, MainUIManager::instance->DeleteBtnPos->position()));
+    ASSERT_TRUE(DragAxe(0, MainUIManager::Get().DeleteBtnPos->position()));
     ASSERT_TRUE(game().PressOperation("SellGuard.BtnSellConfirm"));  // the best axe asks first
     ASSERT_TRUE(game().AdvanceUntil([&] { return Flying().size() == 5; }, 0.2));
     for (engine::GameObject* icon : Flying()) {
@@ -40,11 +40,11 @@ TEST_F(BoardFlyTest, ASaleSendsFiveCoinsToTheCounterAndParksThem) {
     // Out by at most 0.15 s, a scatter of 0.2 s, a pause of up to 0.55 s, 0.2 s to the counter.
     game().Advance(1.2);
     EXPECT_TRUE(Flying().empty());
-    EXPECT_EQ(Recover::instance->FlyAniPool->childCount(), 5u);
+    EXPECT_EQ(Recover::Get().FlyAniPool->childCount(), 5u);
     EXPECT_EQ(Played(Sounds().coinGetFx), 1 + 1 + 5);  // the sale, the burst, each arrival
 
     const std::size_t objects = scene().ObjectCount();
-    FlyAniManager::instance->CreateItem(2, 5);
+    FlyAniManager::Get().CreateItem(2, 5);
     game().Advance(1.2);
     EXPECT_EQ(scene().ObjectCount(), objects);  // the parked icons flew again
 }
@@ -52,7 +52,7 @@ TEST_F(BoardFlyTest, ASaleSendsFiveCoinsToTheCounterAndParksThem) {
 TEST_F(BoardFlyTest, ABurstOfNoIconsStillPlaysTheCoinSound) {
     StartOn(Board({0, 0, 0, 0}));
     ClearSounds();
-    FlyAniManager::instance->CreateItem(2, 0);
+    FlyAniManager::Get().CreateItem(2, 0);
     game().Advance(1);
     EXPECT_TRUE(Flying().empty());
     EXPECT_EQ(Played(Sounds().coinGetFx), 1);

@@ -32,7 +32,7 @@ TEST_P(BoardLayoutTest, MatsStandInCentredRowsAndTheCameraFitsBoardAndScreen) {
     options.screen = layout.screen;
     StartOn(Board(std::vector<int>(static_cast<std::size_t>(layout.mats), 0)), {}, options);
 
-    ASSERT_EQ(AxeMatsManager::instance->axeMatsList.size(), static_cast<std::size_t>(layout.mats));
+    ASSERT_EQ(AxeMatsManager::Get().axeMatsList.size(), static_cast<std::size_t>(layout.mats));
     if (layout.roomAtTableSize)
         EXPECT_FLOAT_EQ(scene().mainCamera()->orthographicSize, layout.cameraSize);
     else
@@ -139,14 +139,14 @@ TEST_P(BoardClearOfHudTest, NoMatLiesUnderTheHudAtAnyMatCount) {
     options.screen = {720, static_cast<int>(720 * ratio)};
     StartOn(Board({0, 0, 0, 0}), {}, options);
     int largest = 4;
-    for (const BonusData& gift : ConfigManager::instance->LevelUpBonusList)
+    for (const BonusData& gift : ConfigManager::Get().LevelUpBonusList)
         if (gift.mats != 0) ++largest;
     ASSERT_GT(largest, 12) << "the gifts reach the four-column boards";
 
     for (int mats = 4; mats <= largest; ++mats) {
-        if (mats > 4) MainUIManager::instance->BtnTest();
+        if (mats > 4) MainUIManager::Get().BtnTest();
         game().Advance(0.2);  // the sell marker settles
-        ASSERT_EQ(AxeMatsManager::instance->axeMatsList.size(), static_cast<std::size_t>(mats));
+        ASSERT_EQ(AxeMatsManager::Get().axeMatsList.size(), static_cast<std::size_t>(mats));
         const auto hud = ShownHud();
         ASSERT_FALSE(hud.empty());
         for (std::size_t i = 0; i < static_cast<std::size_t>(mats); ++i) {

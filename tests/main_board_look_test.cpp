@@ -46,8 +46,8 @@ using BoardBurstTest = BoardTest;
 
 TEST_F(BoardBurstTest, AMergeBurstPlaysOpaqueWhateverItsColour) {
     StartOn(Board({0, 0, 0, 0}));
-    GameObjectManager::instance->ShowMergeBurst({0.5f, 0.5f, 0}, {0.2f, 0.4f, 0.6f, 0.4f});
-    const engine::GameObject& burst = *HomeController::instance->PSHolder->GetChild(0);
+    GameObjectManager::Get().ShowMergeBurst({0.5f, 0.5f, 0}, {0.2f, 0.4f, 0.6f, 0.4f});
+    const engine::GameObject& burst = *HomeController::Get().PSHolder->GetChild(0);
     const engine::Color opaque{0.2f, 0.4f, 0.6f, 1};
     EXPECT_EQ(burst.GetComponent<engine::ParticleSystem>()->startColor, opaque);
     EXPECT_EQ(burst.GetChild(0)->GetComponent<engine::ParticleSystem>()->startColor, opaque);

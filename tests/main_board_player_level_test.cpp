@@ -26,16 +26,16 @@ class PlayerLevelTest : public BoardTest, public ::testing::WithParamInterface<P
 protected:
     Progress Now() {
         return {data().playerLevel, data().levelExp, data().levelTargetExp,
-                PlayerLevel::instance->expSlider->value()};
+                PlayerLevel::Get().expSlider->value()};
     }
     float FillAlpha() {
-        return PlayerLevel::instance->progressImg->GetComponent<engine::Image>()->color.a;
+        return PlayerLevel::Get().progressImg->GetComponent<engine::Image>()->color.a;
     }
 };
 
 TEST_P(PlayerLevelTest, PointsFillTheBarAndGainOneLevelAtATime) {
     StartOn(Board({0, 0, 0, 0}));
-    for (int points : GetParam().calls) PlayerLevel::instance->UpdateProgress(points);
+    for (int points : GetParam().calls) PlayerLevel::Get().UpdateProgress(points);
 
     const Progress expected = GetParam().after;
     const Progress now = Now();
@@ -44,7 +44,7 @@ TEST_P(PlayerLevelTest, PointsFillTheBarAndGainOneLevelAtATime) {
     EXPECT_EQ(now.target, expected.target);
     EXPECT_FLOAT_EQ(now.bar, expected.bar);
     EXPECT_EQ(FillAlpha(), expected.exp != 0 ? 1.0f : 0.0f);
-    EXPECT_EQ(MainUIManager::instance->LevelTxt->text(), std::to_string(expected.level));
+    EXPECT_EQ(MainUIManager::Get().LevelTxt->text(), std::to_string(expected.level));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,9 +63,9 @@ TEST_F(PlayerLevelTopTest, TheTopLevelCollectsNothingMore) {
         store.SetInt("levelExp", 7);
         store.SetInt("levelTargetExp", 1000);
     });
-    ASSERT_EQ(PlayerLevel::instance->MaxLevel(), 20);
+    ASSERT_EQ(PlayerLevel::Get().MaxLevel(), 20);
     EXPECT_FLOAT_EQ(Now().bar, 1);  // shown full at level 20
-    PlayerLevel::instance->UpdateProgress(5000);
+    PlayerLevel::Get().UpdateProgress(5000);
     EXPECT_EQ(Now().level, 20);
     EXPECT_EQ(Now().exp, 7);
     EXPECT_EQ(Now().target, 1000);
@@ -73,7 +73,7 @@ TEST_F(PlayerLevelTopTest, TheTopLevelCollectsNothingMore) {
 
 TEST_F(PlayerLevelTopTest, ALevelGainedIsSavedAtOnceAndSurvivesARestart) {
     StartOn(Board({0, 0, 0, 0}));
-    PlayerLevel::instance->UpdateProgress(13);
+    PlayerLevel::Get().UpdateProgress(13);
     EXPECT_EQ(store().GetInt("playerLevel"), 2);
     EXPECT_EQ(store().GetInt("levelTargetExp"), 20);
 
@@ -90,7 +90,7 @@ TEST_F(PlayerLevelTopTest, PointsNearTheInt32RangeNeitherWrapNorLoseTheLevel) {
         store.SetInt("levelExp", 5);
         store.SetInt("levelTargetExp", 2'000'000'000);
     });
-    PlayerLevel::instance->UpdateProgress(2'147'483'647);
+    PlayerLevel::Get().UpdateProgress(2'147'483'647);
     EXPECT_EQ(Now().level, 20);
     EXPECT_EQ(Now().exp, 147'483'652);
     EXPECT_EQ(Now().target,

@@ -34,14 +34,14 @@ TEST_F(BoardPoolTest, APopupIsReusedOnlyAfterTwentyNewerOnesCameBack) {
     EXPECT_GT(objectsAfter[21], objectsAfter[20]);
     EXPECT_EQ(objectsAfter[22], objectsAfter[21]);
     EXPECT_EQ(objectsAfter[40], objectsAfter[21]);
-    EXPECT_EQ(Recover::instance->waitList.size(), Recover::kWaitingBeforeSort);
+    EXPECT_EQ(Recover::Get().waitList.size(), Recover::kWaitingBeforeSort);
 }
 
 TEST_F(BoardPoolTest, ABurstGoesBackToThePoolsOnceItsParticlesHaveStopped) {
     StartOn(Board({1, 1, 0, 0}).Unlocked(2));
     ASSERT_TRUE(DragAxe(0, 1));
     game().Advance(0.5);
-    const engine::GameObject& holder = *HomeController::instance->PSHolder;
+    const engine::GameObject& holder = *HomeController::Get().PSHolder;
     ASSERT_EQ(holder.childCount(), 1u);
     engine::GameObject* burst = holder.GetChild(0);
     EXPECT_EQ(burst->name(), "MergeBurstPS");
@@ -50,7 +50,7 @@ TEST_F(BoardPoolTest, ABurstGoesBackToThePoolsOnceItsParticlesHaveStopped) {
     game().Advance(1);
     EXPECT_EQ(holder.childCount(), 0u);
     EXPECT_FALSE(burst->activeSelf());
-    const auto& waiting = Recover::instance->waitList;
+    const auto& waiting = Recover::Get().waitList;
     EXPECT_NE(std::find(waiting.begin(), waiting.end(), burst), waiting.end());
 }
 
@@ -59,9 +59,9 @@ TEST_F(BoardPoolTest, ABurstGoesBackToThePoolsOnceItsParticlesHaveStopped) {
 class PlayRounds : public BoardTest {
 protected:
     void Round() {
-        HomeController& home = *HomeController::instance;
+        HomeController& home = HomeController::Get();
         home.CheckAndSpawnNewAxe(0, true, {0, 0});
-        AxeMatsManager::instance->OpenAllKnifeBoxes();
+        AxeMatsManager::Get().OpenAllKnifeBoxes();
         game().Advance(0.7);
         ASSERT_EQ(LevelOn(0), 1) << "the box did not open";
         home.CheckAndSpawnNewAxe(0, false, {0, 0});
@@ -69,7 +69,7 @@ protected:
         ASSERT_TRUE(DragAxe(0, 1));
         game().Advance(0.5);
         ASSERT_EQ(LevelOn(1), 2);
-        ASSERT_TRUE(DragAxe(1, MainUIManager::instance->DeleteBtnPos->position()));
+        ASSERT_TRUE(DragAxe(1, MainUIManager::Get().DeleteBtnPos->position()));
         ASSERT_TRUE(Mat(1).IsEmpty()) << "the axe was not sold";
         game().Advance(1);  // the coin icons land, the bursts die out
     }
@@ -84,10 +84,10 @@ TEST_F(PlayRounds, BuyingMergingAndSellingForLongReusesEveryKindOfObject) {
     for (int round = 10; round < 60; ++round) ASSERT_NO_FATAL_FAILURE(Round()) << round;
     EXPECT_EQ(scene().ObjectCount(), objects);
     // Everything done waits in the queue until more than 20 others have been returned.
-    EXPECT_LE(Recover::instance->waitList.size(), Recover::kWaitingBeforeSort + 1);
-    EXPECT_GT(Recover::instance->AxePool->childCount(), 0u);
-    EXPECT_GT(Recover::instance->BoxPool->childCount(), 0u);
-    EXPECT_GT(Recover::instance->ParticlePool->childCount(), 0u);
+    EXPECT_LE(Recover::Get().waitList.size(), Recover::kWaitingBeforeSort + 1);
+    EXPECT_GT(Recover::Get().AxePool->childCount(), 0u);
+    EXPECT_GT(Recover::Get().BoxPool->childCount(), 0u);
+    EXPECT_GT(Recover::Get().ParticlePool->childCount(), 0u);
 }
 
 }  // namespace

@@ -93,15 +93,15 @@ protected:
     }
 
     void WaitForFreeBoard() {
-        ASSERT_TRUE(game().AdvanceUntil([] { return !UIManager::instance->blockTap(); }, 10))
+        ASSERT_TRUE(game().AdvanceUntil([] { return !UIManager::Get().blockTap(); }, 10))
             << "a window still covers the board";
     }
 
-    AxeMat& Mat(std::size_t i) { return *AxeMatsManager::instance->axeMatsList.at(i); }
+    AxeMat& Mat(std::size_t i) { return *AxeMatsManager::Get().axeMatsList.at(i); }
     engine::Vec3 MatPosition(std::size_t i) { return Mat(i).gameObject().position(); }
     Axe* AxeOn(std::size_t i) { return Mat(i).GetAxe(); }
     int LevelOn(std::size_t i) { return AxeOn(i) ? AxeOn(i)->level : 0; }
-    int LevelCount() { return static_cast<int>(ConfigManager::instance->axeDataList.size()); }
+    int LevelCount() { return static_cast<int>(ConfigManager::Get().axeDataList.size()); }
 
     // Drags the axe on mat `from` to `to` and lets it go there.
     bool DragAxe(std::size_t from, engine::Vec3 to) {
@@ -119,7 +119,7 @@ protected:
         }));
     }
     void ClearSounds() { game().audio().Clear(); }
-    SoundManager& Sounds() { return *SoundManager::instance; }
+    SoundManager& Sounds() { return SoundManager::Get(); }
 };
 
 }  // namespace Quillmoor::Zarvok::test

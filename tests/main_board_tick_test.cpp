@@ -19,7 +19,7 @@ constexpr double kCycleSeconds = 0.71;
 
 using BoardTickTest = BoardTest;
 
-double Earnings(int level) { return ConfigManager::instance->axeDataList.at(level - 1).earnings; }
+double Earnings(int level) { return ConfigManager::Get().axeDataList.at(level - 1).earnings; }
 
 // The "+amount" popups on display.
 std::vector<const AddCoinsAni*> ShownPopups(const engine::GameObject& home) {
@@ -34,7 +34,7 @@ TEST_F(BoardTickTest, EveryAxePaysItsEarningsEveryCycleUnderAPopup) {
     const double perCycle = Earnings(1) + Earnings(3);
     EXPECT_EQ(data().coins, 5000 + perCycle);  // both axes came with the board and pay together
 
-    const auto popups = ShownPopups(HomeController::instance->gameObject());
+    const auto popups = ShownPopups(HomeController::Get().gameObject());
     ASSERT_EQ(popups.size(), 2u);
     for (const AddCoinsAni* popup : popups) {
         const std::string text = popup->coinsText->text();
@@ -46,7 +46,7 @@ TEST_F(BoardTickTest, EveryAxePaysItsEarningsEveryCycleUnderAPopup) {
         EXPECT_EQ(text, "+" + std::to_string(static_cast<long long>(Earnings(overFirst ? 1 : 3))));
     }
     game().Advance(0.3);  // a popup lives 0.25 s
-    EXPECT_TRUE(ShownPopups(HomeController::instance->gameObject()).empty());
+    EXPECT_TRUE(ShownPopups(HomeController::Get().gameObject()).empty());
 
     const double coins = data().coins;
     game().Advance(10 * kCycleSeconds - 0.3 + 0.2);
@@ -86,7 +86,7 @@ class PeriodicSaveTest : public BoardTest,
 TEST_P(PeriodicSaveTest, The121stPayoutSavesThenAtMostOnceInTheLeastTime) {
     const PeriodicSaveCase& c = GetParam();
     StartOn(Board({1, 0, 0, 0}));
-    HomeController::instance->periodicSaveSeconds = c.secondsBetween;
+    HomeController::Get().periodicSaveSeconds = c.secondsBetween;
     const auto before = SavedAt(store());
     double coins = data().coins;
     auto nextPayout = [&] {
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(LeastTimes, PeriodicSaveTest,
 // A payout the periodic save let pass is not lost on quitting: the quit saves everything.
 TEST_F(BoardTickTest, QuittingRightAfterAPayoutThatDidNotSaveKeepsItsCoins) {
     StartOn(Board({1, 0, 0, 0}));
-    HomeController::instance->periodicSaveSeconds = 60;
+    HomeController::Get().periodicSaveSeconds = 60;
     double coins = data().coins;
     for (int payout = 1; payout <= 123; ++payout) {
         ASSERT_TRUE(game().AdvanceUntil([&] { return data().coins > coins; }, kCycleSeconds + 0.1));

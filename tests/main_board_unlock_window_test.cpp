@@ -25,12 +25,12 @@ protected:
         std::vector<int> axes{level, level};
         axes.insert(axes.end(), rest.begin(), rest.end());
         StartOn(Board(axes).Unlocked(level));
-        Plus::DataManager::instance->isReady = true;
+        Plus::DataManager::Get().isReady = true;
         ClearSounds();
         ASSERT_TRUE(DragAxe(0, 1));
         ASSERT_TRUE(Window().UIObj->activeSelf());
     }
-    UnlockNewAxeWindow& Window() { return *UnlockNewAxeWindow::instance; }
+    UnlockNewAxeWindow& Window() { return UnlockNewAxeWindow::Get(); }
     bool ShownNow(const engine::GameObject* object) { return object->activeSelf(); }
 };
 
@@ -67,7 +67,7 @@ TEST_F(UnlockWindowTest, TheWindowNamesTheNewAxeAndItsEarning) {
     for (int level : {3, 21}) {
         SCOPED_TRACE("merging two of level " + std::to_string(level));
         MergeIntoNewLevel(level);
-        const auto& table = ConfigManager::instance->axeDataList;
+        const auto& table = ConfigManager::Get().axeDataList;
         UnlockNewAxeWindow& window = Window();
         EXPECT_FALSE(ShownNow(window.axeInfoObj));
         game().Advance(0.83);
@@ -102,7 +102,7 @@ TEST_F(UnlockWindowTest, TheTopLevelShowsTheBadgeAndReportsTheMaximum) {
     StartOn(Board({0, 0, 0, 0}));
     const int top = LevelCount();
     RestartOn(Board({top - 1, top - 1, 0, 0}).Unlocked(top - 1));
-    Plus::DataManager::instance->isReady = true;
+    Plus::DataManager::Get().isReady = true;
     ASSERT_TRUE(DragAxe(0, 1));
     game().Advance(1);
 
@@ -118,7 +118,7 @@ class ShopPulseTest : public UnlockWindowTest, public ::testing::WithParamInterf
 TEST_P(ShopPulseTest, NewLevelsAboveThreeStartTheShopButtonPulse) {
     const int mergedLevel = GetParam();
     MergeIntoNewLevel(mergedLevel);
-    const bool pulses = engine::tween::CountOf(*MainUIManager::instance->ShopBtnImage) > 0;
+    const bool pulses = engine::tween::CountOf(*MainUIManager::Get().ShopBtnImage) > 0;
     EXPECT_EQ(pulses, mergedLevel + 1 > 3);
 }
 
@@ -136,7 +136,7 @@ class ExtraBoxOfferTest : public UnlockWindowTest,
 TEST_P(ExtraBoxOfferTest, ANewLevelAboveEightOffersTheExtraBox) {
     const ExtraBoxOffer offer = GetParam();
     StartOn(Board({offer.mergedLevel, offer.mergedLevel, 0, 0}).Unlocked(offer.mergedLevel));
-    engine::GameObject& button = *MainUIManager::instance->ExtraBoxBtn;
+    engine::GameObject& button = *MainUIManager::Get().ExtraBoxBtn;
     button.SetActive(false);  // as the HUD had it before
     ASSERT_TRUE(DragAxe(0, 1));
     EXPECT_EQ(button.activeSelf(), offer.offered);

@@ -21,11 +21,10 @@ constexpr int kBest = 5;  // the best axe level of the offers below
 
 class BonusOfferTest : public BoardTest {
 protected:
-    BounsManager& Bonus() { return *BounsManager::instance; }
+    BounsManager& Bonus() { return BounsManager::Get(); }
     bool ShownNow(const engine::GameObject* object) { return object->activeInHierarchy(); }
     double Earnings(int level) {
-        return ConfigManager::instance->axeDataList.at(static_cast<std::size_t>(level - 1))
-            .earnings;
+        return ConfigManager::Get().axeDataList.at(static_cast<std::size_t>(level - 1)).earnings;
     }
     double SavedCoins() { return ParseDouble(store().GetString("coins")).value_or(-1); }
     int Counter() { return store().GetInt(BounsManager::kAutoShowKey, -1); }
@@ -60,9 +59,9 @@ TEST_F(BonusOfferTest, TheThousandthTickShowsNothingAndTheNextShowsTheButtonAndS
     EXPECT_EQ(Counter(), 0);
     EXPECT_TRUE(Shown("BounsBtn"));
     EXPECT_FALSE(Bonus().isHide);
-    const auto& pictures = MainUIManager::instance->BounsImgs;
+    const auto& pictures = MainUIManager::Get().BounsImgs;
     ASSERT_LT(static_cast<std::size_t>(Bonus().BounsNum), pictures.size());
-    EXPECT_EQ(MainUIManager::instance->BounsBtnImg->sprite,
+    EXPECT_EQ(MainUIManager::Get().BounsBtnImg->sprite,
               pictures[static_cast<std::size_t>(Bonus().BounsNum)]);
 }
 
@@ -139,7 +138,7 @@ TEST_F(BonusOfferTest, FiveRubyDoublingsCostSixtyTwoAndPayThirtyTwoTimesWithEigh
     EXPECT_EQ(data().levelExp, 5);  // a point a doubling
     Press("BounsManager.UIHide");
     EXPECT_EQ(data().coins, coins + first * 32);
-    EXPECT_EQ(FlyAniManager::instance->count, 18);
+    EXPECT_EQ(FlyAniManager::Get().count, 18);
     EXPECT_EQ(data().levelExp, 5 + 6);
 }
 
@@ -150,7 +149,7 @@ TEST_F(BonusOfferTest, CollectingWithoutDoublingPaysTheOfferOnceSavesItAndGivesO
     const double coins = data().coins;
     Press("BounsManager.UIHide");
     EXPECT_EQ(SavedCoins(), coins + offer);  // saved at once: a kill cannot take it back
-    EXPECT_EQ(FlyAniManager::instance->count, 3);
+    EXPECT_EQ(FlyAniManager::Get().count, 3);
     EXPECT_EQ(data().levelExp, 1);
     Bonus().UIHide();       // a second tap while the window slides out
     Bonus().DoubleValue();  // a video that ends too late
@@ -186,7 +185,7 @@ TEST_F(BonusOfferTest, TooFewRubiesForTheNextDoublingChangeNothing) {
 TEST_F(BonusOfferTest, CoinsFlyToTheOffersCoinsWhileItIsOpenAndToTheHudOnceCollected) {
     StartWith(0);
     Open();
-    FlyAniManager& fly = *FlyAniManager::instance;
+    FlyAniManager& fly = FlyAniManager::Get();
     const auto at = [](const engine::GameObject* marker) {
         const engine::Vec3 point = BoardPointOf(*marker);
         return engine::Vec2{point.x, point.y};

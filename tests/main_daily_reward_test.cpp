@@ -24,11 +24,11 @@ protected:
         if (!lastClaim.empty()) store->SetString("dailyRewardTime", lastClaim);
         store->SetInt("dailyRewardCount", streak);
         StartGameOn(std::move(store));
-        Plus::DataManager::instance->isReady = true;
+        Plus::DataManager::Get().isReady = true;
         game().Advance(3);  // the loading screen has gone
     }
-    bool CalendarOpen() { return Popups::instance->IsOpen("DailyRewardManager"); }
-    DailyRewardManager& Calendar() { return *DailyRewardManager::instance; }
+    bool CalendarOpen() { return Popups::Get().IsOpen("DailyRewardManager"); }
+    DailyRewardManager& Calendar() { return DailyRewardManager::Get(); }
 };
 
 TEST_F(DailyRewardTest, TheCalendarOpensOnlyAfterTheTutorialAndThenChecksTheStreak) {

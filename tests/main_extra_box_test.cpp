@@ -28,9 +28,9 @@ std::string Value(const Entries& entries, const std::string& key) {
 
 class ExtraBoxTest : public BoardTest {
 protected:
-    ExtraBoxManager& Box() { return *ExtraBoxManager::instance; }
+    ExtraBoxManager& Box() { return ExtraBoxManager::Get(); }
     const AxeData& Row(int index) {
-        return ConfigManager::instance->axeDataList.at(static_cast<std::size_t>(index));
+        return ConfigManager::Get().axeDataList.at(static_cast<std::size_t>(index));
     }
     bool ShownNow(const engine::GameObject* object) { return object->activeInHierarchy(); }
     void Open() {
@@ -71,10 +71,10 @@ TEST_F(ExtraBoxTest, EveryPayoutAddsOnePointUntilFullAndTheMarkerShowsWhenFull) 
     const int afterOne = data().expHave;
     Box().AddExp();
     EXPECT_EQ(data().expHave, afterOne + 1);
-    EXPECT_FALSE(ShownNow(MainUIManager::instance->ExtraBoxTipsImg));
+    EXPECT_FALSE(ShownNow(MainUIManager::Get().ExtraBoxTipsImg));
     for (int i = 0; i < need + 5; ++i) Box().AddExp();
     EXPECT_EQ(data().expHave, need);  // not beyond
-    EXPECT_TRUE(ShownNow(MainUIManager::instance->ExtraBoxTipsImg));
+    EXPECT_TRUE(ShownNow(MainUIManager::Get().ExtraBoxTipsImg));
     Open();
     EXPECT_EQ(Box().progressTxt->text(), std::to_string(need) + "/" + std::to_string(need));
     EXPECT_TRUE(ShownNow(Box().RewardBtn));
@@ -260,13 +260,13 @@ TEST_P(ExtraBoxBack, LeavesTheUpgradePanelForTheMainOneAndThenClosesTheOverlay) 
     game().Advance(0.4);
     EXPECT_FALSE(ShownNow(Box().UIWindow));
     EXPECT_TRUE(ShownNow(Box().UIMain));
-    EXPECT_TRUE(Popups::instance->IsOpen("ExtraBoxManager"));
+    EXPECT_TRUE(Popups::Get().IsOpen("ExtraBoxManager"));
     EXPECT_EQ(data().expLevel, 1);
     EXPECT_EQ(data().rubies, 1000);
 
     EXPECT_TRUE(game().Back());
     game().Advance(0.4);
-    EXPECT_FALSE(Popups::instance->IsOpen("ExtraBoxManager"));
+    EXPECT_FALSE(Popups::Get().IsOpen("ExtraBoxManager"));
     EXPECT_FALSE(ShownNow(Box().UIObj));
 }
 
@@ -284,7 +284,7 @@ TEST_F(ExtraBoxTest, ASecondCloseDuringTheClosingSlideChangesNothing) {
     game().Back();
     EXPECT_EQ(Played(Sounds().btnFX), 1);
     game().Advance(ExtraBoxManager::kPanelSlideSeconds - 0.1 + 0.05);
-    EXPECT_FALSE(Popups::instance->IsOpen("ExtraBoxManager"));
+    EXPECT_FALSE(Popups::Get().IsOpen("ExtraBoxManager"));
     EXPECT_FALSE(ShownNow(Box().UIObj));
 }
 

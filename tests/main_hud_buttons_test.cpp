@@ -33,7 +33,7 @@ protected:
         return Object(name).GetComponent<engine::RectTransform>()->anchoredPosition.y;
     }
     std::string ShownTip() {
-        return Shown("TipsUI") ? Plus::TipsManager::instance->messageTransform->text() : "";
+        return Shown("TipsUI") ? Plus::TipsManager::Get().messageTransform->text() : "";
     }
 };
 
@@ -187,13 +187,13 @@ TEST_F(HudTaps, APressThatSlidesOffAWindowButtonOpensNothing) {
         const engine::Vec2 release = slide.releasedOver ? Middle(slide.releasedOver) : board;
         const engine::Vec2 halfway{(press.x + release.x) / 2, (press.y + release.y) / 2};
         Touch(press, {halfway, release}, release);
-        EXPECT_FALSE(UIManager::instance->blockTap());
+        EXPECT_FALSE(UIManager::Get().blockTap());
         EXPECT_EQ(ShownTip(), "");
         EXPECT_FALSE(Object(slide.pressed).GetComponent<engine::Button>()->held());
         // The same button still answers a tap that stays on it.
         Touch(press, {}, press);
-        EXPECT_TRUE(UIManager::instance->blockTap() || !ShownTip().empty());
-        Popups::instance->Back();
+        EXPECT_TRUE(UIManager::Get().blockTap() || !ShownTip().empty());
+        Popups::Get().Back();
         game().Advance(3.5);  // the window has gone, the tip has faded
     }
 }
@@ -208,14 +208,14 @@ TEST_F(HudTaps, EveryWindowButtonOpensItsWindowOrSaysItIsComingSoon) {
     for (const char* name : buttons) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(Shown(name));
-        ASSERT_FALSE(UIManager::instance->blockTap());
+        ASSERT_FALSE(UIManager::Get().blockTap());
         Touch(Middle(name), {}, Middle(name));
-        const bool windowOpen = UIManager::instance->blockTap();
+        const bool windowOpen = UIManager::Get().blockTap();
         const std::string tip = ShownTip();
         EXPECT_NE(windowOpen, tip == Plus::LocalizedString("TipComingSoon"));
         EXPECT_EQ(tip.empty(), windowOpen);
         (windowOpen ? opened : comingSoon)++;
-        Popups::instance->Back();
+        Popups::Get().Back();
         game().Advance(3.5);  // the window has gone, the tip has faded
     }
     EXPECT_GE(opened, 2);  // player info and shop at least
@@ -232,7 +232,7 @@ TEST_F(Hud, BuyingOnAFullBoardPlaysTheSpendSoundAndShowsOnlyTheSpaceTip) {
     EXPECT_EQ(data().coins, 5000);
     EXPECT_EQ(data().guide, 0);  // the tutorial does not move on
     ASSERT_EQ(game().audio().events().size(), 1u);
-    EXPECT_EQ(game().audio().events()[0].clip, SoundManager::instance->coinSpendFx);
+    EXPECT_EQ(game().audio().events()[0].clip, SoundManager::Get().coinSpendFx);
 }
 
 TEST_F(Hud, BuyingWithTooFewCoinsShowsTheCoinsTipAndStillMovesTheTutorialOn) {
@@ -259,7 +259,7 @@ TEST_F(Hud, ABoughtAxeUpdatesTheCoinsThePriceAndTheEarningSpeed) {
 // save; a boost that has ended reads 00:00.
 TEST_F(Hud, TheBoostCountdownDropsTheHoursAndStoresWhatIsLeft) {
     StartGame();
-    MainUIManager& hud = *MainUIManager::instance;
+    MainUIManager& hud = MainUIManager::Get();
     data().speedUpTime = data().GetCurrentTime() + 3600 + 5 * 60 + 3.4;
     hud.UpdateSpeedBtnTime();
     EXPECT_EQ(TextOf("SpeedBtnTimeText"), "05:03");
@@ -272,7 +272,7 @@ TEST_F(Hud, TheBoostCountdownDropsTheHoursAndStoresWhatIsLeft) {
 
 TEST_F(Hud, TheShopPulseRepeatsItsFourStepsUntilItIsEnded) {
     StartGame();
-    MainUIManager& hud = *MainUIManager::instance;
+    MainUIManager& hud = MainUIManager::Get();
     engine::GameObject& picture = Object("ShopBtnImage");
     auto scaleX = [&] { return picture.localScale().x; };
     hud.ShopImgAniStart();

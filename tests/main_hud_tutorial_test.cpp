@@ -25,10 +25,8 @@ protected:
         return Shown("GuideLine") ? Object("GuideLine").GetComponent<engine::Text>()->text() : "";
     }
     static std::string Text(const char* key) { return Plus::LocalizedString(key); }
-    engine::GameObject& Mat(int i) {
-        return AxeMatsManager::instance->axeMatsList.at(i)->gameObject();
-    }
-    Axe* AxeOn(int i) { return AxeMatsManager::instance->axeMatsList.at(i)->GetAxe(); }
+    engine::GameObject& Mat(int i) { return AxeMatsManager::Get().axeMatsList.at(i)->gameObject(); }
+    Axe* AxeOn(int i) { return AxeMatsManager::Get().axeMatsList.at(i)->GetAxe(); }
     // Drags the axe of mat `from` onto mat `to`.
     void Merge(int from, int to) {
         ASSERT_NE(AxeOn(from), nullptr);
@@ -101,7 +99,7 @@ TEST_F(Tutorial, AnOpenWindowHoldsThePointerBackUntilItCloses) {
     StartGame();
     ASSERT_TRUE(game().Press("BuyBtn"));
     ASSERT_TRUE(game().Press("BuyBtn"));
-    UnlockNewAxeWindow::instance->ShowUnlockNewUI(0);
+    UnlockNewAxeWindow::Get().ShowUnlockNewUI(0);
     game().Advance(2.0);
     EXPECT_FALSE(Shown("Guide2"));
     EXPECT_EQ(data().guide, 2);

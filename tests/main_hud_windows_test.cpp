@@ -15,9 +15,9 @@ namespace {
 
 class Windows : public MainSceneTest {
 protected:
-    bool blockTap() { return UIManager::instance->blockTap(); }
-    bool blockPopup() { return UIManager::instance->blockPopup(); }
-    AxeMat& Mat(int i) { return *AxeMatsManager::instance->axeMatsList.at(i); }
+    bool blockTap() { return UIManager::Get().blockTap(); }
+    bool blockPopup() { return UIManager::Get().blockPopup(); }
+    AxeMat& Mat(int i) { return *AxeMatsManager::Get().axeMatsList.at(i); }
     // Tries to move the axe of mat 0 onto the empty mat 2; true when it moved.
     bool AxeMoves() {
         Axe* axe = Mat(0).GetAxe();
@@ -40,7 +40,7 @@ TEST_F(Windows, TheLoadingScreenAndTheUnlockWindowBlockTheBoard) {
 
     ASSERT_FALSE(Shown("LoadingUI"));
     EXPECT_FALSE(blockTap());
-    UnlockNewAxeWindow::instance->ShowUnlockNewUI(0);
+    UnlockNewAxeWindow::Get().ShowUnlockNewUI(0);
     EXPECT_TRUE(blockTap());
     EXPECT_TRUE(blockPopup());
     EXPECT_FALSE(AxeMoves());
@@ -67,7 +67,7 @@ TEST_F(Windows, TapsDoNotReachTheHudThroughAnOverlay) {
     EXPECT_EQ(data().coins, coins) << "bought under the loading screen";
 
     game().Advance(0.3);
-    UnlockNewAxeWindow::instance->ShowUnlockNewUI(0);
+    UnlockNewAxeWindow::Get().ShowUnlockNewUI(0);
     tapBuy();
     EXPECT_EQ(data().coins, coins) << "bought under the unlock window";
 

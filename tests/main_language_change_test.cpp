@@ -63,7 +63,7 @@ protected:
         for (const engine::Text* text : all) {
             if (text->gameObject().IsDescendantOf(loading)) continue;
             const auto* localized = text->gameObject().GetComponent<engine::LocalizedText>();
-            if (localized != nullptr && !engine::Localization::instance->IsRegistered(*localized))
+            if (localized != nullptr && !engine::Localization::Get().IsRegistered(*localized))
                 continue;
             std::string path;
             for (const engine::GameObject* o = &text->gameObject(); o; o = o->parent())

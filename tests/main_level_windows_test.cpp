@@ -31,7 +31,7 @@ public:
     }
 
 protected:
-    LevelUpBonus& Gift() { return *LevelUpBonus::instance; }
+    LevelUpBonus& Gift() { return LevelUpBonus::Get(); }
     bool GiftOpen() { return Gift().UIObj->activeSelf(); }
     bool ShownNow(const engine::GameObject* object) { return object->activeSelf(); }
     double Now() { return scene().time().time(); }
@@ -40,7 +40,7 @@ protected:
     // From a new player on an empty board of four mats: ten points reach level 2.
     void LevelUpToTwo(const StorePreparation& more = {}) {
         StartOn(Board({0, 0, 0, 0}), more);
-        PlayerLevel::instance->UpdateProgress(10);
+        PlayerLevel::Get().UpdateProgress(10);
     }
     void WaitForClaimButton() {
         ASSERT_TRUE(game().AdvanceUntil([this] { return ShownNow(Gift().closeBtn); }, 1));
@@ -54,7 +54,7 @@ TEST_F(LevelWindowsTest, GiftLinesWithoutAMatStayCentred) {
         store.SetInt("playerLevel", 6);
         store.SetInt("levelTargetExp", 320);
     });
-    PlayerLevel::instance->UpdateProgress(320);
+    PlayerLevel::Get().UpdateProgress(320);
     ASSERT_EQ(data().playerLevel, 7);
     WaitForClaimButton();
     game().RunFrames(1);
@@ -72,7 +72,7 @@ TEST_F(LevelWindowsTest, GiftLinesWithoutAMatStayCentred) {
 TEST_F(LevelWindowsTest, TheLevelPopsInThenTheGiftLinesAndTheClaimButtonAppear) {
     StartOn(Board({0, 0, 0, 0}));
     ClearSounds();
-    PlayerLevel::instance->UpdateProgress(12);
+    PlayerLevel::Get().UpdateProgress(12);
     EXPECT_EQ(data().playerLevel, 2);
     EXPECT_EQ(data().levelExp, 2);
     EXPECT_EQ(data().levelTargetExp, 20);
@@ -82,8 +82,8 @@ TEST_F(LevelWindowsTest, TheLevelPopsInThenTheGiftLinesAndTheClaimButtonAppear) 
     EXPECT_EQ(gift.levelTxt->text(), "2");
     EXPECT_EQ(gift.rubiesTxt->text(), "10");
     EXPECT_EQ(gift.coinsTxt->text(), "1.0K");
-    EXPECT_TRUE(UIManager::instance->blockTap());
-    EXPECT_FALSE(UIManager::instance->blockPopup());  // a later gift may take its place
+    EXPECT_TRUE(UIManager::Get().blockTap());
+    EXPECT_FALSE(UIManager::Get().blockPopup());  // a later gift may take its place
 
     game().Advance(0.05);  // the level grows towards twice its size
     EXPECT_GT(gift.levelImg->localScale().x, 0);
@@ -117,10 +117,10 @@ class GiftClaimTest : public LevelWindowsTest, public ::testing::WithParamInterf
 TEST_P(GiftClaimTest, ClaimingPaysTheGiftOnDisplayAndSavesEverything) {
     const BonusData gift = GetParam().gift;
     StartOn(Board({0, 0, 0, 0}), [](engine::Preferences& store) { store.SetInt("rubies", 3); });
-    ConfigManager::instance->LevelUpBonusList.at(0) = gift;
+    ConfigManager::Get().LevelUpBonusList.at(0) = gift;
     const double coinsBefore = data().coins;
     const double totalBefore = data().total_coins;
-    PlayerLevel::instance->UpdateProgress(10);
+    PlayerLevel::Get().UpdateProgress(10);
     WaitForClaimButton();
     EXPECT_EQ(ShownNow(Gift().matsItem), gift.mats != 0);
     EXPECT_EQ(ShownNow(Gift().rubiesItem), gift.rubies != 0);
@@ -129,9 +129,9 @@ TEST_P(GiftClaimTest, ClaimingPaysTheGiftOnDisplayAndSavesEverything) {
     ASSERT_TRUE(game().Press("ClaimBtn"));
     const int mats = 4 + GetParam().matsAdded;
     EXPECT_FALSE(GiftOpen());
-    EXPECT_FALSE(UIManager::instance->blockTap());
+    EXPECT_FALSE(UIManager::Get().blockTap());
     EXPECT_EQ(data().matCount, mats);
-    EXPECT_EQ(AxeMatsManager::instance->axeMatsList.size(), static_cast<std::size_t>(mats));
+    EXPECT_EQ(AxeMatsManager::Get().axeMatsList.size(), static_cast<std::size_t>(mats));
     EXPECT_EQ(data().rubies, 3 + gift.rubies);
     EXPECT_DOUBLE_EQ(data().coins, coinsBefore + gift.coins);
     EXPECT_DOUBLE_EQ(data().total_coins, totalBefore + gift.coins);
@@ -153,7 +153,7 @@ TEST_F(LevelWindowsTest, ALaterLevelUpReplacesTheGiftOnDisplayAndOnlyThatOneIsPa
     LevelUpToTwo();
     WaitForClaimButton();
     const double coinsBefore = data().coins;
-    PlayerLevel::instance->UpdateProgress(20);
+    PlayerLevel::Get().UpdateProgress(20);
     ASSERT_EQ(data().playerLevel, 3);
     EXPECT_EQ(Gift().levelTxt->text(), "3");
     EXPECT_EQ(Gift().coinsTxt->text(), "2.0K");
@@ -175,7 +175,7 @@ TEST_F(LevelWindowsTest, ARestartAfterTheClaimKeepsTheLevelAndTheMatAndOpensNoGi
     EXPECT_EQ(data().playerLevel, 2);
     EXPECT_EQ(data().levelTargetExp, 20);
     EXPECT_EQ(data().matCount, 5);
-    EXPECT_EQ(AxeMatsManager::instance->axeMatsList.size(), 5u);
+    EXPECT_EQ(AxeMatsManager::Get().axeMatsList.size(), 5u);
     EXPECT_FALSE(GiftOpen());
 }
 
@@ -214,14 +214,14 @@ class GiftWaitTest : public LevelWindowsTest,
 TEST_P(GiftWaitTest, TheGiftWaitsForTheOpenWindowAndFollowsOnTheNextFrame) {
     StartOn(Board({2, 2, 0, 0}).Unlocked(2));
     (this->*GetParam().open)();
-    ASSERT_TRUE(UIManager::instance->blockPopup());
-    PlayerLevel::instance->UpdateProgress(10);
+    ASSERT_TRUE(UIManager::Get().blockPopup());
+    PlayerLevel::Get().UpdateProgress(10);
     ASSERT_EQ(data().playerLevel, 2);
     game().Advance(3);
     EXPECT_FALSE(GiftOpen());
 
     ASSERT_TRUE(game().Press(GetParam().closeButton));
-    ASSERT_TRUE(game().AdvanceUntil([] { return !UIManager::instance->blockPopup(); }, 2));
+    ASSERT_TRUE(game().AdvanceUntil([] { return !UIManager::Get().blockPopup(); }, 2));
     const double closedAt = Now();
     ASSERT_TRUE(game().AdvanceUntil([this] { return GiftOpen(); }, 1));
     EXPECT_LE(Now() - closedAt, 1.5 * kFrame);
@@ -257,20 +257,19 @@ TEST_P(PlayerInfoTest, OpeningFillsEveryLabelAndCloseSlidesTheWindowAway) {
     if (c.boosted) data().speedUpTime = data().GetCurrentTime() + 60;
     ASSERT_TRUE(game().Press("PlayerInfoBtn"));
 
-    PlayerInfo& info = *PlayerInfo::instance;
-    EXPECT_TRUE(UIManager::instance->blockTap());
+    PlayerInfo& info = PlayerInfo::Get();
+    EXPECT_TRUE(UIManager::Get().blockTap());
     EXPECT_EQ(info.levelTxt->text(), c.levelText);
     EXPECT_EQ(info.totalEarningTxt->text(), ShortNumberText(c.totalText));
     const int axeIndex = c.axeIndex >= 0 ? c.axeIndex : LevelCount() - 1;
-    EXPECT_EQ(info.unlockedAxe->sprite,
-              GameObjectManager::instance->GetSprite(
-                  ConfigManager::instance->axeDataList.at(axeIndex).AxeImg));
+    EXPECT_EQ(info.unlockedAxe->sprite, GameObjectManager::Get().GetSprite(
+                                            ConfigManager::Get().axeDataList.at(axeIndex).AxeImg));
     EXPECT_FALSE(info.earningPerSecondTxt->text().empty());
-    EXPECT_EQ(info.earningPerSecondTxt->text(), MainUIManager::instance->earningPerSecTxt->text());
+    EXPECT_EQ(info.earningPerSecondTxt->text(), MainUIManager::Get().earningPerSecTxt->text());
     EXPECT_EQ(ShownNow(info.x2), c.boosted);
 
     ASSERT_TRUE(game().Press("CloseBtn"));
-    EXPECT_TRUE(game().AdvanceUntil([] { return !UIManager::instance->blockTap(); }, 1));
+    EXPECT_TRUE(game().AdvanceUntil([] { return !UIManager::Get().blockTap(); }, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -24,30 +24,30 @@ protected:
             store.SetInt("missionLv0", level);
             store.SetInt("missionRLv0", rewardLevel);
         });
-        Plus::DataManager::instance->isReady = true;
+        Plus::DataManager::Get().isReady = true;
     }
-    MissionItem& Row(int i) { return *MissionManager::instance->MissionList.at(i); }
-    bool Marker() { return MainUIManager::instance->MissionTipsImg->activeSelf(); }
+    MissionItem& Row(int i) { return *MissionManager::Get().MissionList.at(i); }
+    bool Marker() { return MainUIManager::Get().MissionTipsImg->activeSelf(); }
     bool ClaimShown(int i) { return Row(i).rewardBtn->activeSelf(); }
     void OpenList() {
-        MissionManager::instance->UIShow();
+        MissionManager::Get().UIShow();
         game().Advance(0.5);
     }
     void CloseRewardWindow() {
-        MissionRewardAnime::instance->UIHide();
+        MissionRewardAnime::Get().UIHide();
         game().Advance(0.1);
     }
 };
 
 TEST_F(MissionsTest, TheTwentyFifthMergeCompletesTheFirstTierAndLightsTheMarker) {
     StartWithMerges(23);
-    MissionManager::instance->AddMissionNum(0);
+    MissionManager::Get().AddMissionNum(0);
     EXPECT_EQ(Row(0).missionNumLable->text(), "24");
     EXPECT_FLOAT_EQ(Row(0).Bar->value(), 24.0f / 25);
     EXPECT_FALSE(ClaimShown(0));
     EXPECT_FALSE(Marker());
 
-    MissionManager::instance->AddMissionNum(0);
+    MissionManager::Get().AddMissionNum(0);
     EXPECT_EQ(store().GetInt("missionNum0"), 25);
     EXPECT_FLOAT_EQ(Row(0).Bar->value(), 1);
     EXPECT_TRUE(ClaimShown(0));
@@ -103,7 +103,7 @@ TEST_F(MissionsTest, TheFirstStartOfEachDayCountsOneDayPlayed) {
 // What the reward window's bar caption reads, one entry per change, over `seconds`.
 std::vector<std::string> Captions(engine::HeadlessGame& game, double seconds) {
     std::vector<std::string> seen;
-    const engine::Text& caption = *MissionRewardAnime::instance->sliderTxt;
+    const engine::Text& caption = *MissionRewardAnime::Get().sliderTxt;
     const double frame = 1.0 / 60;
     for (double t = 0; t < seconds; t += frame) {
         if (seen.empty() || seen.back() != caption.text()) seen.push_back(caption.text());
@@ -115,7 +115,7 @@ std::vector<std::string> Captions(engine::HeadlessGame& game, double seconds) {
 // What the reward window shows, one entry per change with the frame (of 1/60 s, counted from now)
 // it first shows in, over `seconds`: the bar's caption, and which message line and buttons are up.
 std::vector<std::pair<int, std::string>> Timeline(engine::HeadlessGame& game, double seconds) {
-    const MissionRewardAnime& window = *MissionRewardAnime::instance;
+    const MissionRewardAnime& window = MissionRewardAnime::Get();
     auto state = [&window] {
         std::string shown = window.sliderTxt->text();
         int line = 1;
@@ -142,7 +142,7 @@ std::vector<std::pair<int, std::string>> Timeline(engine::HeadlessGame& game, do
 // the count at once, 0.75 s to the fourth line and 0.75 s more to the close.
 TEST_F(MissionsTest, TheRewardWindowsStepsKeepTheirTime) {
     StartWithMerges(0);
-    MissionRewardAnime& window = *MissionRewardAnime::instance;
+    MissionRewardAnime& window = MissionRewardAnime::Get();
     window.UIShow(10);
     using Seen = std::vector<std::pair<int, std::string>>;
     EXPECT_EQ(Timeline(game(), 3.5), (Seen{{0, "0/10"},
@@ -177,7 +177,7 @@ TEST_F(MissionsTest, TheRewardWindowCountsTeasesAndWaitsForItsButtons) {
         {4, {"0/4", "4/4", "4/5", "4/6", "4/8"}},
     };
     StartWithMerges(0);
-    MissionRewardAnime& window = *MissionRewardAnime::instance;
+    MissionRewardAnime& window = MissionRewardAnime::Get();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reward);
         const int rubies = data().rubies;
@@ -194,7 +194,7 @@ TEST_F(MissionsTest, TheRewardWindowCountsTeasesAndWaitsForItsButtons) {
 
 TEST_F(MissionsTest, AWatchedVideoPaysTheRewardOnceMoreAndTheWindowClosesItself) {
     StartWithMerges(0);
-    MissionRewardAnime& window = *MissionRewardAnime::instance;
+    MissionRewardAnime& window = MissionRewardAnime::Get();
     window.UIShow(10);
     game().Advance(4);
     ASSERT_TRUE(window.btnZone->activeInHierarchy());
@@ -222,7 +222,7 @@ TEST_F(MissionsTest, TheVideoButtonPlaysAModeFiveVideoWhoseRewardTheWindowPays) 
     game().RunFrames(1);
     OpenList();
     Row(0).GetReward();
-    MissionRewardAnime& window = *MissionRewardAnime::instance;
+    MissionRewardAnime& window = MissionRewardAnime::Get();
     game().Advance(4);
     ASSERT_TRUE(window.videoBtn->activeInHierarchy());
     ASSERT_TRUE(game().PressOperation("MissionRewardAnime.BtnShowVideo"));
@@ -237,7 +237,7 @@ TEST_F(MissionsTest, TheVideoButtonPlaysAModeFiveVideoWhoseRewardTheWindowPays) 
 
 TEST_F(MissionsTest, AVideoWatchedWhileTheCountRunsIsShownWhenItEnds) {
     StartWithMerges(0);
-    MissionRewardAnime& window = *MissionRewardAnime::instance;
+    MissionRewardAnime& window = MissionRewardAnime::Get();
     window.UIShow(20);
     game().Advance(0.5);
     window.GetVideoReward();

@@ -38,9 +38,9 @@ protected:
         game().RunFrames(1);
         return ad;
     }
-    static bool Open() { return Popups::instance->IsOpen("OfflineEarning"); }
-    OfflineEarning& Window() { return *OfflineEarning::instance; }
-    double Rate() { return AxeMatsManager::instance->earningPerSec; }
+    static bool Open() { return Popups::Get().IsOpen("OfflineEarning"); }
+    OfflineEarning& Window() { return OfflineEarning::Get(); }
+    double Rate() { return AxeMatsManager::Get().earningPerSec; }
     double StoredCoins() { return *ParseDouble(store().GetString("coins")); }
     std::string Shown() { return Window().valueTxt->text(); }
 };

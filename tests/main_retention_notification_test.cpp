@@ -26,7 +26,7 @@ protected:
         for (const auto& pending : outside.notifications.pending) texts.push_back(pending.text);
         return texts;
     }
-    std::string Text(const std::string& key) { return engine::Localization::instance->Get(key); }
+    std::string Text(const std::string& key) { return engine::Localization::Get().Get(key); }
     static void NoticeOff(engine::Preferences& store) { store.SetInt(Notification::kNoticeKey, 0); }
 };
 
@@ -91,13 +91,13 @@ TEST_F(Reminders, TextsStayInTheLanguageTheyWereFirstLookedUpInUntilTheNextStart
     const std::string english = Text("Notice01");
     scene().ApplicationPause(true);
     scene().ApplicationPause(false);
-    ASSERT_TRUE(engine::Localization::instance->SetLanguage("fr"));
+    ASSERT_TRUE(engine::Localization::Get().SetLanguage("fr"));
     ASSERT_NE(Text("Notice01"), english);
     scene().ApplicationPause(true);
     EXPECT_EQ(PendingTexts().at(2), english);
 
     Restart();  // the store keeps no language choice here: French is asked for again
-    ASSERT_TRUE(engine::Localization::instance->SetLanguage("fr"));
+    ASSERT_TRUE(engine::Localization::Get().SetLanguage("fr"));
     scene().ApplicationPause(true);
     EXPECT_EQ(PendingTexts().at(2), Text("Notice01"));
 }

@@ -48,7 +48,7 @@ protected:
                 &Object("rubiesTxt")};
     }
     std::vector<engine::GameObject*> ShopParts() {
-        AxeShopCell& row = *AxeShopManager::instance->AxeShopCellList.at(0);
+        AxeShopCell& row = *AxeShopManager::Get().AxeShopCellList.at(0);
         return {&Object("ShopCoinIcon"),  &Object("ShopCoinsText"),    &row.currency->gameObject(),
                 &row.price->gameObject(), &row.AxeImage->gameObject(), row.buyBtn};
     }
@@ -65,18 +65,18 @@ protected:
     // The first mission row's reward: the ruby and its count.
     std::vector<engine::GameObject*> MissionParts() {
         engine::GameObject& count =
-            MissionManager::instance->MissionList.at(0)->gemNumTxt->gameObject();
+            MissionManager::Get().MissionList.at(0)->gemNumTxt->gameObject();
         return {count.parent()->GetChild(0), &count};
     }
     void OpenShop() {
         ASSERT_TRUE(game().Press("ShopBtn"));
         game().Advance(0.4);
-        ASSERT_TRUE(AxeShopManager::instance->IsOpen());
+        ASSERT_TRUE(AxeShopManager::Get().IsOpen());
     }
     void CloseShop() {
         ASSERT_TRUE(game().Back());
         game().Advance(0.6);
-        ASSERT_FALSE(AxeShopManager::instance->IsOpen());
+        ASSERT_FALSE(AxeShopManager::Get().IsOpen());
     }
 };
 

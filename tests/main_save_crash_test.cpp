@@ -58,11 +58,11 @@ protected:
     void ExpectWholeState(const std::string& when) {
         SCOPED_TRACE(when);
         const GameDataManager& d = data();
-        const auto& table = ConfigManager::instance->axeDataList;
+        const auto& table = ConfigManager::Get().axeDataList;
         const auto mats = static_cast<std::size_t>(d.matCount);
         ASSERT_EQ(d.axesList.size(), mats);
         ASSERT_EQ(d.axeBoxList.size(), mats);
-        ASSERT_EQ(AxeMatsManager::instance->axeMatsList.size(), mats);
+        ASSERT_EQ(AxeMatsManager::Get().axeMatsList.size(), mats);
         ASSERT_EQ(d.coinsPriceList.size(), table.size());
         ASSERT_EQ(d.rubiesPriceList.size(), table.size());
         ASSERT_EQ(d.extraBoxExpList.size(), table.size());
@@ -99,7 +99,7 @@ protected:
 
         // Rubies: the start plus the gifts claimed, less every price paid.
         const int claimed = store().GetInt(LevelUpBonus::kClaimedKey);
-        const auto& gifts = ConfigManager::instance->LevelUpBonusList;
+        const auto& gifts = ConfigManager::Get().LevelUpBonusList;
         std::int64_t earned = kStartRubies;
         int giftMats = 0;
         for (int level = 2; level <= claimed; ++level) {
@@ -130,7 +130,7 @@ protected:
         commits.push_back(recording->AllEntries());  // a kill at the first flush leaves the start
         StartGameOn(std::move(recording));
         WaitForFreeBoard();
-        HomeController& home = *HomeController::instance;
+        HomeController& home = HomeController::Get();
 
         home.CheckAndSpawnNewAxe(0, false, {0, 0});  // the HUD's buy: coins
         EXPECT_TRUE(DragAxe(0, 1));                  // a merge into level 2
@@ -138,15 +138,15 @@ protected:
         home.CheckAndSpawnNewAxe(kRubyRow, false, {0, 0});  // rubies; a point towards level 2
         EXPECT_TRUE(game().Press("ShopBtn"));
         game().Advance(0.4);
-        EXPECT_TRUE(AxeShopManager::instance->IsOpen());
-        AxeShopManager::instance->BuyKnifeClick(0, {0, 0});         // a box for coins
-        AxeShopManager::instance->BuyKnifeClick(kRubyRow, {0, 0});  // one for rubies: level 2
+        EXPECT_TRUE(AxeShopManager::Get().IsOpen());
+        AxeShopManager::Get().BuyKnifeClick(0, {0, 0});         // a box for coins
+        AxeShopManager::Get().BuyKnifeClick(kRubyRow, {0, 0});  // one for rubies: level 2
         EXPECT_TRUE(game().Press("BuffBtn"));
         EXPECT_TRUE(game().Press("CloseBtn"));  // the boxes open; then the gift shows
         EXPECT_TRUE(game().AdvanceUntil(
-            [] { return LevelUpBonus::instance->closeBtn->activeInHierarchy(); }, 5));
+            [] { return LevelUpBonus::Get().closeBtn->activeInHierarchy(); }, 5));
         EXPECT_TRUE(game().Press("ClaimBtn"));
-        SpeedUpManager::instance->BuySpeedX2();
+        SpeedUpManager::Get().BuySpeedX2();
         game().Advance(2);
         game().Quit();
 
@@ -177,7 +177,7 @@ TEST_F(SaveCrashTest, EveryStateAKillCanLeaveLoadsWholeAndPaysNothingTwice) {
         // A gift the kill left unclaimed is offered again; claimed, it is paid once.
         if (data().playerLevel > store().GetInt(LevelUpBonus::kClaimedKey)) {
             ASSERT_TRUE(game().AdvanceUntil(
-                [] { return LevelUpBonus::instance->closeBtn->activeInHierarchy(); }, 5))
+                [] { return LevelUpBonus::Get().closeBtn->activeInHierarchy(); }, 5))
                 << when;
             ASSERT_TRUE(game().Press("ClaimBtn"));
         }

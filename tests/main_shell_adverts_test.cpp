@@ -51,7 +51,7 @@ protected:
         game().RunFrames(1);
         engine::RecordingLog log;
         units = Plus::LoadGameSettings(scene().services().resources, log).rewardedVideo;
-        Plus::DataManager::instance->isReady = true;
+        Plus::DataManager::Get().isReady = true;
     }
     // The unit ids of the load requests so far, as indexes into high, middle, all.
     std::vector<int> UnitIndexes() const {
@@ -99,7 +99,7 @@ protected:
 TEST_F(Adverts, NothingIsReadyOrLoadedBeforeTheSdkHasInitialised) {
     StartGame();
     game().Advance(10);
-    EXPECT_FALSE(ADManager::instance->isRADReady());
+    EXPECT_FALSE(ADManager::Get().isRADReady());
     EXPECT_TRUE(outside.adverts.loads.empty());
     EXPECT_TRUE(outside.consent.mediation.empty());
     EXPECT_EQ(outside.adverts.pauseOnBackground, std::optional<bool>(true));
@@ -148,7 +148,7 @@ TEST_F(Adverts, EachAnswerOfTheFormRestartsTheAdvertsWithItsOwnFlags) {
         outside.consent.formLoads.at(0)(form, std::nullopt);
         game().RunFrames(1);
         ASSERT_EQ(form->shows.size(), 1u);
-        EXPECT_TRUE(Plus::UmpManager::instance->privacyOptionsOffered);
+        EXPECT_TRUE(Plus::UmpManager::Get().privacyOptionsOffered);
         // Whatever privacy-options status the SDK reports, the player's answer decides.
         outside.consent.privacyOptions = agreed
                                              ? engine::PrivacyOptionsRequirementStatus::NotRequired
@@ -160,7 +160,7 @@ TEST_F(Adverts, EachAnswerOfTheFormRestartsTheAdvertsWithItsOwnFlags) {
         ASSERT_EQ(outside.consent.mediation.size(), 2u);
         EXPECT_TRUE(outside.consent.mediation[0] == kDisagree);
         EXPECT_TRUE(outside.consent.mediation[1] == (agreed ? kAgree : kDisagree));
-        EXPECT_TRUE(ADManager::instance->isAdReady);
+        EXPECT_TRUE(ADManager::Get().isAdReady);
         // The form is loaded again and, the status being obtained, not shown.
         ASSERT_EQ(outside.consent.formLoads.size(), 2u);
         outside.consent.formLoads[1](form, std::nullopt);
@@ -190,14 +190,14 @@ TEST_F(Adverts, WhereNoConsentIsRequiredTheAdvertsRestartAgreedAndNoPrivacyOptio
     game().RunFrames(1);
     ASSERT_EQ(outside.consent.mediation.size(), 2u);
     EXPECT_TRUE(outside.consent.mediation[1] == kAgree);
-    EXPECT_FALSE(Plus::UmpManager::instance->privacyOptionsOffered);
+    EXPECT_FALSE(Plus::UmpManager::Get().privacyOptionsOffered);
 }
 
 TEST_F(Adverts, PrivacyOptionsShowTheFormAgainAfterTheAnswerIsOnFile) {
     outside.consent.status = ConsentStatus::Obtained;
     outside.consent.agreed = true;
     StartAdverts();
-    Plus::UmpManager::instance->ShowPrivacyOptions();
+    Plus::UmpManager::Get().ShowPrivacyOptions();
     auto form = std::make_shared<FakeConsentForm>();
     outside.consent.formLoads.at(0)(form, std::nullopt);
     game().RunFrames(1);
@@ -220,7 +220,7 @@ TEST_F(Adverts, WithNoFillARequestGoesOutEvery3SecondsOverTheUnitsHighMiddleThen
             }
     }
     EXPECT_EQ(UnitIndexes(), (std::vector<int>{0, 1, 2, 2, 2}));
-    EXPECT_FALSE(ADManager::instance->isRADReady());
+    EXPECT_FALSE(ADManager::Get().isRADReady());
     EXPECT_TRUE(game().log().Contains("Rewarded ad failed to load an ad with error : no fill"));
 }
 
@@ -228,7 +228,7 @@ TEST_F(Adverts, AReadinessQueryLoadsAtOnceOnlyWhenNoRequestIsYoungerThanTheRetry
     StartAdverts();
     // Every earning tick asks; a request still within its 3 s is left to its scheduled check.
     for (int ask = 0; ask < 20; ++ask) {
-        EXPECT_FALSE(ADManager::instance->isRADReady());
+        EXPECT_FALSE(ADManager::Get().isRADReady());
         game().Advance(0.1);
     }
     EXPECT_EQ(outside.adverts.loads.size(), 1u);
@@ -237,7 +237,7 @@ TEST_F(Adverts, AReadinessQueryLoadsAtOnceOnlyWhenNoRequestIsYoungerThanTheRetry
     const auto ad = Fill(1);
     game().Advance(3.5);  // the retry found the video and stopped
     ad->canShow = false;
-    EXPECT_FALSE(ADManager::instance->isRADReady());
+    EXPECT_FALSE(ADManager::Get().isRADReady());
     EXPECT_EQ(outside.adverts.loads.size(), 3u);
 }
 
@@ -246,9 +246,9 @@ TEST_F(Adverts, ALoadedVideoStopsTheRetriesAndANewerAnswerReplacesAndReleasesIt)
     const auto first = Fill(0);
     game().Advance(10);
     EXPECT_EQ(outside.adverts.loads.size(), 1u);
-    EXPECT_TRUE(ADManager::instance->isRADReady());
+    EXPECT_TRUE(ADManager::Get().isRADReady());
     first->canShow = false;  // the SDK no longer allows it: it is dropped and loaded anew
-    EXPECT_FALSE(ADManager::instance->isRADReady());
+    EXPECT_FALSE(ADManager::Get().isRADReady());
     EXPECT_TRUE(first->destroyed);
     const auto second = Fill(1);
     const auto third = Fill(1);
@@ -263,13 +263,13 @@ TEST_F(Adverts, AWatchedFreeRubiesVideoPaysFiveRubiesAtOnceThenReloadsTwiceFromT
     Fail(0);
     const auto ad = Fill(1);  // from the middle unit
     const int rubies = data().rubies;
-    MainUIManager::instance->ShowRewardVedio();
+    MainUIManager::Get().ShowRewardVedio();
     ASSERT_EQ(ad->shows, 1);
     Earn(*ad);
     EXPECT_EQ(data().rubies, rubies + 5);
     EXPECT_EQ(store().GetInt("rubies", -1), rubies + 5);
     EXPECT_FALSE(Shown("FreeRubiesBtn"));
-    EXPECT_TRUE(Popups::instance->IsOpen("GetVideoRewardAnime"));
+    EXPECT_TRUE(Popups::Get().IsOpen("GetVideoRewardAnime"));
     EXPECT_EQ(EventsNamed("RewardVideo-1"), 1);
     const std::size_t before = outside.adverts.loads.size();
     Fire(*ad, &engine::RewardedAd::Events::fullScreenClosed);
@@ -282,7 +282,7 @@ TEST_F(Adverts, AWatchedFreeRubiesVideoPaysFiveRubiesAtOnceThenReloadsTwiceFromT
 TEST_F(Adverts, AWatchedBoostVideoAddsTheFreeBoostAtOnce) {
     StartAdverts();
     const auto ad = Fill(0);
-    ADManager::instance->PlayMode2Video();
+    ADManager::Get().PlayMode2Video();
     Earn(*ad);
     EXPECT_NEAR(data().speedUpTime - data().GetCurrentTime(), 120, 0.1);
     EXPECT_EQ(EventsNamed("RewardVideo-2"), 1);
@@ -296,9 +296,9 @@ TEST_F(Adverts, AVideoClosedOrFailingWithoutTheRewardPaysNothingSendsNoEventAndR
         const auto ad = Fill(0);
         int closedEarly = 0;
         bool paid = false;
-        ADManager::instance->SetVideoReceiver(
+        ADManager::Get().SetVideoReceiver(
             3, {"Test.Pay", [&] { paid = true; }, [&] { ++closedEarly; }});
-        ADManager::instance->PlayMode3Video();
+        ADManager::Get().PlayMode3Video();
         const std::size_t before = outside.adverts.loads.size();
         if (fails)
             Fire(*ad, &engine::RewardedAd::Events::fullScreenFailed, std::string("no surface"));
@@ -315,8 +315,8 @@ TEST_F(Adverts, AVideoClosedOrFailingWithoutTheRewardPaysNothingSendsNoEventAndR
 TEST_F(Adverts, ARewardWithoutAReceiverInThisBuildIsLoggedOnceAndStillCounted) {
     StartAdverts();
     const auto ad = Fill(0);
-    ADManager::instance->SetVideoReceiver(5, {});
-    ADManager::instance->PlayMode5Video();
+    ADManager::Get().SetVideoReceiver(5, {});
+    ADManager::Get().PlayMode5Video();
     Earn(*ad);
     int lines = 0;
     for (const auto& line : ErrorLines())
@@ -328,12 +328,12 @@ TEST_F(Adverts, ARewardWithoutAReceiverInThisBuildIsLoggedOnceAndStillCounted) {
 TEST_F(Adverts, AskingForAVideoWhileNoneIsReadyTipsReloadsAndKeepsTheMode) {
     StartAdverts();
     const bool boosted = data().speedUpTime > data().GetCurrentTime();
-    ADManager::instance->PlayMode2Video();
-    EXPECT_EQ(ADManager::instance->mode, 2);
+    ADManager::Get().PlayMode2Video();
+    EXPECT_EQ(ADManager::Get().mode, 2);
     EXPECT_EQ(outside.adverts.loads.size(), 2u);
     EXPECT_TRUE(game().log().Contains("Reward based video ad is not ready yet"));
     game().RunFrames(1);
-    EXPECT_EQ(Plus::TipsManager::instance->messageTransform->text(), RAD::kNotReadyTip);
+    EXPECT_EQ(Plus::TipsManager::Get().messageTransform->text(), RAD::kNotReadyTip);
     EXPECT_EQ(data().speedUpTime > data().GetCurrentTime(), boosted);
 }
 

@@ -41,7 +41,7 @@ TEST_F(Analytics, AnAvailableServiceIsOpenedInTimeForTheLoadingMilestonesOfTheFi
               (std::vector<std::pair<std::string, std::string>>{{"sign_up_method", "Google"}}));
     EXPECT_EQ(outside.analytics.userId, game().device().UniqueIdentifier());
     EXPECT_FALSE(outside.analytics.userId.empty());
-    EXPECT_TRUE(Plus::AnalyticsManager::instance->analyticsInitialized);
+    EXPECT_TRUE(Plus::AnalyticsManager::Get().analyticsInitialized);
 
     game().Advance(3);  // the bar fills, which marks the first start as done
     outside.analytics.events.clear();
@@ -54,14 +54,14 @@ TEST_F(Analytics, AnAvailableServiceIsOpenedInTimeForTheLoadingMilestonesOfTheFi
 TEST_F(Analytics, AnyOtherAnswerKeepsEventsClosedForTheRunWithOneErrorNamingIt) {
     AnswerBeforeFirstFrame(AnalyticsDependency::UnavailableMissing);
     StartGame();
-    Plus::DataManager::instance->DataUpload("Day1");
+    Plus::DataManager::Get().DataUpload("Day1");
     data().RemoveCoins(0);
     EXPECT_TRUE(outside.analytics.events.empty());
     EXPECT_FALSE(outside.analytics.collectionEnabled.has_value());
     EXPECT_EQ(ErrorLines(),
               std::vector<std::string>{
                   "Could not resolve all analytics dependencies: UnavailableMissing"});
-    EXPECT_EQ(Plus::AnalyticsManager::instance->dependencyStatus,
+    EXPECT_EQ(Plus::AnalyticsManager::Get().dependencyStatus,
               AnalyticsDependency::UnavailableMissing);
 }
 
@@ -70,9 +70,9 @@ TEST_F(Analytics, EventsBeforeALateAnswerAreDroppedNotQueued) {
     ASSERT_EQ(outside.analytics.dependencyChecks.size(), 1u);
     EXPECT_TRUE(outside.analytics.events.empty());  // the milestones came too early
     outside.analytics.dependencyChecks.back()(AnalyticsDependency::Available);
-    EXPECT_FALSE(Plus::DataManager::instance->isReady);  // handled on the next frame, not here
+    EXPECT_FALSE(Plus::DataManager::Get().isReady);  // handled on the next frame, not here
     game().RunFrames(1);
-    Plus::DataManager::instance->DataUpload("Day2");
+    Plus::DataManager::Get().DataUpload("Day2");
     EXPECT_EQ(outside.analytics.EventNames(), std::vector<std::string>{"Day2"});
 }
 

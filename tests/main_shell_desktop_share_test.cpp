@@ -105,8 +105,8 @@ protected:
             std::move(prefs), MainSceneOptions());
         game_->Advance(3);
     }
-    std::string Tip() { return Plus::TipsManager::instance->messageTransform->text(); }
-    std::string Text(const char* key) { return engine::Localization::instance->Get(key); }
+    std::string Tip() { return Plus::TipsManager::Get().messageTransform->text(); }
+    std::string Text(const char* key) { return engine::Localization::Get().Get(key); }
 
     zarvok_test::TempDir dir_;
     std::optional<std::string> clipboard_;
@@ -116,7 +116,7 @@ protected:
 TEST_F(DesktopShareTest, APictureIsSavedAsAPngInThePicturesFolderAndTheTipSaysWhere) {
     const std::filesystem::path pictures = dir_.path() / "Pictures" / "new";
     Start(pictures);
-    Plus::ShareManager& share = *Plus::ShareManager::instance;
+    Plus::ShareManager& share = Plus::ShareManager::Get();
     share.ShareImg();
     const std::filesystem::path first = pictures / "zarvok-axe_12.png";
     ASSERT_TRUE(std::filesystem::exists(first));
@@ -139,9 +139,9 @@ TEST_F(DesktopShareTest, APictureIsSavedAsAPngInThePicturesFolderAndTheTipSaysWh
 
 TEST_F(DesktopShareTest, TheTextGoesToTheClipboard) {
     Start(dir_.path() / "Pictures");
-    Plus::ShareManager::instance->ShareString();
+    Plus::ShareManager::Get().ShareString();
     ASSERT_TRUE(clipboard_.has_value());
-    EXPECT_EQ(*clipboard_, Plus::ShareManager::instance->ShareText());
+    EXPECT_EQ(*clipboard_, Plus::ShareManager::Get().ShareText());
     EXPECT_EQ(clipboard_->rfind(Text("ShareMsg"), 0), 0u);
     game_->Advance(0.2);
     EXPECT_EQ(Tip(), Text("TipSharedText"));
@@ -151,7 +151,7 @@ TEST_F(DesktopShareTest, AFolderThatCannotBeMadeIsAShareThatWentNowhere) {
     const std::filesystem::path blocker = dir_.path() / "file";
     std::ofstream(blocker) << "not a folder";
     Start(blocker / "Pictures");
-    Plus::ShareManager::instance->ShareImg();
+    Plus::ShareManager::Get().ShareImg();
     game_->Advance(0.2);
     EXPECT_EQ(Tip(), Text("TipShareFailed"));
     EXPECT_TRUE(game_->log().Contains("Share: cannot make"));

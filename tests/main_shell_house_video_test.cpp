@@ -32,16 +32,16 @@ protected:
                                                       MainSceneOptions());
         game->Advance(2.5);  // adverts started, consent answered, a video loaded
     }
-    bool Open(const char* windowClass) { return Popups::instance->IsOpen(windowClass); }
-    std::string Countdown() { return HouseVideo::instance->countdownTxt->text(); }
-    int rubies() { return GameDataManager::instance->rubies; }
+    bool Open(const char* windowClass) { return Popups::Get().IsOpen(windowClass); }
+    std::string Countdown() { return HouseVideo::Get().countdownTxt->text(); }
+    int rubies() { return GameDataManager::Get().rubies; }
 
     std::unique_ptr<engine::HeadlessGame> game;
 };
 
 TEST_F(HouseVideos, AClipRunToItsEndPaysOnceAndTheNextVideoIsReadyForTheNextButton) {
-    ASSERT_TRUE(ADManager::instance->isRADReady());
-    ADManager::instance->PlayMode1Video();
+    ASSERT_TRUE(ADManager::Get().isRADReady());
+    ADManager::Get().PlayMode1Video();
     ASSERT_TRUE(Open("HouseVideo"));
     EXPECT_EQ(Countdown(), "5");
     game->Advance(2.2);
@@ -51,8 +51,8 @@ TEST_F(HouseVideos, AClipRunToItsEndPaysOnceAndTheNextVideoIsReadyForTheNextButt
     EXPECT_FALSE(Open("HouseVideo"));
     EXPECT_EQ(rubies(), GetVideoRewardAnime::kFreeRubies);
     game->Advance(2);
-    EXPECT_TRUE(ADManager::instance->isRADReady()) << game->log().infos().back();
-    ADManager::instance->PlayMode1Video();
+    EXPECT_TRUE(ADManager::Get().isRADReady()) << game->log().infos().back();
+    ADManager::Get().PlayMode1Video();
     EXPECT_TRUE(Open("HouseVideo"));
 }
 
@@ -60,12 +60,12 @@ TEST_F(HouseVideos, ClosingEarlyByTheButtonTheBackKeyOrTheScriptPaysNothing) {
     const std::function<void()> closers[] = {
         [&] { EXPECT_TRUE(game->PressOperation("HouseVideo.BtnClose")); },
         [&] { EXPECT_TRUE(game->Back()); },
-        [&] { EXPECT_TRUE(engine::StandInAdverts::instance->AbortShowing()); },
+        [&] { EXPECT_TRUE(engine::StandInAdverts::Get().AbortShowing()); },
     };
     for (const auto& close : closers) {
         game->Advance(2);
-        ASSERT_TRUE(ADManager::instance->isRADReady());
-        ADManager::instance->PlayMode1Video();
+        ASSERT_TRUE(ADManager::Get().isRADReady());
+        ADManager::Get().PlayMode1Video();
         ASSERT_TRUE(Open("HouseVideo"));
         game->Advance(1);
         close();
@@ -88,20 +88,20 @@ TEST(DesktopStandIns, TheFirstUnitNeverFillsSoTheRetryBringsAVideoAndTheFormAsks
         std::ranges::count(settings.houseVideo.filledUnits, settings.rewardedVideo.adUnitIdHigh),
         0);
     game.Advance(settings.houseVideo.loadSeconds + 0.1);
-    EXPECT_FALSE(ADManager::instance->isRADReady());
+    EXPECT_FALSE(ADManager::Get().isRADReady());
     EXPECT_TRUE(game.log().Contains("Rewarded ad failed to load an ad with error : no fill"));
     game.Advance(3);  // the retry, from the middle unit
-    EXPECT_TRUE(ADManager::instance->isRADReady());
+    EXPECT_TRUE(ADManager::Get().isRADReady());
 
-    ASSERT_TRUE(Popups::instance->IsOpen("ConsentWindow"));
+    ASSERT_TRUE(Popups::Get().IsOpen("ConsentWindow"));
     EXPECT_FALSE(game.Back()) << "the form wants an answer";
     ASSERT_TRUE(game.PressOperation("ConsentWindow.BtnAgree"));
     game.RunFrames(2);
     EXPECT_EQ(game.prefs().GetInt(engine::StandInConsent::kAnswerKey, -1), 1);
-    ASSERT_FALSE(engine::StandInConsent::instance->flagsPassed().empty());
-    EXPECT_TRUE(engine::StandInConsent::instance->flagsPassed().back().hasUserConsent);
+    ASSERT_FALSE(engine::StandInConsent::Get().flagsPassed().empty());
+    EXPECT_TRUE(engine::StandInConsent::Get().flagsPassed().back().hasUserConsent);
     game.Advance(1);
-    EXPECT_FALSE(Popups::instance->IsOpen("ConsentWindow"));
+    EXPECT_FALSE(Popups::Get().IsOpen("ConsentWindow"));
 }
 
 // The privacy options stand for the consent service's own form, which shows over the app: pressed
@@ -111,22 +111,22 @@ TEST(DesktopStandIns, PrivacyOptionsOpenTheFormAtOnceOverTheSettings) {
                               engine::MakeMemoryPreferences(), MainSceneOptions());
     game.RunFrames(1);
     game.Advance(3);
-    ASSERT_TRUE(Popups::instance->IsOpen("ConsentWindow"));
+    ASSERT_TRUE(Popups::Get().IsOpen("ConsentWindow"));
     ASSERT_TRUE(game.PressOperation("ConsentWindow.BtnAgree"));
     game.Advance(1);
-    ASSERT_FALSE(Popups::instance->IsOpen("ConsentWindow"));
+    ASSERT_FALSE(Popups::Get().IsOpen("ConsentWindow"));
 
     ASSERT_TRUE(game.PressOperation("MainUIManager.OpenSettingUI"));
     game.Advance(1);
-    ASSERT_TRUE(Popups::instance->IsOpen("SettingManager"));
+    ASSERT_TRUE(Popups::Get().IsOpen("SettingManager"));
     ASSERT_TRUE(game.PressOperation("SettingManager.OpenUmp"));
     game.Advance(1);
-    EXPECT_TRUE(Popups::instance->IsOpen("ConsentWindow"));
-    EXPECT_TRUE(Popups::instance->IsOpen("SettingManager"));
+    EXPECT_TRUE(Popups::Get().IsOpen("ConsentWindow"));
+    EXPECT_TRUE(Popups::Get().IsOpen("SettingManager"));
     ASSERT_TRUE(game.PressOperation("ConsentWindow.BtnDisagree"));
     game.Advance(1);
-    EXPECT_FALSE(Popups::instance->IsOpen("ConsentWindow"));
-    EXPECT_TRUE(Popups::instance->IsOpen("SettingManager"));
+    EXPECT_FALSE(Popups::Get().IsOpen("ConsentWindow"));
+    EXPECT_TRUE(Popups::Get().IsOpen("SettingManager"));
     EXPECT_EQ(game.prefs().GetInt(engine::StandInConsent::kAnswerKey, -1), 0);
 }
 
@@ -143,14 +143,14 @@ TEST(DesktopStandIns, RateNowWithoutABrowserSaysSoAndIsNotCountedAsDone) {
         game.device().SetBrowserAvailable(browser);
         game.RunFrames(1);
         game.Advance(3);
-        if (Popups::instance->IsOpen("ConsentWindow")) {
+        if (Popups::Get().IsOpen("ConsentWindow")) {
             ASSERT_TRUE(game.PressOperation("ConsentWindow.BtnAgree"));
         }
         game.Advance(2);
         ASSERT_TRUE(game.PressOperation("RateUsManger.BtnAuto"));
         game.Advance(1);
         EXPECT_EQ(game.prefs().GetInt("InAppRate", -1), browser ? 1 : -1);
-        const engine::Text* tip = Plus::TipsManager::instance->messageTransform;
+        const engine::Text* tip = Plus::TipsManager::Get().messageTransform;
         const bool told =
             tip->gameObject().activeInHierarchy() && tip->text() == "Could not open the browser";
         EXPECT_EQ(told, !browser);

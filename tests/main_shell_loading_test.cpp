@@ -28,7 +28,7 @@ std::vector<std::string> MilestoneEvents(const std::string& prefix) {
 
 class LoadingScreen : public MainSceneTest {
 protected:
-    LoadingManager& loading() { return *LoadingManager::instance; }
+    LoadingManager& loading() { return LoadingManager::Get(); }
     std::string shownPercent() { return loading().pointTxt->text(); }
 };
 
@@ -37,7 +37,7 @@ TEST_F(LoadingScreen, TheBarEndsTheStartUpFrameAt96AndCountsOnTo100ThenHides) {
     EXPECT_EQ(shownPercent(), "96%");
     EXPECT_FLOAT_EQ(loading().mainSlider->value(), 0.96f);
     EXPECT_TRUE(Shown("LoadingUI"));
-    EXPECT_TRUE(UIManager::instance->blockTap());
+    EXPECT_TRUE(UIManager::Get().blockTap());
     EXPECT_FALSE(store().HasKey("firstLoad"));
 
     std::vector<std::string> percents;
@@ -52,13 +52,13 @@ TEST_F(LoadingScreen, TheBarEndsTheStartUpFrameAt96AndCountsOnTo100ThenHides) {
     EXPECT_GE(scene().time().time(), 0.2 - 1e-9);
     EXPECT_FLOAT_EQ(loading().mainSlider->value(), 1.0f);
     EXPECT_EQ(store().GetInt("firstLoad", 0), 1);
-    EXPECT_FALSE(UIManager::instance->blockTap());
-    EXPECT_FALSE(UIManager::instance->blockPopup());
+    EXPECT_FALSE(UIManager::Get().blockTap());
+    EXPECT_FALSE(UIManager::Get().blockPopup());
     EXPECT_TRUE(ErrorLines().empty()) << ErrorLines().front();
 }
 
 TEST_F(LoadingScreen, FirstStartHandsFirstLoadMilestonesToAnalyticsAndLaterStartsLoadingOnes) {
-    beforeFirstFrame = [&] { Plus::DataManager::instance->isReady = true; };
+    beforeFirstFrame = [&] { Plus::DataManager::Get().isReady = true; };
     StartGame();
     game().Advance(0.5);
     EXPECT_EQ(outside.analytics.EventNames(), MilestoneEvents("firstLoad"));

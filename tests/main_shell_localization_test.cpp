@@ -49,7 +49,7 @@ protected:
 
 TEST_F(Texts, EveryLabelOnScreenShowsTheEnglishTextOfItsKey) {
     StartGame();
-    UnlockNewAxeWindow::instance->ShowUnlockNewUI(0);  // its labels too
+    UnlockNewAxeWindow::Get().ShowUnlockNewUI(0);  // its labels too
     game().Advance(1);
     const auto english = ReadJson(engine::Resources::FindDefaultRoot() / "i18n" / "en.json");
     int onScreen = 0;
@@ -143,7 +143,7 @@ private:
 TEST_F(LanguageChange, RewritesEveryLabelAtOnceAndLeavesAMissingKeyEmpty) {
     StartGame();
     game().Advance(0.5);
-    UnlockNewAxeWindow::instance->ShowUnlockNewUI(0);
+    UnlockNewAxeWindow::Get().ShowUnlockNewUI(0);
     game().Advance(1);
     ASSERT_TRUE(Plus::ChangeLanguage(Language::German));
     int rewritten = 0;
@@ -157,8 +157,8 @@ TEST_F(LanguageChange, RewritesEveryLabelAtOnceAndLeavesAMissingKeyEmpty) {
     EXPECT_EQ(Plus::LocalizedString("TipNeedMoreSpace"), German("TipNeedMoreSpace"));
 
     // Labels first shown after the change start in the new language; a key it lacks stays empty.
-    MainUIManager::instance->BtnTest();  // a fifth mat, and with it the shop and sell buttons
-    MainUIManager::instance->BtnCtrl();
+    MainUIManager::Get().BtnTest();  // a fifth mat, and with it the shop and sell buttons
+    MainUIManager::Get().BtnCtrl();
     game().RunFrames(2);
     EXPECT_EQ(Object("DeleteBtnCaption").GetComponent<engine::Text>()->text(), German("TxtDelete"));
     EXPECT_EQ(Object("ShopBtnCaption").GetComponent<engine::Text>()->text(), "");
@@ -170,12 +170,12 @@ TEST_F(LanguageChange, UnitsBesideNumbersAreTheLanguagesAndFollowItsChange) {
     auto store = engine::MakeMemoryPreferences();
     store->SetInt("guide", 5);  // past the tutorial, so the calendar opens at start
     StartGameOn(std::move(store));
-    Plus::DataManager::instance->isReady = true;
+    Plus::DataManager::Get().isReady = true;
     game().Advance(3);
     ASSERT_TRUE(Shown("DailyRewardManager"));
-    SpeedUpManager::instance->UIShow();  // its labels are built and kept up to date, shown or not
+    SpeedUpManager::Get().UIShow();  // its labels are built and kept up to date, shown or not
     game().Advance(1);
-    const Plus::DailyRewardItem& firstDay = *Plus::DailyRewardManager::instance->itemsList.at(0);
+    const Plus::DailyRewardItem& firstDay = *Plus::DailyRewardManager::Get().itemsList.at(0);
     const std::string seconds = std::to_string(firstDay.rewardItemCount);
     const std::string added = std::to_string(static_cast<int>(SpeedUpManager::kBoostSeconds));
     struct Unit {

@@ -52,12 +52,12 @@ protected:
     // Starts with the corner unlocked, a different app every `seconds`.
     void StartUnlocked(double seconds = 3) {
         beforeFirstFrame = [seconds] {
-            RandomAppsManager::instance->lockCorner = false;
-            RandomAppsManager::instance->rotateSeconds = seconds;
+            RandomAppsManager::Get().lockCorner = false;
+            RandomAppsManager::Get().rotateSeconds = seconds;
         };
         StartGameOn(engine::MakeMemoryPreferences());  // a game of an earlier case ends first
     }
-    RandomAppsManager& corner() { return *RandomAppsManager::instance; }
+    RandomAppsManager& corner() { return RandomAppsManager::Get(); }
     std::vector<std::string> Names() {
         std::vector<std::string> names;
         for (const AppButton* button : corner().uiList) names.push_back(button->text->text());
@@ -101,7 +101,7 @@ TEST_F(PromotedApps, TheShippedListBuildsAHiddenButtonPerAppAndTheCornerStaysLoc
         EXPECT_EQ(button.gameObject().GetComponent<AppButton>(), &button);
     }
     EXPECT_TRUE(corner().Locked);
-    for (int tick = 0; tick < 100; ++tick) HomeController::instance->AutoCount();
+    for (int tick = 0; tick < 100; ++tick) HomeController::Get().AutoCount();
     game().Advance(5);
     EXPECT_FALSE(corner().holder->activeInHierarchy());
     EXPECT_FALSE(game().PressOperation("AppButton.OpenLinkNotice"));
@@ -143,7 +143,7 @@ TEST_F(PromotedApps, AFaultyListIsReportedInOneLineAndTheCornerKeepsWhatCouldBeR
             EXPECT_EQ(lines[0].rfind(c.logLine, 0), 0u) << lines[0];
         }
         // Unlocked, the corner shows exactly when an app was read.
-        for (int tick = 0; tick < 10; ++tick) HomeController::instance->AutoCount();
+        for (int tick = 0; tick < 10; ++tick) HomeController::Get().AutoCount();
         EXPECT_EQ(corner().holder->activeSelf(), !c.names.empty()) << c.what;
         EXPECT_EQ(ShownApp().has_value(), !c.names.empty()) << c.what;
     }
@@ -158,7 +158,7 @@ TEST_F(PromotedApps, UnlockedTheCornerShowsOneAppAndAnotherEveryFewSeconds) {
         std::vector<std::string> shown;
         for (int look = 0; look < 60; ++look) {
             game().Advance(0.5);
-            HomeController::instance->AutoCount();
+            HomeController::Get().AutoCount();
             const std::optional<std::string> app = ShownApp();
             EXPECT_TRUE(app.has_value()) << "look " << look;
             if (!app) break;
@@ -185,7 +185,7 @@ TEST_F(PromotedApps, ASingleAppStaysOnShow) {
     for (int look = 0; look < 7; ++look) {
         EXPECT_EQ(ShownApp(), "2") << "look " << look;
         game().Advance(1);
-        HomeController::instance->AutoCount();
+        HomeController::Get().AutoCount();
     }
 }
 
@@ -199,8 +199,8 @@ TEST_F(PromotedApps, APressOpensTheLinkWindowOnTheAppsAddressAndOpenHandsItToThe
     ASSERT_TRUE(game().PressOperation("AppButton.OpenLinkNotice"));
     EXPECT_TRUE(game().log().Contains("!!!!!!!!!!!!!!!!!!!!!tap"));
     game().Advance(1);
-    const Plus::LinkManager& link = *Plus::LinkManager::instance;
-    EXPECT_TRUE(Popups::instance->IsOpen("LinkManager"));
+    const Plus::LinkManager& link = Plus::LinkManager::Get();
+    EXPECT_TRUE(Popups::Get().IsOpen("LinkManager"));
     EXPECT_EQ(link.Address, shown->_info.aaddres);
     EXPECT_EQ(link.Address.rfind("&utm_source=rp_tolvanic"),
               link.Address.size() - Plus::AppParseManager::kTrackingTag.size());
@@ -210,7 +210,7 @@ TEST_F(PromotedApps, APressOpensTheLinkWindowOnTheAppsAddressAndOpenHandsItToThe
 
     ASSERT_TRUE(game().PressOperation("LinkManager.OpenLink"));
     EXPECT_EQ(game().device().openedUrls(), std::vector<std::string>{shown->_info.aaddres});
-    EXPECT_TRUE(Popups::instance->IsOpen("LinkManager")) << "the window stays open";
+    EXPECT_TRUE(Popups::Get().IsOpen("LinkManager")) << "the window stays open";
 }
 
 TEST_F(PromotedApps, TheLinkWindowOpensNothingButWebAddresses) {
@@ -255,7 +255,7 @@ TEST_F(PromotedApps, AnAppWhosePictureIsMissingShowsNoIconHereOrInTheLinkWindow)
     EXPECT_EQ(PromotionLines().size(), 1u);
     EXPECT_TRUE(game().log().Contains("\"pictures/promo/none.png\" of \"NoPicture\""));
     ASSERT_TRUE(game().PressOperation("AppButton.OpenLinkNotice"));
-    EXPECT_FALSE(Plus::LinkManager::instance->iconimg->enabled());
+    EXPECT_FALSE(Plus::LinkManager::Get().iconimg->enabled());
     ASSERT_TRUE(game().PressOperation("LinkManager.OpenLink"));
     EXPECT_EQ(game().device().openedUrls(),
               std::vector<std::string>{"https://s.test/?a&utm_source=rp_tolvanic"});

@@ -26,13 +26,13 @@ protected:
         WriteBoard(*prefs, Board({lastUnlock, 1, 0, 0}).Unlocked(lastUnlock));
         StartGameOn(std::move(prefs));  // a game of an earlier case ends first
     }
-    bool RateOpen() { return Popups::instance->IsOpen("RateUsManger"); }
+    bool RateOpen() { return Popups::Get().IsOpen("RateUsManger"); }
     bool OpensWithin(double seconds) {
         return game().AdvanceUntil([this] { return RateOpen(); }, seconds);
     }
     // The buttons shown, in the order store, close, never, in-app.
     std::string ShownButtons() {
-        const RateUsManger& rate = *RateUsManger::instance;
+        const RateUsManger& rate = RateUsManger::Get();
         std::string shown;
         for (const engine::GameObject* button :
              {rate.NormalBtn, rate.CloseBtn, rate.NeverBtn, rate.AutoBtn})
@@ -70,18 +70,17 @@ TEST_F(RateTest, NeverAskedBeforeTheTenthLevel) {
 // screen, or there was no window to open.
 TEST_F(RateTest, APromptThatNeverOpenedIsAskedAgainLater) {
     StartAt(10);
-    MainUIManager::instance->OpenPlayerInfoUI();  // holds the screen past the first tick
+    MainUIManager::Get().OpenPlayerInfoUI();  // holds the screen past the first tick
     ASSERT_TRUE(game().AdvanceUntil(
-        [] { return RateUsManger::instance->num == 1 || Popups::instance->IsOpen("RateUsManger"); },
-        10));
-    ASSERT_TRUE(Popups::instance->IsWaiting("RateUsManger"));
+        [] { return RateUsManger::Get().num == 1 || Popups::Get().IsOpen("RateUsManger"); }, 10));
+    ASSERT_TRUE(Popups::Get().IsWaiting("RateUsManger"));
     game().Quit();
     EXPECT_EQ(Stored("AutoShowRate"), std::nullopt);
     Restart();
     EXPECT_TRUE(OpensWithin(10));
     EXPECT_EQ(Stored("AutoShowRate"), 1);
 
-    beforeFirstFrame = [] { RateUsManger::instance->UIObj = nullptr; };
+    beforeFirstFrame = [] { RateUsManger::Get().UIObj = nullptr; };
     StartAt(10);
     game().Advance(10);
     EXPECT_EQ(Stored("AutoShowRate"), std::nullopt);
@@ -90,13 +89,13 @@ TEST_F(RateTest, APromptThatNeverOpenedIsAskedAgainLater) {
 TEST_F(RateTest, FromTheSettingsItLeadsToTheStorePageAndStays) {
     StartAt(3);
     WaitForFreeBoard();
-    RateUsManger::instance->RateUIShow();
+    RateUsManger::Get().RateUIShow();
     game().Advance(0.5);
     ASSERT_TRUE(RateOpen());
     EXPECT_EQ(ShownButtons(), "1100");
     ASSERT_TRUE(game().PressOperation("RateUsManger.BtnNormal"));
-    EXPECT_EQ(game().device().openedUrls(), std::vector<std::string>{RateUsManger::instance->Link});
-    EXPECT_EQ(RateUsManger::instance->Link.rfind("https://", 0), 0u);
+    EXPECT_EQ(game().device().openedUrls(), std::vector<std::string>{RateUsManger::Get().Link});
+    EXPECT_EQ(RateUsManger::Get().Link.rfind("https://", 0), 0u);
     EXPECT_EQ(Stored("AutoShowRate"), 1);
     EXPECT_TRUE(RateOpen());
     ASSERT_TRUE(game().Back());
@@ -147,17 +146,17 @@ TEST_F(RateTest, TheReviewAnswersDecideWhatIsStoredAndShown) {
 class ShareTest : public BoardTest {
 protected:
     std::string Tip() { return TipsOf().messageTransform->text(); }
-    Plus::TipsManager& TipsOf() { return *Plus::TipsManager::instance; }
+    Plus::TipsManager& TipsOf() { return Plus::TipsManager::Get(); }
 };
 
 TEST_F(ShareTest, TheTextHoldsTheMessageAndBothStoreLinks) {
     StartOn(Board({1, 0, 0, 0}));
-    Plus::ShareManager& share = *Plus::ShareManager::instance;
+    Plus::ShareManager& share = Plus::ShareManager::Get();
     share.ShareString();
     share.ShareString();
-    const std::string expected = engine::Localization::instance->Get("ShareMsg") +
-                                 "  Google Play  " + share.Gurl + share.GAppID + "  App Store  " +
-                                 share.Aurl + share.AAppID;
+    const std::string expected = engine::Localization::Get().Get("ShareMsg") + "  Google Play  " +
+                                 share.Gurl + share.GAppID + "  App Store  " + share.Aurl +
+                                 share.AAppID;
     EXPECT_EQ(outside.share.texts, (std::vector<std::string>{expected, expected}));
     EXPECT_NE(share.Gurl.find("id="), std::string::npos);
     EXPECT_FALSE(share.AAppID.empty());
@@ -182,10 +181,10 @@ TEST_F(ShareTest, ATipSaysWhereTheShareWent) {
             return prefs;
         }());
         WaitForFreeBoard();
-        Plus::ShareManager::instance->ShareString();
+        Plus::ShareManager::Get().ShareString();
         game().Advance(0.3);
         const std::string expected =
-            *c.tipKey ? engine::FormatPlaceholders(engine::Localization::instance->Get(c.tipKey),
+            *c.tipKey ? engine::FormatPlaceholders(engine::Localization::Get().Get(c.tipKey),
                                                    {c.answer.detail})
                       : "";
         EXPECT_EQ(TipsOf().isShowing, *c.tipKey != 0);
@@ -198,13 +197,12 @@ TEST_F(ShareTest, ATipSaysWhereTheShareWent) {
 TEST_F(ShareTest, TheUnlockWindowSharesThePictureOfTheHighestAxe) {
     StartOn(Board({3, 3, 0, 0}).Unlocked(3));
     ASSERT_TRUE(DragAxe(0, MatPosition(1)));
-    ASSERT_TRUE(
-        game().AdvanceUntil([] { return Popups::instance->IsOpen("UnlockNewAxeWindow"); }, 5));
+    ASSERT_TRUE(game().AdvanceUntil([] { return Popups::Get().IsOpen("UnlockNewAxeWindow"); }, 5));
     ASSERT_TRUE(game().AdvanceUntil([this] { return Shown("ShareBtn"); }, 5));
     ASSERT_TRUE(game().PressOperation("ShareManager.ShareImg"));
-    const std::string picture = ConfigManager::instance->axeDataList.at(3).ShareImg;
+    const std::string picture = ConfigManager::Get().axeDataList.at(3).ShareImg;
     EXPECT_EQ(outside.share.pictures, std::vector<std::string>{picture});
-    EXPECT_EQ(Plus::ShareManager::instance->image, picture);
+    EXPECT_EQ(Plus::ShareManager::Get().image, picture);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ using ShellServices = MainSceneTest;
 
 TEST_F(ShellServices, EventsGoToTheAnalyticsTheSceneWasBuiltWithAsOneParameterOfValueOne) {
     StartGame();
-    Plus::DataManager::instance->isReady = true;
-    Plus::DataManager::instance->DataUpload("Day3");
+    Plus::DataManager::Get().isReady = true;
+    Plus::DataManager::Get().DataUpload("Day3");
     ASSERT_EQ(outside.analytics.events.size(), 1u);
     EXPECT_EQ(outside.analytics.events[0], (engine::test::AnalyticsEvent{"Day3", "Day3", 1.0}));
 }
@@ -39,7 +39,7 @@ class AnalyticsFailures : public MainSceneTest,
 
 TEST_P(AnalyticsFailures, AreLoggedWithTheirReasonAtMostOnceAMinute) {
     StartGame();
-    Plus::DataManager::instance->isReady = true;
+    Plus::DataManager::Get().isReady = true;
     outside.analytics.failSends = true;
     const double coins = data().coins;
     for (int i = 0; i < GetParam().sends; ++i) {
@@ -68,7 +68,7 @@ TEST_F(ShellServices, ComponentsTakeTheirSettingsFromTheSettingsFile) {
     engine::RecordingLog log;
     const Plus::GameSettings settings = Plus::LoadGameSettings(scene().services().resources, log);
     ASSERT_FALSE(settings.crossPromotion.appList.empty());
-    EXPECT_EQ(Plus::RandomAppsManager::instance->textAsset, settings.crossPromotion.appList);
+    EXPECT_EQ(Plus::RandomAppsManager::Get().textAsset, settings.crossPromotion.appList);
     EXPECT_TRUE(ErrorLines().empty()) << ErrorLines().front();
 }
 
@@ -94,9 +94,9 @@ TEST(ShellServicesWithoutSdks, TheSceneRunsOnNullServicesThatAnswerNotAvailable)
                               MainSceneOptions());
     game.RunFrames(2);
     ASSERT_NE(Plus::DataManager::instance, nullptr);
-    ASSERT_NE(Plus::DataManager::instance->sdk, nullptr);
-    Plus::DataManager::instance->isReady = true;
-    Plus::DataManager::instance->DataUpload("UseCoins");
+    ASSERT_NE(Plus::DataManager::Get().sdk, nullptr);
+    Plus::DataManager::Get().isReady = true;
+    Plus::DataManager::Get().DataUpload("UseCoins");
     EXPECT_TRUE(game.log().Contains("Analytics.LogEvent was asked for; not available"));
     // The one error: analytics stay closed, as on a device whose service cannot run.
     EXPECT_EQ(game.log().errors(),

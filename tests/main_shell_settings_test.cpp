@@ -43,7 +43,7 @@ protected:
     void OpenSettings() {
         ASSERT_TRUE(game().PressOperation("MainUIManager.OpenSettingUI"));
         game().Advance(0.5);
-        ASSERT_TRUE(Popups::instance->IsOpen("SettingManager"));
+        ASSERT_TRUE(Popups::Get().IsOpen("SettingManager"));
     }
     const std::string& Picture(const std::string& name) {
         return Object(name).GetComponent<engine::Image>()->sprite;
@@ -64,14 +64,14 @@ protected:
 TEST_F(SettingsTest, TheHudButtonOpensTheWindowWithTheSwitchesAsStored) {
     StartWithout({"Music", "Notice"});
     OpenSettings();
-    const SettingManager& settings = *SettingManager::instance;
+    const SettingManager& settings = SettingManager::Get();
     EXPECT_EQ(Picture("soundBtn"), settings.soundon);
     EXPECT_EQ(Picture("musicBtn"), settings.musicoff);
     EXPECT_EQ(Picture("noticeBtn"), settings.noticeoff);
     EXPECT_FALSE(Shown("BtnUmp"));  // until consent is found required
     EXPECT_TRUE(game().PressOperation("SettingManager.UIHide"));
     game().Advance(0.5);
-    EXPECT_FALSE(Popups::instance->IsOpen("SettingManager"));
+    EXPECT_FALSE(Popups::Get().IsOpen("SettingManager"));
 }
 
 // Each switch, pressed off then on: the store, the picture, and what it acts on.
@@ -87,9 +87,9 @@ TEST_F(SettingsTest, EachSwitchOffAndOnIsStoredShownAndActsAtOnce) {
         SCOPED_TRACE(c.key);
         StartWithout();
         OpenSettings();
-        SettingManager& settings = *SettingManager::instance;
-        const std::string click = SoundManager::instance->btnFX;
-        const std::string track = MusicManager::instance->BGM[0];
+        SettingManager& settings = SettingManager::Get();
+        const std::string click = SoundManager::Get().btnFX;
+        const std::string track = MusicManager::Get().BGM[0];
         outside.notifications.Schedule("my_channel", "t", "x", kStartTime + 100);
         const int cancels = outside.notifications.cancels;
         const int asks = outside.notifications.permissionAsks;
@@ -101,30 +101,30 @@ TEST_F(SettingsTest, EachSwitchOffAndOnIsStoredShownAndActsAtOnce) {
         EXPECT_EQ(Picture(c.button), key == "Sound"   ? settings.soundoff
                                      : key == "Music" ? settings.musicoff
                                                       : settings.noticeoff);
-        EXPECT_EQ(SoundManager::instance->IsMuted, key == "Sound");
-        EXPECT_EQ(MusicManager::instance->IsMuted, key == "Music");
+        EXPECT_EQ(SoundManager::Get().IsMuted, key == "Sound");
+        EXPECT_EQ(MusicManager::Get().IsMuted, key == "Music");
         EXPECT_EQ(outside.notifications.pending.empty(), key == "Notice");
         EXPECT_EQ(outside.notifications.cancels, cancels + (key == "Notice" ? 1 : 0));
         if (key != "Notice") {
             EXPECT_EQ(LastHeard(click), key != "Sound");  // the click comes after
         }
         // The music plays on silently: the same track, never restarted.
-        EXPECT_TRUE(MusicManager::instance->audioSource->isPlaying());
-        EXPECT_EQ(MusicManager::instance->audioSource->clip, track);
+        EXPECT_TRUE(MusicManager::Get().audioSource->isPlaying());
+        EXPECT_EQ(MusicManager::Get().audioSource->clip, track);
 
         Restart();
         game().Advance(3);
         OpenSettings();
-        EXPECT_EQ(SoundManager::instance->IsMuted, key == "Sound");
-        EXPECT_EQ(MusicManager::instance->IsMuted, key == "Music");
+        EXPECT_EQ(SoundManager::Get().IsMuted, key == "Sound");
+        EXPECT_EQ(MusicManager::Get().IsMuted, key == "Music");
         game().audio().Clear();
         ASSERT_TRUE(game().PressOperation(c.operation));
         EXPECT_EQ(store().GetInt(c.key, 0), 1);
-        EXPECT_EQ(Picture(c.button), key == "Sound"   ? SettingManager::instance->soundon
-                                     : key == "Music" ? SettingManager::instance->musicon
-                                                      : SettingManager::instance->noticeon);
-        EXPECT_FALSE(SoundManager::instance->IsMuted);
-        EXPECT_FALSE(MusicManager::instance->IsMuted);
+        EXPECT_EQ(Picture(c.button), key == "Sound"   ? SettingManager::Get().soundon
+                                     : key == "Music" ? SettingManager::Get().musicon
+                                                      : SettingManager::Get().noticeon);
+        EXPECT_FALSE(SoundManager::Get().IsMuted);
+        EXPECT_FALSE(MusicManager::Get().IsMuted);
         if (key != "Notice") {
             EXPECT_TRUE(LastHeard(click));
         }
@@ -180,7 +180,7 @@ TEST_F(SettingsTest, ThePrivacyOptionsAreOfferedWhereConsentIsAskedAndShowTheFor
 TEST_F(SettingsTest, LinksOpenTheSettingsFilesWebAddressesAndNothingElse) {
     StartWithout();
     OpenSettings();
-    SettingManager& settings = *SettingManager::instance;
+    SettingManager& settings = SettingManager::Get();
     for (const char* operation : {"SettingManager.HomePage", "SettingManager.Facebook",
                                   "SettingManager.Twitter", "SettingManager.Tiktok"})
         EXPECT_TRUE(game().PressOperation(operation)) << operation;
@@ -204,9 +204,9 @@ TEST_F(SettingsTest, TheLanguageWindowOffersEveryLanguageInTheTablesOrder) {
     OpenSettings();
     ASSERT_TRUE(game().PressOperation("SettingManager.OpenTrans"));
     game().Advance(0.5);
-    EXPECT_TRUE(Popups::instance->IsOpen("TransManager"));
-    EXPECT_FALSE(Popups::instance->IsOpen("SettingManager"));
-    const engine::GameObject& list = *Plus::TransManager::instance->TransList;
+    EXPECT_TRUE(Popups::Get().IsOpen("TransManager"));
+    EXPECT_FALSE(Popups::Get().IsOpen("SettingManager"));
+    const engine::GameObject& list = *Plus::TransManager::Get().TransList;
     ASSERT_EQ(list.childCount(), static_cast<std::size_t>(Plus::kLanguageCount));
     for (std::size_t i = 0; i < list.childCount(); ++i) {
         const auto language = static_cast<Plus::Language>(i);
@@ -239,18 +239,18 @@ TEST_F(SettingsTest, AFlagSwitchesEveryLabelStoresItsNameAndMovesTheMark) {
         const Plus::Language language = *Plus::LanguageFromName(name);
         ASSERT_TRUE(game().Press(name));
         EXPECT_EQ(store().GetString("userlanguage"), name);
-        EXPECT_EQ(engine::Localization::instance->currentLanguage(), Plus::Locale(language).code);
-        const std::string title = engine::Localization::instance->Get("TxtLanguage");
+        EXPECT_EQ(engine::Localization::Get().currentLanguage(), Plus::Locale(language).code);
+        const std::string title = engine::Localization::Get().Get("TxtLanguage");
         EXPECT_NE(title, "Language");
         EXPECT_EQ(Label("TransTitle"), title);
-        EXPECT_EQ(Label("SettingTitle"), engine::Localization::instance->Get("TitleSetting"));
-        EXPECT_EQ(Label("MissionBtnCaption"), engine::Localization::instance->Get("TitleMission"));
+        EXPECT_EQ(Label("SettingTitle"), engine::Localization::Get().Get("TitleSetting"));
+        EXPECT_EQ(Label("MissionBtnCaption"), engine::Localization::Get().Get("TitleMission"));
         for (const Plus::LocaleInfo& locale : Plus::AllLocales())
             EXPECT_EQ(Shown(std::string(locale.name) + "Mark"), locale.name == name) << locale.name;
-        EXPECT_TRUE(Popups::instance->IsOpen("TransManager"));  // the window stays
+        EXPECT_TRUE(Popups::Get().IsOpen("TransManager"));  // the window stays
     }
     Restart();
-    EXPECT_EQ(engine::Localization::instance->currentLanguage(), "zh-tw");
+    EXPECT_EQ(engine::Localization::Get().currentLanguage(), "zh-tw");
     EXPECT_EQ(store().GetString("userlanguage"), "ChineseTW");
 }
 
@@ -268,13 +268,13 @@ TEST_F(SettingsTest, EachStartChoosesTheStoredTheDevicesOrEnglish) {
           Case{"German", "Elvish", "en", "Elvish"}}) {
         SCOPED_TRACE(std::string(c.device) + " / " + c.stored);
         StartWithout({}, c.device, c.stored);
-        EXPECT_EQ(engine::Localization::instance->currentLanguage(), c.code);
+        EXPECT_EQ(engine::Localization::Get().currentLanguage(), c.code);
         EXPECT_EQ(store().GetString("userlanguage"), c.storedAfter);
-        EXPECT_EQ(Label("MissionBtnCaption"), engine::Localization::instance->Get("TitleMission"));
+        EXPECT_EQ(Label("MissionBtnCaption"), engine::Localization::Get().Get("TitleMission"));
         // Looked up once by the start-up, so only in its language if chosen before it.
         for (int i = 0; i < MissionData::kMissionCount; ++i)
-            EXPECT_EQ(MissionManager::instance->MissionText(i),
-                      engine::Localization::instance->Get("TxtMission0" + std::to_string(i + 1)))
+            EXPECT_EQ(MissionManager::Get().MissionText(i),
+                      engine::Localization::Get().Get("TxtMission0" + std::to_string(i + 1)))
                 << i;
     }
 }

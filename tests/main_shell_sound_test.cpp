@@ -28,7 +28,7 @@ protected:
     Heard SpendSounds() {
         game().audio().Clear();
         EXPECT_TRUE(game().Press("BuyBtn"));
-        const auto played = EventsOf("oneshot", SoundManager::instance->coinSpendFx);
+        const auto played = EventsOf("oneshot", SoundManager::Get().coinSpendFx);
         EXPECT_FALSE(played.empty());
         const auto heard =
             std::count_if(played.begin(), played.end(), [](const Event& e) { return e.audible; });
@@ -36,7 +36,7 @@ protected:
                : heard == 0                              ? Heard::None
                                                          : Heard::Mixed;
     }
-    std::string normalTrack() { return MusicManager::instance->BGM[0]; }
+    std::string normalTrack() { return MusicManager::Get().BGM[0]; }
 };
 
 TEST_F(SoundAndMusic, AFreshInstallPlaysEffectsAndTheNormalTrackAudibly) {
@@ -44,8 +44,8 @@ TEST_F(SoundAndMusic, AFreshInstallPlaysEffectsAndTheNormalTrackAudibly) {
     const auto music = EventsOf("play", normalTrack());
     ASSERT_FALSE(music.empty());
     EXPECT_TRUE(music.back().audible);
-    EXPECT_FALSE(SoundManager::instance->IsMuted);
-    EXPECT_FALSE(MusicManager::instance->IsMuted);
+    EXPECT_FALSE(SoundManager::Get().IsMuted);
+    EXPECT_FALSE(MusicManager::Get().IsMuted);
     EXPECT_EQ(SpendSounds(), Heard::All);
 }
 
@@ -57,8 +57,8 @@ TEST_F(SoundAndMusic, StoredSwitchesMuteBothPlayersFromTheFirstFrame) {
     const auto music = EventsOf("play", normalTrack());
     ASSERT_FALSE(music.empty());
     EXPECT_FALSE(music.front().audible);  // playing, silently
-    EXPECT_TRUE(SoundManager::instance->IsMuted);
-    EXPECT_TRUE(MusicManager::instance->IsMuted);
+    EXPECT_TRUE(SoundManager::Get().IsMuted);
+    EXPECT_TRUE(MusicManager::Get().IsMuted);
     EXPECT_EQ(SpendSounds(), Heard::None);
 }
 
@@ -70,22 +70,22 @@ TEST_F(SoundAndMusic, WithoutARecordNothingIsKeptButMutingStillCounts) {
     StartGame({}, options);
     ASSERT_TRUE(game().Press("BuyBtn"));
     EXPECT_TRUE(game().audio().events().empty());
-    SoundManager::instance->Mute();
+    SoundManager::Get().Mute();
     game().audio().SetRecording(true);
     EXPECT_EQ(SpendSounds(), Heard::None);
 }
 
 TEST_F(SoundAndMusic, SwitchesAreStoredAtOnceAndUnmutingResumesTheTrackWhereItIs) {
     StartGame();
-    SoundManager::instance->Mute();
-    MusicManager::instance->Mute();
+    SoundManager::Get().Mute();
+    MusicManager::Get().Mute();
     EXPECT_EQ(store().GetInt("Sound", 1), 0);
     EXPECT_EQ(store().GetInt("Music", 1), 0);
     EXPECT_EQ(SpendSounds(), Heard::None);
 
     game().audio().Clear();
-    SoundManager::instance->UnMute();
-    MusicManager::instance->UnMute();
+    SoundManager::Get().UnMute();
+    MusicManager::Get().UnMute();
     EXPECT_EQ(store().GetInt("Sound", 0), 1);
     EXPECT_EQ(store().GetInt("Music", 0), 1);
     EXPECT_TRUE(EventsOf("play", normalTrack()).empty());  // not restarted
@@ -93,8 +93,8 @@ TEST_F(SoundAndMusic, SwitchesAreStoredAtOnceAndUnmutingResumesTheTrackWhereItIs
     EXPECT_EQ(SpendSounds(), Heard::All);
 
     Restart();
-    EXPECT_FALSE(SoundManager::instance->IsMuted);
-    EXPECT_FALSE(MusicManager::instance->IsMuted);
+    EXPECT_FALSE(SoundManager::Get().IsMuted);
+    EXPECT_FALSE(MusicManager::Get().IsMuted);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_P(StoreNoticeTip, IsShownOnceTheLoadingScreenIsGone) {
     game.Advance(4);  // the loading screen hides after 3 seconds
     ASSERT_FALSE(game.scene().FindIncludingInactive("LoadingUI")->activeInHierarchy());
     const bool shown = game.scene().FindIncludingInactive("TipsUI")->activeInHierarchy();
-    EXPECT_EQ(shown ? Plus::TipsManager::instance->messageTransform->text() : "", GetParam().tip);
+    EXPECT_EQ(shown ? Plus::TipsManager::Get().messageTransform->text() : "", GetParam().tip);
 }
 
 using Kind = engine::StoreNotice::Kind;

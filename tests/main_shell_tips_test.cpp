@@ -14,7 +14,7 @@ using Plus::TipsManager;
 class Tips : public MainSceneTest {
 protected:
     void SetUp() override { StartGame(); }
-    TipsManager& tips() { return *TipsManager::instance; }
+    TipsManager& tips() { return TipsManager::Get(); }
     std::string shownText() { return Shown("TipsUI") ? tips().messageTransform->text() : ""; }
 };
 

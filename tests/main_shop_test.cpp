@@ -24,7 +24,7 @@ SavedBoard FiveMats(std::vector<int> axes = {1, 0, 0, 0, 0}) { return Board(std:
 
 class ShopTest : public BoardTest {
 protected:
-    AxeShopManager& Shop() { return *AxeShopManager::instance; }
+    AxeShopManager& Shop() { return AxeShopManager::Get(); }
     AxeShopCell& Row(int i) { return *Shop().AxeShopCellList.at(static_cast<std::size_t>(i)); }
     std::string Label(const std::string& name) {
         return Object(name).GetComponent<engine::Text>()->text();
@@ -51,7 +51,7 @@ protected:
         OpenShop();
     }
     std::string ShownTip() {
-        const Plus::TipsManager& tips = *Plus::TipsManager::instance;
+        const Plus::TipsManager& tips = Plus::TipsManager::Get();
         return tips.isShowing ? tips.messageTransform->text() : "";
     }
 };
@@ -69,7 +69,7 @@ TEST_P(ShopLooksTest, RowsUpToTwoBelowTheBestAreOfferedInTheirCurrency) {
     const LooksCase c = GetParam();
     StartOn(FiveMats().Unlocked(c.lastUnlock));
     OpenShop();
-    const auto& table = ConfigManager::instance->axeDataList;
+    const auto& table = ConfigManager::Get().axeDataList;
     ASSERT_EQ(Shop().AxeShopCellList.size(), table.size() - 1);  // the top level has no row
     for (int i = 0; i + 1 < static_cast<int>(table.size()); ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShopTest, ACoinBuyLeavesAClosedBoxThatOpensWhenTheShopCloses) {
     StartOn(FiveMats().Unlocked(6));
     OpenShop();
-    EXPECT_TRUE(UIManager::instance->blockTap());
+    EXPECT_TRUE(UIManager::Get().blockTap());
     EXPECT_EQ(Label("MatText"), "4");
     EXPECT_EQ(Label("ShopCoinsText"), "5.0K");
     const double price = data().coinsPriceList[2];
@@ -201,7 +201,7 @@ TEST_F(ShopTest, ALockedRowRefusesTheTapAndSellsNothing) {
     OpenShop();
     EXPECT_FALSE(PressRow(4));
     EXPECT_EQ(data().coins, 1e12);
-    EXPECT_EQ(AxeMatsManager::instance->EmptyMatCount(), 4);
+    EXPECT_EQ(AxeMatsManager::Get().EmptyMatCount(), 4);
 }
 
 // The boxes are told to open when the close button is pressed, so the panel sliding out sells
@@ -213,7 +213,7 @@ TEST_F(ShopTest, ARowTappedWhileTheShopClosesSellsNothing) {
     ASSERT_TRUE(Shop().IsOpen());
     ASSERT_TRUE(PressRow(0));
     EXPECT_EQ(data().coins, 5000);
-    EXPECT_EQ(AxeMatsManager::instance->EmptyMatCount(), 4);
+    EXPECT_EQ(AxeMatsManager::Get().EmptyMatCount(), 4);
 
     game().Advance(0.4);
     OpenShop();  // a new opening sells again
@@ -244,7 +244,7 @@ TEST_P(ShopRefusalTest, ARefusedBuyChangesNothingButTheTip) {
     EXPECT_EQ(Label("MatText"), c.emptyMats);
     EXPECT_EQ(data().axeBoxString, "0,0,0,0,0");
     // The shop button does not pulse for more coins while the shop itself is open.
-    EXPECT_EQ(engine::tween::CountOf(*MainUIManager::instance->ShopBtnImage), 0);
+    EXPECT_EQ(engine::tween::CountOf(*MainUIManager::Get().ShopBtnImage), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

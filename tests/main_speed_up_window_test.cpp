@@ -24,11 +24,11 @@ protected:
             WriteBoard(store, Board({0, 0, 0, 0, 0, 0}));
             store.SetString("speedUpSec", FormatNumber(secondsLeft));
         });
-        ASSERT_TRUE(game().AdvanceUntil([] { return !UIManager::instance->blockTap(); }, 10));
+        ASSERT_TRUE(game().AdvanceUntil([] { return !UIManager::Get().blockTap(); }, 10));
         ASSERT_TRUE(game().PressOperation("MainUIManager.OpenSpeedUpUI"));
-        ASSERT_TRUE(Popups::instance->IsOpen("SpeedUpManager"));
+        ASSERT_TRUE(Popups::Get().IsOpen("SpeedUpManager"));
     }
-    SpeedUpManager& Window() { return *SpeedUpManager::instance; }
+    SpeedUpManager& Window() { return SpeedUpManager::Get(); }
     float FillAlpha() { return Window().progressImg->GetComponent<engine::Image>()->color.a; }
 };
 
@@ -52,7 +52,7 @@ TEST_F(SpeedUpWindowTest, TheBarIsFullFromTenMinutesAndTheTextShowsMinutesAndSec
         EXPECT_EQ(Window().timerText->text(), c.text);
         EXPECT_NEAR(Window().timeSlider->value(), c.bar, 0.002);
         EXPECT_EQ(FillAlpha(), c.fillAlpha);
-        EXPECT_EQ(MainUIManager::instance->SpeedBtnTimeText->gameObject().activeSelf(), c.left > 0);
+        EXPECT_EQ(MainUIManager::Get().SpeedBtnTimeText->gameObject().activeSelf(), c.left > 0);
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(SpeedUpWindowTest, TheVideoButtonShowsWhileAVideoIsReadyAndAWatchedOneAdd
     outside.adverts.loads.at(0).answer(ad, std::nullopt);
     game().RunFrames(1);
     ASSERT_TRUE(game().PressOperation("SpeedUpManager.UIHide"));
-    ASSERT_TRUE(game().AdvanceUntil([] { return !UIManager::instance->blockTap(); }, 2));
+    ASSERT_TRUE(game().AdvanceUntil([] { return !UIManager::Get().blockTap(); }, 2));
     ASSERT_TRUE(game().PressOperation("MainUIManager.OpenSpeedUpUI"));
     ASSERT_TRUE(Window().RADBtn->activeSelf());
 

@@ -36,14 +36,14 @@ TEST_F(RewardWindow, EachModeShowsItsIconAndCountAndSendsItsIconsAtItsMoment) {
     game().Advance(3);  // the loading screen is gone
     for (const ModeCase& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode));
-        auto& window = *GetVideoRewardAnime::instance;
-        FlyAniManager& fly = *FlyAniManager::instance;
+        auto& window = GetVideoRewardAnime::Get();
+        FlyAniManager& fly = FlyAniManager::Get();
         fly.SpawnType = -1;
         const int rubies = data().rubies;
         window.UIShow(c.mode, c.puzzle);
         // Modes 0 and 5 count what their caller paid; the caller writes it.
         if (c.mode == 0 || c.mode == 5) window.rewardCountTxt->SetText(c.count);
-        ASSERT_TRUE(Popups::instance->IsOpen("GetVideoRewardAnime"));
+        ASSERT_TRUE(Popups::Get().IsOpen("GetVideoRewardAnime"));
         for (const char* icon : {"coinIcon", "speedIcon", "rubyIcon", "pointIcon"})
             EXPECT_EQ(Shown(icon), std::string(icon) == c.icon) << icon;
         game().Advance(0.4);
@@ -56,9 +56,9 @@ TEST_F(RewardWindow, EachModeShowsItsIconAndCountAndSendsItsIconsAtItsMoment) {
         game().Advance(0.1);  // 1.9 s
         EXPECT_EQ(fly.SpawnType, c.fliesEarly ? c.flyType : -1);
         game().Advance(1.3);  // 3.2 s
-        EXPECT_TRUE(Popups::instance->IsOpen("GetVideoRewardAnime"));
+        EXPECT_TRUE(Popups::Get().IsOpen("GetVideoRewardAnime"));
         game().Advance(0.2);  // 3.4 s
-        EXPECT_FALSE(Popups::instance->IsOpen("GetVideoRewardAnime"));
+        EXPECT_FALSE(Popups::Get().IsOpen("GetVideoRewardAnime"));
         EXPECT_EQ(fly.SpawnType, c.flyType);
         EXPECT_EQ(fly.count, c.flyCount);
         EXPECT_EQ(data().rubies, rubies) << "the window only shows a reward";
@@ -71,7 +71,7 @@ TEST_F(RewardWindow, EachModeShowsItsIconAndCountAndSendsItsIconsAtItsMoment) {
 TEST_F(RewardWindow, TheFirstLineStandsAboveTheAmountAndTheIconsBurstFromThePicture) {
     StartGame();
     game().Advance(3);
-    auto& window = *GetVideoRewardAnime::instance;
+    auto& window = GetVideoRewardAnime::Get();
     window.UIShow(0, 0);
     window.rewardCountTxt->SetText("x 2.5K");
     game().Advance(0.4);
@@ -81,7 +81,7 @@ TEST_F(RewardWindow, TheFirstLineStandsAboveTheAmountAndTheIconsBurstFromThePict
     EXPECT_LT(line.y + line.height, picture.y) << "the line is above the picture";
     EXPECT_GT(amount.y, picture.y + picture.height / 2) << "the amount is below its middle";
     game().Advance(1.5);  // the early icons are out
-    FlyAniManager& fly = *FlyAniManager::instance;
+    FlyAniManager& fly = FlyAniManager::Get();
     const engine::Vec3 from = scene().mainCamera()->ScreenToWorld(picture.center());
     EXPECT_NEAR(fly.start.x, from.x, 0.05);
     EXPECT_NEAR(fly.start.y, from.y, 0.05);
@@ -91,7 +91,7 @@ TEST_F(RewardWindow, TheFirstLineStandsAboveTheAmountAndTheIconsBurstFromThePict
 TEST_F(RewardWindow, ARewardPaidWithRubiesKeepsSayingWhatWasReceived) {
     StartGame();
     game().Advance(3);
-    auto& window = *GetVideoRewardAnime::instance;
+    auto& window = GetVideoRewardAnime::Get();
     window.UIShow(3, 0);
     window.PaidWithRubies();
     game().Advance(2.5);
@@ -106,8 +106,8 @@ TEST_F(RewardWindow, ARewardPaidWithRubiesKeepsSayingWhatWasReceived) {
 TEST_F(RewardWindow, AModeOutsideTheTableOpensNothingAndSaysSo) {
     StartGame();
     game().Advance(3);
-    GetVideoRewardAnime::instance->UIShow(6, 0);
-    EXPECT_FALSE(Popups::instance->IsOpen("GetVideoRewardAnime"));
+    GetVideoRewardAnime::Get().UIShow(6, 0);
+    EXPECT_FALSE(Popups::Get().IsOpen("GetVideoRewardAnime"));
     ASSERT_EQ(ErrorLines().size(), 1u);
     EXPECT_EQ(ErrorLines()[0], "GetVideoRewardAnime: no reward mode 6");
 }

@@ -26,18 +26,18 @@ public:
     void OpenInfo() { ASSERT_TRUE(Press("MainUIManager.OpenPlayerInfoUI")); }
     void OpenShop() { ASSERT_TRUE(Press("MainUIManager.OpenAxeShopUI")); }
     void OpenUnlock() {
-        UnlockNewAxeWindow::instance->ShowUnlockNewUI(0);
+        UnlockNewAxeWindow::Get().ShowUnlockNewUI(0);
         game().Advance(1);  // its close button comes at the end of its show
     }
     void OpenGift() {
-        PlayerLevel::instance->UpdateProgress(10);
+        PlayerLevel::Get().UpdateProgress(10);
         WaitForClaimButton();
     }
-    void OpenBoost() { SpeedUpManager::instance->UIShow(); }
-    void OpenOffline() { OfflineEarning::instance->ShowEarnedCoins(3600); }
+    void OpenBoost() { SpeedUpManager::Get().UIShow(); }
+    void OpenOffline() { OfflineEarning::Get().ShowEarnedCoins(3600); }
 
 protected:
-    Popups& Stack() { return *Popups::instance; }
+    Popups& Stack() { return Popups::Get(); }
     std::string TopClass() { return Stack().Top() ? Stack().Top()->windowClass : "(none)"; }
     // The name of the window holder drawn last on the windows' layer.
     std::string DrawnOnTop() {
@@ -50,7 +50,7 @@ protected:
     }
     void WaitForClaimButton() {
         ASSERT_TRUE(game().AdvanceUntil(
-            [] { return LevelUpBonus::instance->closeBtn->activeInHierarchy(); }, 2));
+            [] { return LevelUpBonus::Get().closeBtn->activeInHierarchy(); }, 2));
     }
     bool GiftOpen() { return Stack().IsOpen("LevelUpBonus"); }
 };
@@ -112,14 +112,14 @@ TEST_P(EveryWindowTest, OpensOnTopOfTheStackAndLeavesItWhenClosed) {
     EXPECT_TRUE(Stack().IsOpen(w.windowClass));
     EXPECT_EQ(TopClass(), w.windowClass);
     EXPECT_EQ(DrawnOnTop(), w.windowClass);
-    EXPECT_TRUE(UIManager::instance->blockTap());
-    EXPECT_EQ(UIManager::instance->blockPopup(), w.holdsRequests);
+    EXPECT_TRUE(UIManager::Get().blockTap());
+    EXPECT_EQ(UIManager::Get().blockPopup(), w.holdsRequests);
 
     ASSERT_TRUE(Press(w.closeOperation));
     ASSERT_TRUE(Closes(w.windowClass));
     EXPECT_EQ(Stack().Top(), nullptr);
-    EXPECT_FALSE(UIManager::instance->blockTap());
-    EXPECT_FALSE(UIManager::instance->blockPopup());
+    EXPECT_FALSE(UIManager::Get().blockTap());
+    EXPECT_FALSE(UIManager::Get().blockPopup());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowStackTest, TheLoadingScreenIsOnTheStackUntilTheGameIsRestored) {
     StartGame();
     EXPECT_EQ(TopClass(), "LoadingManager");
-    EXPECT_TRUE(UIManager::instance->blockPopup());
+    EXPECT_TRUE(UIManager::Get().blockPopup());
     EXPECT_FALSE(game().Back());  // nothing the player can close
     EXPECT_TRUE(Stack().IsOpen("LoadingManager"));
     WaitForFreeBoard();
@@ -152,7 +152,7 @@ TEST_F(WindowStackTest, TheLoadingScreenIsOnTheStackUntilTheGameIsRestored) {
 TEST_F(WindowStackTest, BackClosesTheTopWindowOnlyAndOnlyWhenItCanBeClosed) {
     StartOn(Board({1, 1, 0, 0}));
     OpenInfo();
-    UnlockNewAxeWindow::instance->ShowUnlockNewUI(0);
+    UnlockNewAxeWindow::Get().ShowUnlockNewUI(0);
     EXPECT_EQ(TopClass(), "UnlockNewAxeWindow");
     EXPECT_EQ(DrawnOnTop(), "UnlockNewAxeWindow");
 
@@ -184,19 +184,19 @@ TEST_F(WindowStackTest, BackLeavesTheGiftWindowWhichOnlyItsClaimCloses) {
 TEST_F(WindowStackTest, TwoGiftsWaitingEndWithTheHigherLevelsGiftShownAndPaidOnce) {
     StartOn(Board({0, 0, 0, 0}));
     OpenInfo();
-    PlayerLevel::instance->UpdateProgress(10);
-    PlayerLevel::instance->UpdateProgress(20);
+    PlayerLevel::Get().UpdateProgress(10);
+    PlayerLevel::Get().UpdateProgress(20);
     ASSERT_EQ(data().playerLevel, 3);
     game().Advance(2);
     EXPECT_FALSE(GiftOpen());
-    EXPECT_EQ(UIManager::instance->waitingGiftLevel(), 3);
+    EXPECT_EQ(UIManager::Get().waitingGiftLevel(), 3);
 
     const int rubies = data().rubies;
-    const BonusData levelThree = ConfigManager::instance->LevelUpBonusList.at(1);
+    const BonusData levelThree = ConfigManager::Get().LevelUpBonusList.at(1);
     ASSERT_TRUE(Press("PlayerInfo.UIHide"));
     ASSERT_TRUE(game().AdvanceUntil([this] { return GiftOpen(); }, 1));
-    EXPECT_EQ(LevelUpBonus::instance->levelTxt->text(), "3");
-    EXPECT_EQ(LevelUpBonus::instance->rubiesTxt->text(), std::to_string(levelThree.rubies));
+    EXPECT_EQ(LevelUpBonus::Get().levelTxt->text(), "3");
+    EXPECT_EQ(LevelUpBonus::Get().rubiesTxt->text(), std::to_string(levelThree.rubies));
     WaitForClaimButton();
     ASSERT_TRUE(Press("LevelUpBonus.ClaimClick"));
     EXPECT_EQ(data().rubies, rubies + levelThree.rubies);
@@ -210,12 +210,12 @@ TEST_F(WindowStackTest, TwoGiftsWaitingEndWithTheHigherLevelsGiftShownAndPaidOnc
 TEST_F(WindowStackTest, AGiftOnDisplayOrWaitingIsReplacedByAHigherLevelOnly) {
     StartOn(Board({0, 0, 0, 0}));
     OpenInfo();
-    UIManager::instance->ShowLevelBonus(4);
-    UIManager::instance->ShowLevelBonus(3);
-    EXPECT_EQ(UIManager::instance->waitingGiftLevel(), 4);
+    UIManager::Get().ShowLevelBonus(4);
+    UIManager::Get().ShowLevelBonus(3);
+    EXPECT_EQ(UIManager::Get().waitingGiftLevel(), 4);
     ASSERT_TRUE(Press("PlayerInfo.UIHide"));
     ASSERT_TRUE(game().AdvanceUntil([this] { return GiftOpen(); }, 1));
-    LevelUpBonus& gift = *LevelUpBonus::instance;
+    LevelUpBonus& gift = LevelUpBonus::Get();
     EXPECT_EQ(gift.levelTxt->text(), "4");
 
     gift.ShowLevelUpBonus(3);

@@ -105,7 +105,7 @@ std::int32_t BoxOfSave(int n, std::size_t mat) {
 [[noreturn]] void PlayUntilKilled(const std::string& dbPath, int readyPipe) {
     zarvok_test::CaptureLog log;
     auto game = LaunchDataStore(engine::OpenSqlitePreferences(dbPath, log));
-    GameDataManager& data = *GameDataManager::instance;
+    GameDataManager& data = GameDataManager::Get();
     for (int n = static_cast<int>(data.coins) + 1; log.errors.empty(); ++n) {
         if (n % 7 == 0 && data.matCount < 40) data.AddMat();
         data.coins = data.total_coins = n;
@@ -156,8 +156,8 @@ TEST_F(SqliteStoreKill, TheNextLaunchLoadsOneWholeSaveWithTheBoardIntact) {
         ASSERT_TRUE(log.errors.empty()) << log.errors.front();
         auto game = LaunchDataStore(std::move(copy));
         ASSERT_TRUE(game->log().errors().empty()) << game->log().errors().front();
-        const GameDataManager& data = *GameDataManager::instance;
-        const auto rows = Quillmoor::Zarvok::ConfigManager::instance->axeDataList.size();
+        const GameDataManager& data = GameDataManager::Get();
+        const auto rows = Quillmoor::Zarvok::ConfigManager::Get().axeDataList.size();
         const int n = static_cast<int>(data.coins);
         ASSERT_EQ(data.total_coins, n) << "coins of two different saves";
         ASSERT_GE(n, lastSeen) << "a finished save was lost";

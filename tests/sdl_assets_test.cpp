@@ -65,14 +65,13 @@ TEST_F(SceneAssetsTest, EveryPictureTheSceneNamesLoads) {
     for (std::size_t i = 0; i < game_.scene().rootCount(); ++i)
         CollectPictures(*game_.scene().GetRoot(i), pictures);
     ASSERT_NE(MainUIManager::instance, nullptr);
-    for (const std::string& picture : MainUIManager::instance->BounsImgs)
-        AddPicture(pictures, picture);
+    for (const std::string& picture : MainUIManager::Get().BounsImgs) AddPicture(pictures, picture);
     if (BounsManager::instance)
-        for (const std::string& picture : BounsManager::instance->CharaImgs)
+        for (const std::string& picture : BounsManager::Get().CharaImgs)
             AddPicture(pictures, picture);
     ASSERT_NE(ConfigManager::instance, nullptr);
-    ASSERT_FALSE(ConfigManager::instance->axeDataList.empty());
-    for (const AxeData& row : ConfigManager::instance->axeDataList) {
+    ASSERT_FALSE(ConfigManager::Get().axeDataList.empty());
+    for (const AxeData& row : ConfigManager::Get().axeDataList) {
         AddPicture(pictures, row.AxeImg);
         AddPicture(pictures, row.ShareImg);
     }
@@ -91,12 +90,12 @@ TEST_F(SceneAssetsTest, EveryPictureTheSceneNamesLoads) {
 TEST_F(SceneAssetsTest, EveryEffectAndMusicTrackLoads) {
     ASSERT_NE(SoundManager::instance, nullptr);
     ASSERT_NE(MusicManager::instance, nullptr);
-    const SoundManager& sound = *SoundManager::instance;
+    const SoundManager& sound = SoundManager::Get();
     std::set<std::string> clips{sound.btnFX,       sound.unswapFx,  sound.mergeFx,
                                 sound.unlockFx,    sound.levelUpFx, sound.coinGetFx,
                                 sound.coinSpendFx, sound.openBoxFx, sound.moveFx};
     EXPECT_EQ(clips.size(), 9u) << "each effect has a clip of its own";
-    for (const std::string& track : MusicManager::instance->BGM) clips.insert(track);
+    for (const std::string& track : MusicManager::Get().BGM) clips.insert(track);
     ASSERT_EQ(Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 1024), 0) << Mix_GetError();
     for (const std::string& clip : clips) {
         const auto file = FindAsset(resources(), clip, "sounds", {".ogg", ".wav"});

@@ -133,7 +133,7 @@ TEST_F(DesktopClientTest, BuyTwiceThenDragOneAxeOntoTheOtherMergesThem) {
         .WaitFor("the unlock window's close button",
                  [](Scene& scene) { return scene.Find("CloseBtn") != nullptr; })
         .Click("CloseBtn")
-        .WaitFor("the windows to close", [](Scene&) { return !UIManager::instance->blockTap(); })
+        .WaitFor("the windows to close", [](Scene&) { return !UIManager::Get().blockTap(); })
         .Wait(1.0)
         .Do([&](Scene& scene, SDL_Renderer* renderer) {
             after = DrawnBoard(scene, renderer, empty);

@@ -20,12 +20,12 @@ inline bool BoardReady(Scene& scene) {
     using Quillmoor::Zarvok::AxeMatsManager;
     using Quillmoor::Zarvok::UIManager;
     const GameObject* buy = scene.Find("BuyBtn");
-    return buy && UIManager::instance && !UIManager::instance->blockTap() &&
-           AxeMatsManager::instance && AxeMatsManager::instance->axeMatsList.size() == 4;
+    return buy && UIManager::instance && !UIManager::Get().blockTap() && AxeMatsManager::instance &&
+           AxeMatsManager::Get().axeMatsList.size() == 4;
 }
 
 inline Quillmoor::Zarvok::AxeMat& MatAt(std::size_t index) {
-    return *Quillmoor::Zarvok::AxeMatsManager::instance->axeMatsList.at(index);
+    return *Quillmoor::Zarvok::AxeMatsManager::Get().axeMatsList.at(index);
 }
 
 inline std::function<Vec2(Scene&, SDL_Renderer*)> AxeOnMat(std::size_t index) {

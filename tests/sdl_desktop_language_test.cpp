@@ -77,7 +77,7 @@ TEST(DesktopLanguage, AFrenchSessionStartsInFrenchAndTheChoiceStays) {
     DesktopOptions options = WindowlessRun(dir.path(), 30);
     std::string shown;
     options.onFrame = [&shown](Scene&, SDL_Renderer*) {
-        shown = Localization::instance->currentLanguage();
+        shown = Localization::Get().currentLanguage();
         return true;
     };
     ConsoleLog log;
@@ -169,9 +169,9 @@ std::function<bool(Scene&, SDL_Renderer*)> ShowWindowThenLook(const char* operat
                                                               std::optional<ShownTexts>& seen) {
     return [operation, windowClass, &seen, openFrames = 0](Scene& scene, SDL_Renderer*) mutable {
         using namespace Quillmoor;
-        if (Plus::LoadingManager::instance->IsShowing()) return true;
-        if (!Zarvok::Popups::instance->IsOpen(windowClass)) {
-            if (!Zarvok::UIManager::instance->blockTap())
+        if (Plus::LoadingManager::Get().IsShowing()) return true;
+        if (!Zarvok::Popups::Get().IsOpen(windowClass)) {
+            if (!Zarvok::UIManager::Get().blockTap())
                 if (Button* button = FindActiveButtonByOperation(scene, operation, true))
                     button->Press();
             return true;

@@ -73,7 +73,7 @@ TEST_F(DesktopRecordTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameSav
         .WaitFor("the unlock window's close button",
                  [](Scene& scene) { return scene.Find("CloseBtn") != nullptr; })
         .Do([](Scene&, SDL_Renderer* renderer) { PushKey(renderer, SDLK_ESCAPE); })
-        .WaitFor("the windows to close", [](Scene&) { return !UIManager::instance->blockTap(); })
+        .WaitFor("the windows to close", [](Scene&) { return !UIManager::Get().blockTap(); })
         .Do([](Scene&, SDL_Renderer* renderer) {
             PushWindowEvent(renderer, SDL_WINDOWEVENT_MINIMIZED);
             SDL_AddTimer(

@@ -46,9 +46,9 @@ TEST(DesktopReminders, AMinimisedWindowShowsAReminderThatComesDueOnTheSessionBus
     FrameScript script;
     script.WaitFor("the board", BoardReady)
         .Do([&](Scene&, SDL_Renderer* renderer) {
-            title = Localization::instance->Get("NoticeTitle");
-            soonText = Localization::instance->Get("Notice01");
-            laterText = Localization::instance->Get("Notice02");
+            title = Localization::Get().Get("NoticeTitle");
+            soonText = Localization::Get().Get("Notice01");
+            laterText = Localization::Get().Get("Notice02");
             PushWindowEvent(renderer, SDL_WINDOWEVENT_MINIMIZED);
             SDL_AddTimer(
                 2000,

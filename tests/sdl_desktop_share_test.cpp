@@ -59,16 +59,16 @@ TEST(DesktopShare, TheInvitationIsOnTheClipboardAndThePictureOpens) {
     FrameScript script;
     script.WaitFor("the board", BoardReady)
         .Click("SettingBtn")
-        .WaitFor("the settings", [](Scene&) { return Popups::instance->IsOpen("SettingManager"); })
+        .WaitFor("the settings", [](Scene&) { return Popups::Get().IsOpen("SettingManager"); })
         .Wait(0.5)
         .Click("InviteBtn")
         .Do([&](Scene&, SDL_Renderer*) {
-            expected = ShareManager::instance->ShareText();
+            expected = ShareManager::Get().ShareText();
             char* text = SDL_GetClipboardText();
             clipboard = text ? text : "";
             SDL_free(text);
-            ShareManager::instance->ShareImg();
-            picture = ShareManager::instance->image;
+            ShareManager::Get().ShareImg();
+            picture = ShareManager::Get().image;
         });
     options.onFrame = [&script](Scene& scene, SDL_Renderer* renderer) {
         return script(scene, renderer);

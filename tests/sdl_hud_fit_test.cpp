@@ -43,7 +43,7 @@ class HudFitTest : public HudDrawTest, public ::testing::WithParamInterface<Bala
 TEST_P(HudFitTest, EveryAmountIsShortAndEveryTextStaysInItsBox) {
     const Balance balance = GetParam();
     StartWith(balance.coins);
-    MainUIManager& hud = *MainUIManager::instance;
+    MainUIManager& hud = MainUIManager::Get();
     EXPECT_EQ(hud.CoinsTxt->text(), balance.coinsShown);
     ExpectEveryTextInItsBox("on the main screen");
     EXPECT_TRUE(WasDrawn(hud.CoinsTxt));
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Balances, HudFitTest,
 TEST_F(HudDrawTest, TheHeldAxeShowsOverTheSellButton) {
     StartWith(12345678);
     const engine::Camera& camera = *scene().mainCamera();
-    const engine::Rect sell = engine::UiScreenRect(*MainUIManager::instance->DeleteBtn);
+    const engine::Rect sell = engine::UiScreenRect(*MainUIManager::Get().DeleteBtn);
     scene().PointerDown(camera.WorldToScreen(MatPosition(0)));
     game().RunFrames(1);
     scene().PointerMove(sell.center());
@@ -117,8 +117,8 @@ int LargestDifference(const SDL_Surface& a, const SDL_Surface& b, const engine::
 // backdrop change no pixel by more than a faint shade, where the common backdrop lets them show.
 TEST_F(HudDrawTest, TheUnlockWindowHidesTheCoinsTheBoardPaysOut) {
     StartWith(12345678);
-    UnlockNewAxeWindow::instance->ShowUnlockNewUI(13);
-    engine::GameObject& holder = HomeController::instance->gameObject();  // where popups play
+    UnlockNewAxeWindow::Get().ShowUnlockNewUI(13);
+    engine::GameObject& holder = HomeController::Get().gameObject();  // where popups play
     auto popups = [&holder] {
         std::vector<engine::GameObject*> shown;
         for (std::size_t i = 0; i < holder.childCount(); ++i)
@@ -129,7 +129,7 @@ TEST_F(HudDrawTest, TheUnlockWindowHidesTheCoinsTheBoardPaysOut) {
     };
     ASSERT_TRUE(game().AdvanceUntil([&] { return popups().size() >= 3; }, 3));
     const engine::Rect screen{0, 0, 720, 1280};
-    auto* backdrop = UnlockNewAxeWindow::instance->UIObj->GetComponent<engine::Image>();
+    auto* backdrop = UnlockNewAxeWindow::Get().UIObj->GetComponent<engine::Image>();
     ASSERT_NE(backdrop, nullptr);
     const engine::Color own = backdrop->color;
     struct Look {
@@ -160,12 +160,12 @@ TEST_F(HudDrawTest, TheUnlockWindowHidesTheCoinsTheBoardPaysOut) {
 // (locked rows, buff level, free mats) stay inside their boxes.
 TEST_F(HudDrawTest, TheUnlockWindowAndTheShopTextsStayInTheirBoxes) {
     StartWith(12345678);
-    UnlockNewAxeWindow::instance->ShowUnlockNewUI(13);
+    UnlockNewAxeWindow::Get().ShowUnlockNewUI(13);
     game().Advance(1);
-    ASSERT_TRUE(UnlockNewAxeWindow::instance->axeInfoObj->activeInHierarchy());
+    ASSERT_TRUE(UnlockNewAxeWindow::Get().axeInfoObj->activeInHierarchy());
     ExpectEveryTextInItsBox("in the unlock window");
-    EXPECT_TRUE(WasDrawn(UnlockNewAxeWindow::instance->axeNameTxt));
-    EXPECT_TRUE(WasDrawn(UnlockNewAxeWindow::instance->axeEarningTxt));
+    EXPECT_TRUE(WasDrawn(UnlockNewAxeWindow::Get().axeNameTxt));
+    EXPECT_TRUE(WasDrawn(UnlockNewAxeWindow::Get().axeEarningTxt));
     ASSERT_TRUE(game().Press("CloseBtn"));
     game().Advance(1);
 
@@ -173,7 +173,7 @@ TEST_F(HudDrawTest, TheUnlockWindowAndTheShopTextsStayInTheirBoxes) {
     game().Advance(1);
     ExpectEveryTextInItsBox("in the shop");
     int locks = 0;
-    for (const AxeShopCell* row : AxeShopManager::instance->AxeShopCellList)
+    for (const AxeShopCell* row : AxeShopManager::Get().AxeShopCellList)
         if (row->gameObject().activeInHierarchy() && row->lockObj->activeSelf() &&
             WasDrawn(row->lockTxt))
             ++locks;

@@ -94,7 +94,7 @@ TEST_F(HudDrawTest, AChangeOfLanguageShowsInEveryLabelOfTheNextFrame) {
     const engine::sdl::SurfacePtr german = canvas_.Read();
     for (const auto& [label, englishText] : before) {
         const std::string shown = label->gameObject().GetComponent<engine::Text>()->text();
-        EXPECT_EQ(shown, engine::Localization::instance->Get(label->key)) << label->key;
+        EXPECT_EQ(shown, engine::Localization::Get().Get(label->key)) << label->key;
         if (shown == englishText) continue;  // the same word in both languages
         EXPECT_GT(Differing(*english, *german, engine::UiScreenRect(label->gameObject())), 0)
             << label->key << ": \"" << englishText << "\" still drawn instead of \"" << shown

@@ -78,21 +78,21 @@ protected:
     static void Open(Popup& window) {
         const std::string& name = window.windowClass;
         if (name == "MissionRewardAnime")
-            MissionRewardAnime::instance->UIShow(0);
+            MissionRewardAnime::Get().UIShow(0);
         else if (name == "RateUsManger")
-            Plus::RateUsManger::instance->RateUIShow();
+            Plus::RateUsManger::Get().RateUIShow();
         else if (name == "LevelUpBonus")
-            LevelUpBonus::instance->ShowLevelUpBonus(5);
+            LevelUpBonus::Get().ShowLevelUpBonus(5);
         else if (name == "OfflineEarning")
-            OfflineEarning::instance->ShowEarnedCoins(7200);
+            OfflineEarning::Get().ShowEarnedCoins(7200);
         else if (name == "GetVideoRewardAnime")
-            GetVideoRewardAnime::instance->UIShow(0, 0);
+            GetVideoRewardAnime::Get().UIShow(0, 0);
         else if (name == "AxeShopManager")
-            AxeShopManager::instance->UIShow();  // on the page of the best row, locks included
+            AxeShopManager::Get().UIShow();  // on the page of the best row, locks included
         else if (name == "MissionManager")
-            MissionManager::instance->UIShow();  // the rows filled
+            MissionManager::Get().UIShow();  // the rows filled
         else if (name == "PlayerInfo")
-            PlayerInfo::instance->UIShow();
+            PlayerInfo::Get().UIShow();
         else
             window.Open();
     }

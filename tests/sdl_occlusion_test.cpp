@@ -18,17 +18,18 @@ struct SurfaceFree {
 };
 using Owned = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-// A panel picture: opaque, with see-through corners cut `corner` pixels deep and, when asked,
-// a see-through hole in the middle.
-Owned Panel(int width, int height, int corner, bool hole = false) {
+// A panel picture: opaque, with see-through corners cut `corner` pixels deep, a see-through
+// frame `frame` pixels wide and, when asked, a see-through hole in the middle.
+Owned Panel(int width, int height, int corner, bool hole = false, int frame = 0) {
     Owned panel(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     for (int y = 0; y < height; ++y) {
         auto* row = static_cast<Uint8*>(panel->pixels) + y * panel->pitch;
         for (int x = 0; x < width; ++x) {
             const bool cut = (std::min(x, width - 1 - x) + std::min(y, height - 1 - y)) < corner;
             const bool middle = hole && std::abs(x - width / 2) < 2 && std::abs(y - height / 2) < 2;
+            const bool framed = std::min({x, y, width - 1 - x, height - 1 - y}) < frame;
             const Uint8 pixel[4] = {200, static_cast<Uint8>(x), static_cast<Uint8>(y),
-                                    static_cast<Uint8>(cut || middle ? 90 : 255)};
+                                    static_cast<Uint8>(cut || middle || framed ? 90 : 255)};
             std::memcpy(row + 4 * x, pixel, 4);
         }
     }
@@ -51,6 +52,23 @@ TEST(CoveredPixels, StayInsideTheOpaquePartWithAMarginForSmoothing) {
     EXPECT_EQ(covered.x + covered.w, 263);
     EXPECT_EQ(covered.y + covered.h, 263);
     EXPECT_EQ(CoveredPixels({0, 0, 20, 20}, 10, 10, 4).w, 0);  // nothing left: nothing hidden
+}
+
+TEST(OverwrittenPixels, AreInsideTheEdgesWhicheverWayTheyAreRounded) {
+    struct Case {
+        SDL_FRect target;
+        SDL_Rect pixels;
+    };
+    for (const Case& c :
+         {Case{{10.7f, 20.2f, 100.6f, 50.5f}, {11, 21, 99, 49}},
+          Case{{10, 20, 100, 50}, {10, 20, 100, 50}},
+          Case{{-5.5f, 0.4f, 20.2f, 10}, {-5, 1, 19, 9}}, Case{{3.9f, 3.9f, 0.5f, 9}, {}}}) {
+        const SDL_Rect pixels = OverwrittenPixels(c.target);
+        EXPECT_TRUE(pixels.x == c.pixels.x && pixels.y == c.pixels.y && pixels.w == c.pixels.w &&
+                    pixels.h == c.pixels.h)
+            << c.target.x << "," << c.target.y << ": " << pixels.x << "," << pixels.y << " "
+            << pixels.w << "x" << pixels.h;
+    }
 }
 
 TEST(HiddenUnder, TakesTheTurnAndTheRoundingIntoAccount) {
@@ -103,6 +121,51 @@ TEST_F(DimAroundAPanel, GivesThePixelsOfTheWholeDim) {
                                      static_cast<Uint8*>(frames[1]->pixels) + y * frames[1]->pitch,
                                      540 * 4) != 0;
         EXPECT_EQ(differing, 0) << "rows differ, panel at " << c.panel.x << "," << c.panel.y;
+    }
+}
+
+// The same with the panel nine-sliced, its opaque middle copied unblended inside a see-through
+// frame: the dim may leave out every pixel that middle is drawn on, and no other.
+TEST_F(DimAroundAPanel, GivesThePixelsOfTheWholeDimUnderASlicedPanel) {
+    const SDL_FRect panels[] = {{30.4f, 120.7f, 480.3f, 720.6f},
+                                {10, 100, 500, 800},
+                                {-40.5f, 300.2f, 300.9f, 500.5f},
+                                {100.6f, 100.3f, 60.2f, 40.9f}};
+    for (const SDL_FRect& panel : panels) {
+        Owned picture = Panel(128, 128, 12, false, kSliceBorder);
+        SurfacePtr frames[2];
+        for (int around = 0; around < 2; ++around) {
+            SoftwareCanvas canvas(540, 960);
+            SDL_Renderer* renderer = canvas.renderer();
+            TextureCache::Picture sliced;
+            sliced.texture = SDL_CreateTextureFromSurface(renderer, picture.get());
+            sliced.width = sliced.height = 128;
+            sliced.opaqueMiddle = true;
+            SDL_SetTextureBlendMode(sliced.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(sliced.texture, SDL_ScaleModeLinear);
+            const float unitsToPixels = 0.75f;
+            const SDL_Rect middle = OverwrittenPixels(MiddleOf(sliced, panel, unitsToPixels));
+            ASSERT_GT(middle.w, 0);
+            for (int stripe = 0; stripe < 960; stripe += 8) {
+                SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(stripe), 90,
+                                       static_cast<Uint8>(255 - stripe / 4), 255);
+                const SDL_Rect band{0, stripe, 540, 8};
+                SDL_RenderFillRect(renderer, &band);
+            }
+            DrawRectangle(renderer, {0, 0, 540, 960}, {0, 0, 0, 0.5f},
+                          around ? middle : SDL_Rect{});
+            StretchedCopies copies(renderer);
+            DrawSliced(copies, sliced, panel, unitsToPixels, {1, 1, 1, 1});
+            frames[around] = canvas.Read();
+            SDL_DestroyTexture(sliced.texture);
+        }
+        ASSERT_TRUE(frames[0] && frames[1]);
+        int differing = 0;
+        for (int y = 0; y < 960; ++y)
+            differing += std::memcmp(static_cast<Uint8*>(frames[0]->pixels) + y * frames[0]->pitch,
+                                     static_cast<Uint8*>(frames[1]->pixels) + y * frames[1]->pitch,
+                                     540 * 4) != 0;
+        EXPECT_EQ(differing, 0) << "rows differ, panel at " << panel.x << "," << panel.y;
     }
 }
 

@@ -31,7 +31,7 @@ using IntList = std::vector<std::int32_t>;
 
 class StateGameData : public MainSceneTest {
 protected:
-    const std::vector<AxeData>& Table() { return ConfigManager::instance->axeDataList; }
+    const std::vector<AxeData>& Table() { return ConfigManager::Get().axeDataList; }
     std::vector<double> CoinColumn() {
         std::vector<double> column;
         for (const auto& row : Table()) column.push_back(row.coinsCost);
@@ -54,9 +54,9 @@ protected:
             text += (text.empty() ? "" : ",") + std::to_string(row.coinsCost);
         return text;
     }
-    std::size_t MatsOnBoard() { return AxeMatsManager::instance->axeMatsList.size(); }
+    std::size_t MatsOnBoard() { return AxeMatsManager::Get().axeMatsList.size(); }
     int LevelOnMat(std::size_t i) {
-        const Axe* axe = AxeMatsManager::instance->axeMatsList.at(i)->GetAxe();
+        const Axe* axe = AxeMatsManager::Get().axeMatsList.at(i)->GetAxe();
         return axe ? axe->level : 0;
     }
     std::string Stored(const std::string& key) { return store().GetString(key, "<absent>"); }
@@ -113,13 +113,12 @@ TEST_F(StateGameData, CoinsShowRoundedWithHalvesToTheEvenNeighbour) {
 
 TEST_F(StateGameData, SpendingIsReportedAndHeardEvenWhenNothingIsSpent) {
     StartGame();
-    Plus::DataManager::instance->isReady = true;
+    Plus::DataManager::Get().isReady = true;
     const auto spendSounds = [&] {
         int count = 0;
         for (const auto& event : game().audio().events())
-            count += event.what == "oneshot" && event.clip == SoundManager::instance->coinSpendFx
-                         ? 1
-                         : 0;
+            count +=
+                event.what == "oneshot" && event.clip == SoundManager::Get().coinSpendFx ? 1 : 0;
         return count;
     };
     game().audio().Clear();
@@ -249,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Launches, StateRubyBoostReset,
 
 TEST_F(StateGameData, TheBoostLeftAtQuitResumesWhateverTheTimeAway) {
     StartGame();
-    SpeedUpManager::instance->AddSpeedUp(91);
+    SpeedUpManager::Get().AddSpeedUp(91);
     game().Advance(1);
     game().Quit();
     EXPECT_NEAR(std::stod(Stored("speedUpSec")), 90, 0.1);
@@ -314,8 +313,8 @@ TEST_F(StateGameData, WithAFaultyAxeTableTheSaveIsNeitherLoadedNorWritten) {
     game().Quit();
     const std::string saved = text(store());
     beforeFirstFrame = [] {
-        ConfigManager::instance->AxeDataText = "tables/none.tsv";
-        ConfigManager::instance->InitAxeData();
+        ConfigManager::Get().AxeDataText = "tables/none.tsv";
+        ConfigManager::Get().InitAxeData();
     };
     Restart();
     EXPECT_EQ(ErrorsAbout("tables/none.tsv: missing or unreadable"), 1);

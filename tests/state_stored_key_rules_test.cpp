@@ -131,7 +131,7 @@ TEST_F(MainSceneTest, AMissionCountAtTheInt32MaximumStaysThere) {
         store.SetInt("guide", 5);
         store.SetInt("missionNum0", kIntMax);
     });
-    MissionManager::instance->AddMissionNum(0);
+    MissionManager::Get().AddMissionNum(0);
     EXPECT_EQ(store().GetInt("missionNum0"), kIntMax);
     EXPECT_TRUE(ErrorLines().empty()) << ErrorLines().front();
 }

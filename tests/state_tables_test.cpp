@@ -34,7 +34,7 @@ struct TableScene {
         config.readTables = std::move(readTables);
         scene.Start();
     }
-    ConfigManager& config() { return *ConfigManager::instance; }
+    ConfigManager& config() { return ConfigManager::Get(); }
     engine::RecordingLog log;
     engine::Resources resources;
     engine::Scene scene{engine::Services{.log = &log, .resources = &resources}};

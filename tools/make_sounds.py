@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Synthesises every sound of Zarvok and writes them under assets/sounds/ as 16-bit mono WAV.
+"""Synthesises every sound of Zarvok and writes them under assets/sounds/: effects as WAV, music as Ogg.
 
 Run from anywhere:  /usr/bin/python3 tools/make_sounds.py [--only NAME]
 
@@ -7,12 +7,18 @@ Standard library only. Nine short effects and two music loops (the normal one an
 one played during a speed boost), each loop a whole number of bars whose ringing tail wraps to
 its start, so it repeats without a seam. The same run gives the same files.
 
+Effects stay 16-bit mono WAV (short, ready at once). The music loops are Ogg Vorbis, encoded by
+oggenc (Debian's vorbis-tools) at a fixed stream serial: a tenth of the WAV's size, which the
+browser build downloads.
+
 This file is the one list of sound names: the scene's resource paths are "sounds/" + the names
 below (the extension is found by the game).
 """
 import argparse
 import os
+import subprocess
 import sys
+import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -179,6 +185,18 @@ SOUNDS = {
 EFFECT_PEAK, MUSIC_PEAK = 0.7, 0.8
 
 
+def write_ogg(path, buffer):
+    with tempfile.TemporaryDirectory() as folder:
+        wav = os.path.join(folder, "music.wav")
+        write_wav(wav, buffer)
+        # Quality 3: about 45 kbit/s for this mono 22 kHz music; --serial keeps the output stable.
+        subprocess.run(["oggenc", "--quiet", "--quality", "3", "--serial", "1", "--discard-comments",
+                        "--output", path, wav], check=True)
+    stale = os.path.splitext(path)[0] + ".wav"  # the game would find either; keep one
+    if os.path.exists(stale):
+        os.remove(stale)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--only", default="", help="make only the sounds whose name starts with this")
@@ -188,8 +206,10 @@ def main():
     for name, compose in SOUNDS.items():
         if not name.startswith(args.only):
             continue
-        peak = MUSIC_PEAK if name.startswith("music") else EFFECT_PEAK
-        write_wav(os.path.join(OUT, name + ".wav"), compose().normalised(peak))
+        if name.startswith("music"):
+            write_ogg(os.path.join(OUT, name + ".ogg"), compose().normalised(MUSIC_PEAK))
+        else:
+            write_wav(os.path.join(OUT, name + ".wav"), compose().normalised(EFFECT_PEAK))
         made += 1
     print(f"make_sounds: {made} sounds in {os.path.relpath(OUT, ROOT)}/")
 

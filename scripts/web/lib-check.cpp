@@ -84,6 +84,9 @@ int main() {
           "ICU breaks Thai lines with its dictionary");
     Check(Breaks("\u65E5\u672C\u8A9E\u306E\u6587", "ja@lb=strict") > 1,
           "ICU breaks Japanese lines");
+    // Phrases come from the Chinese-Japanese dictionary, which needs the NFKC data as well.
+    Check(Breaks("\u65E5\u672C\u8A9E\u306E\u6587\u3092\u8AAD\u3080", "ja@lw=phrase") == 3,
+          "ICU breaks Japanese lines between phrases");
     Check(Breaks("one two", "en", true) == 3, "ICU finds English word boundaries");
     Check(Breaks("\u4E2D\u6587\u5B57", "zh", true) > 0, "ICU finds Chinese word boundaries");
     TTF_Quit();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "app/WindowRegistry.h"
 #include "platform/engine/RowLayout.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
@@ -35,17 +35,15 @@ GameObject& DoublingButton(Scene& scene, const std::string& name, GameObject& ro
     return button;
 }
 
-}  // namespace
-
-void BuildBonusWindow(Scene& scene, const std::vector<std::string>& characters,
-                      FlyAniManager& rewardIcons) {
+void BuildBonusWindow(const WindowSite& site) {
+    Scene& scene = site.scene;
+    FlyAniManager& rewardIcons = site.rewardIcons;
     auto built = ui::NewWindow<BounsManager>(
-        scene, {.name = "BounsManager",
-                .panel = {.name = "BounsPanel", .position = {0, 20}, .size = {640, 900}},
-                .slides = true});
+        scene,
+        {.panel = {.name = "BounsPanel", .position = {0, 20}, .size = {640, 900}}, .slides = true});
     BounsManager& bonus = built.manager;
     GameObject& panel = built.parts.panel;
-    bonus.CharaImgs = characters;
+    bonus.CharaImgs = site.bonusCharacters;
     ui::LocalizedLabel(scene, "BounsTitle", panel, "TitleBonus", {0, 334}, {500, 80},
                        theme::kWindowTitle);
     ui::PictureArea(scene, "CharaGlow", panel, "glow", {0, 185}, {370, 370});
@@ -80,5 +78,9 @@ void BuildBonusWindow(Scene& scene, const std::vector<std::string>& characters,
         {.name = "CollectBtn", .position = {0, -340}, .size = {300, 100}, .captionKey = "BtnClaim"},
         "BounsManager.UIHide", [&bonus] { bonus.UIHide(); });
 }
+
+const WindowRegistration<BounsManager> registered{800, BuildBonusWindow};
+
+}  // namespace
 
 }  // namespace Quillmoor::Zarvok

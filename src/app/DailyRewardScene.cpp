@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "app/WindowRegistry.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/text/RightToLeftRow.h"
@@ -66,12 +66,10 @@ DailyRewardItem& Cell(Scene& scene, GameObject& days, const std::string& name, i
     return item;
 }
 
-}  // namespace
-
-void BuildDailyRewardWindow(Scene& scene) {
+void BuildDailyRewardWindow(const WindowSite& site) {
+    Scene& scene = site.scene;
     auto built = ui::NewWindow<DailyRewardManager>(
-        scene, {.name = "DailyRewardManager",
-                .rootName = "DailyRewardUI",
+        scene, {.rootName = "DailyRewardUI",
                 .panel = {.name = "DailyRewardPanel", .size = {660, 920}, .sliced = true}});
     DailyRewardManager& manager = built.manager;
     GameObject& panel = built.parts.panel;
@@ -92,5 +90,9 @@ void BuildDailyRewardWindow(Scene& scene) {
         {.name = "DailyRewardClaimBtn", .position = {0, -380}, .captionKey = "BtnClaim"},
         "DailyRewardManager.BtnReward", [&manager] { manager.BtnReward(); });
 }
+
+const WindowRegistration<DailyRewardManager> registered{1000, BuildDailyRewardWindow};
+
+}  // namespace
 
 }  // namespace Quillmoor::Zarvok

@@ -6,8 +6,8 @@
 // The overlay starts closed.
 #include <string>
 
-#include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "app/WindowRegistry.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/text/RightToLeftRow.h"
@@ -116,14 +116,16 @@ void BuildUpgradePanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
     panel.SetActive(false);
 }
 
-}  // namespace
-
-void BuildExtraBoxWindow(Scene& scene) {
+void BuildExtraBoxWindow(const WindowSite& site) {
+    Scene& scene = site.scene;
     auto built = ui::NewWindow<ExtraBoxManager>(
-        scene, {.name = "ExtraBoxManager",
-                .panel = {.name = "UIMain", .position = kPanelPosition, .size = kPanelSize}});
+        scene, {.panel = {.name = "UIMain", .position = kPanelPosition, .size = kPanelSize}});
     BuildMainPanel(scene, built);
     BuildUpgradePanel(scene, built);
 }
+
+const WindowRegistration<ExtraBoxManager> registered{700, BuildExtraBoxWindow};
+
+}  // namespace
 
 }  // namespace Quillmoor::Zarvok

@@ -25,7 +25,7 @@ namespace {
 constexpr float kTutorialResumeSeconds = 0.5f;
 
 void ShowProgress(int percent) {
-    if (Plus::LoadingManager::Find()) Plus::LoadingManager::Find()->ShowLoadingByNum(percent);
+    if (auto* part = Plus::LoadingManager::Find()) part->ShowLoadingByNum(percent);
 }
 
 }  // namespace
@@ -36,10 +36,10 @@ engine::Routine GameDataManager::IEStartUp() {
     Plus::DailyRewardManager* dailyReward = Plus::DailyRewardManager::Find();
 
     // The player's language before any text is looked up: some are looked up only once.
-    if (Plus::TransManager::Find()) Plus::TransManager::Find()->ChooseStartLanguage();
+    if (auto* part = Plus::TransManager::Find()) part->ChooseStartLanguage();
     // The loading screen, and the adverts (which start behind the consent step).
     if (loading) loading->InitLoading();
-    if (Plus::ADManager::Find()) Plus::ADManager::Find()->InitAdsSetting();
+    if (auto* part = Plus::ADManager::Find()) part->InitAdsSetting();
     ShowProgress(10);
     // The HUD is laid out for the screen before the saved game is known.
     if (hud) hud->InitMainUI();
@@ -50,15 +50,15 @@ engine::Routine GameDataManager::IEStartUp() {
     ShowProgress(30);
     // The tutorial goes on only on the first board of four mats.
     ResumeTutorial();
-    if (guide != GuideManager::kFinished && GuideManager::Find())
-        GuideManager::Find()->UpdateAfter(kTutorialResumeSeconds);
-    if (MissionManager::Find()) MissionManager::Find()->InitMission();
+    if (auto* tutorial = GuideManager::Find(); tutorial && guide != GuideManager::kFinished)
+        tutorial->UpdateAfter(kTutorialResumeSeconds);
+    if (auto* part = MissionManager::Find()) part->InitMission();
     if (dailyReward) dailyReward->InitDailyReward();
     ShowProgress(35);
     // The board: the mats, the saved axes, and the saved boxes, which start opening at once.
-    if (AxeMatsManager::Find()) AxeMatsManager::Find()->PlaceSavedBoard(axesList, axeBoxList);
+    if (auto* part = AxeMatsManager::Find()) part->PlaceSavedBoard(axesList, axeBoxList);
     ShowProgress(50);
-    if (AxeShopManager::Find()) AxeShopManager::Find()->SetAxeShopCellsList();
+    if (auto* part = AxeShopManager::Find()) part->SetAxeShopCellsList();
     ShowProgress(60);
     ShowProgress(65);
     if (hud) {
@@ -69,14 +69,14 @@ engine::Routine GameDataManager::IEStartUp() {
         hud->ResetLevelTxt();
     }
     ShowProgress(70);
-    if (ExtraBoxManager::Find()) ExtraBoxManager::Find()->SetExtraBox();
+    if (auto* part = ExtraBoxManager::Find()) part->SetExtraBox();
     ShowProgress(80);
-    if (HomeController::Find()) HomeController::Find()->CheckAndShowOfflineEarning();
+    if (auto* part = HomeController::Find()) part->CheckAndShowOfflineEarning();
     ShowProgress(85);
-    if (PlayerLevel::Find()) PlayerLevel::Find()->ResetSlider();
+    if (auto* part = PlayerLevel::Find()) part->ResetSlider();
     ShowProgress(90);
     // The boost left over from the last run resumes with its remaining seconds counted from now.
-    if (SpeedUpManager::Find()) SpeedUpManager::Find()->AddSpeedUp(speedUpSec);
+    if (auto* part = SpeedUpManager::Find()) part->AddSpeedUp(speedUpSec);
     ShowProgress(95);
     DetermineRubiesSpeedCount();
     ShowProgress(100);

@@ -1,10 +1,9 @@
 // The HUD's part of the main scene: the coin and ruby bar with the earning speed, the left column
 // (free rubies, bonus, missions, extra box), the right column (player level, settings), the bottom
 // row (speed, Buy or shop, sell), the sell marker on the board, the corner of promoted apps, the
-// window-open queries, the tutorial pointers, and the windows: unlock, shop, level (gift and
-// player info), speed boost, offline earnings, extra box and bonus offer. Positions are in the
-// 720 × 1280 canvas; the bar, the columns and the bottom row are moved again for the screen's
-// aspect ratio at start-up.
+// window-open queries and the tutorial pointers; the windows follow (WindowRegistry.h). Positions
+// are in the 720 × 1280 canvas; the bar, the columns and the bottom row are moved again for the
+// screen's aspect ratio at start-up.
 #include <string>
 
 #include "app/HudSceneParts.h"
@@ -238,7 +237,8 @@ void BuildSellGuard(Scene& scene, GameObject& hud, MainUIManager& manager) {
 
 }  // namespace
 
-void BuildHudObjects(Scene& scene, const Plus::GameSettings& settings, const BoardParts& board) {
+HudParts BuildHudObjects(Scene& scene, const Plus::GameSettings& settings,
+                         const BoardParts& board) {
     engine::AddManager<UIManager>(scene.CreateObject("UIManager"));
     GameObject& hud = ui::Cover(scene, "HUD", ui::LayerRoot(scene, ui::Layer::Hud));
     auto& mainUi = engine::AddManager<MainUIManager>(hud);
@@ -258,16 +258,7 @@ void BuildHudObjects(Scene& scene, const Plus::GameSettings& settings, const Boa
     BuildPromotionCorner(scene, *mainUi.LeftBtns, -kSideButton.y / 2 - kLeftRows * kSideButtonStep,
                          settings);
     BuildTutorialObjects(scene, *mainUi.BuyBtn);
-    BuildUnlockWindow(scene);
-    BuildAxeShopWindow(scene);
-    BuildLevelWindows(scene);
-    BuildSpeedUpWindow(scene, fly);
-    BuildOfflineWindow(scene, settings);
-    BuildVideoRewardWindow(scene);
-    BuildExtraBoxWindow(scene);
-    BuildBonusWindow(scene, mainUi.BounsImgs, fly);
-    BuildMissionWindows(scene);
-    BuildDailyRewardWindow(scene);
+    return {.bonusCharacters = mainUi.BounsImgs};
 }
 
 }  // namespace Quillmoor::Zarvok

@@ -5,8 +5,8 @@
 // the common window motion. Both start hidden.
 #include <string>
 
-#include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "app/WindowRegistry.h"
 #include "platform/engine/RowLayout.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
@@ -33,10 +33,10 @@ GameObject& GiftLine(Scene& scene, const std::string& name, GameObject& lines,
     return line;
 }
 
-void BuildGiftWindow(Scene& scene) {
+void BuildGiftWindow(const WindowSite& site) {
+    Scene& scene = site.scene;
     auto built = ui::NewWindow<LevelUpBonus>(
-        scene, {.name = "LevelUpBonus",
-                .panel = {.name = "LevelUpFrame", .size = {620, 760}},
+        scene, {.panel = {.name = "LevelUpFrame", .size = {620, 760}},
                 .holdsRequests = false});  // a later level's gift replaces it
     LevelUpBonus& gift = built.manager;
     GameObject& frame = built.parts.panel;
@@ -83,11 +83,10 @@ engine::Text& InfoRow(Scene& scene, const std::string& name, GameObject& panel, 
     return ui::NumberLabel(scene, name, row, {116, 0}, {200, 50}, theme::kRowValue);
 }
 
-void BuildInfoWindow(Scene& scene) {
-    auto built =
-        ui::NewWindow<PlayerInfo>(scene, {.name = "PlayerInfo",
-                                          .panel = {.name = "PlayerInfoPanel", .size = {640, 820}},
-                                          .slides = true});
+void BuildInfoWindow(const WindowSite& site) {
+    Scene& scene = site.scene;
+    auto built = ui::NewWindow<PlayerInfo>(
+        scene, {.panel = {.name = "PlayerInfoPanel", .size = {640, 820}}, .slides = true});
     PlayerInfo& info = built.manager;
     GameObject& panel = built.parts.panel;
     ui::LocalizedLabel(scene, "PlayerInfoTitle", panel, "TitleCareer", {0, 298}, {500, 80},
@@ -116,11 +115,9 @@ void BuildInfoWindow(Scene& scene) {
                     "PlayerInfo.UIHide", [&info] { info.UIHide(); });
 }
 
-}  // namespace
+const WindowRegistration<LevelUpBonus> registeredGift{300, BuildGiftWindow};
+const WindowRegistration<PlayerInfo> registeredInfo{310, BuildInfoWindow};
 
-void BuildLevelWindows(Scene& scene) {
-    BuildGiftWindow(scene);
-    BuildInfoWindow(scene);
-}
+}  // namespace
 
 }  // namespace Quillmoor::Zarvok

@@ -1,6 +1,7 @@
 #include "app/MainScene.h"
 
 #include "app/SceneParts.h"
+#include "app/WindowRegistry.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/NullOutsideServices.h"
 #include "shell/GameSettings.h"
@@ -20,8 +21,13 @@ void BuildMainScene(engine::Scene& scene, const engine::OutsideServices& outside
     BuildShellObjects(scene, services, settings);
     BuildRemindersAndAnalytics(scene, settings, services);
     const BoardParts board = BuildBoardObjects(scene, settings);
-    BuildHudObjects(scene, settings, board);
-    BuildSettingsObjects(scene, settings, services);
+    const HudParts hud = BuildHudObjects(scene, settings, board);
+    BuildRegisteredWindows({.scene = scene,
+                            .settings = settings,
+                            .outside = services,
+                            .rewardIcons = board.rewardIcons,
+                            .bonusCharacters = hud.bonusCharacters});
+    BuildSharing(scene, settings, services);
 }
 
 std::function<void(engine::Scene&)> MainSceneBuilder(engine::OutsideServices outside) {

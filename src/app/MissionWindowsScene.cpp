@@ -5,8 +5,8 @@
 // turns over the counting bar, then the video button and the close button show. Both start closed.
 #include <string>
 
-#include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "app/WindowRegistry.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/text/RightToLeftRow.h"
@@ -65,10 +65,10 @@ void BuildRowTemplate(Scene& scene, GameObject& list, MissionManager& missions) 
     missions.MissionCellPrefab = &row;
 }
 
-void BuildMissionList(Scene& scene) {
+void BuildMissionList(const WindowSite& site) {
+    Scene& scene = site.scene;
     auto built = ui::NewWindow<MissionManager>(
-        scene, {.name = "MissionManager",
-                .rootName = "MissionUI",
+        scene, {.rootName = "MissionUI",
                 .panel = {.name = "MissionPanel", .size = {680, 1100}, .sliced = true},
                 .slides = true});
     MissionManager& missions = built.manager;
@@ -93,10 +93,10 @@ GameObject& DetailLine(Scene& scene, GameObject& panel, int line) {
         .gameObject();
 }
 
-void BuildRewardWindow(Scene& scene) {
+void BuildRewardWindow(const WindowSite& site) {
+    Scene& scene = site.scene;
     auto built = ui::NewWindow<MissionRewardAnime>(
-        scene, {.name = "MissionRewardAnime",
-                .rootName = "MissionRewardUI",
+        scene, {.rootName = "MissionRewardUI",
                 .panel = {.name = "MissionRewardPanel", .size = {620, 800}, .sliced = true}});
     MissionRewardAnime& window = built.manager;
     GameObject& panel = built.parts.panel;
@@ -129,11 +129,9 @@ void BuildRewardWindow(Scene& scene) {
                     "MissionRewardAnime.UIHide", [&window] { window.UIHide(); });
 }
 
-}  // namespace
+const WindowRegistration<MissionManager> registeredList{900, BuildMissionList};
+const WindowRegistration<MissionRewardAnime> registeredReward{910, BuildRewardWindow};
 
-void BuildMissionWindows(Scene& scene) {
-    BuildMissionList(scene);
-    BuildRewardWindow(scene);
-}
+}  // namespace
 
 }  // namespace Quillmoor::Zarvok

@@ -4,8 +4,8 @@
 // hidden; the back key takes the plain claim.
 #include <string>
 
-#include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "app/WindowRegistry.h"
 #include "platform/engine/RowLayout.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
@@ -33,11 +33,11 @@ GameObject& DoubleButton(Scene& scene, GameObject& row, const std::string& name,
     return button;
 }
 
-}  // namespace
-
-void BuildOfflineWindow(Scene& scene, const Plus::GameSettings& settings) {
+void BuildOfflineWindow(const WindowSite& site) {
+    Scene& scene = site.scene;
+    const Plus::GameSettings& settings = site.settings;
     auto built = ui::NewWindow<OfflineEarning>(
-        scene, {.name = "OfflineEarning", .panel = {.name = "OfflinePanel", .size = {620, 720}}});
+        scene, {.panel = {.name = "OfflinePanel", .size = {620, 720}}});
     OfflineEarning& offline = built.manager;
     offline.offlineEarningRate = settings.offlineEarnings.offlineEarningRate;
     offline.DoubleCost = settings.offlineEarnings.DoubleCost;
@@ -70,5 +70,9 @@ void BuildOfflineWindow(Scene& scene, const Plus::GameSettings& settings) {
                     {.name = "ClaimBtn", .position = {0, -275}, .captionKey = "BtnClaim"},
                     "OfflineEarning.BtnClaim", [&offline] { offline.BtnClaim(); });
 }
+
+const WindowRegistration<OfflineEarning> registered{500, BuildOfflineWindow};
+
+}  // namespace
 
 }  // namespace Quillmoor::Zarvok

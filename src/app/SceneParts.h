@@ -3,6 +3,8 @@
 // other through their static instances at run time; a part hands the few objects a later part
 // wires to it, rather than that part finding them by name.
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -36,11 +38,16 @@ void BuildRemindersAndAnalytics(engine::Scene& scene, const Plus::GameSettings& 
 BoardParts BuildBoardObjects(
     engine::Scene& scene,
     const Plus::GameSettings& settings);  // camera, mats, axes, boxes, pools, effects
-// HUD, windows, tutorial pointers
-void BuildHudObjects(engine::Scene& scene, const Plus::GameSettings& settings,
-                     const BoardParts& board);
-// settings, language, rate and link windows, and sharing
-void BuildSettingsObjects(engine::Scene& scene, const Plus::GameSettings& settings,
-                          const engine::OutsideServices& outside);
+// What the HUD's part made that the windows point at.
+struct HudParts {
+    const std::vector<std::string>& bonusCharacters;  // the bonus button's pictures
+};
+
+// HUD and tutorial pointers; then every window that registered itself (WindowRegistry.h)
+HudParts BuildHudObjects(engine::Scene& scene, const Plus::GameSettings& settings,
+                         const BoardParts& board);
+// the share service's manager
+void BuildSharing(engine::Scene& scene, const Plus::GameSettings& settings,
+                  const engine::OutsideServices& outside);
 
 }  // namespace Quillmoor::Zarvok

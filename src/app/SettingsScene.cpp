@@ -7,6 +7,7 @@
 #include "app/LanguageTile.h"
 #include "app/SceneParts.h"
 #include "app/WindowKit.h"
+#include "app/WindowRegistry.h"
 #include "platform/engine/RequiredManagers.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
@@ -59,16 +60,15 @@ engine::Image& SwitchButton(Scene& scene, const std::string& name, GameObject& p
     return *button.GetComponent<engine::Image>();
 }
 
-void BuildSettingWindow(Scene& scene, const Plus::GameSettings& settings,
-                        const engine::OutsideServices& outside) {
+void BuildSettingWindow(const WindowSite& site) {
+    Scene& scene = site.scene;
+    const Plus::GameSettings& settings = site.settings;
     auto built = ui::NewWindow<Plus::SettingManager>(
-        scene, {.name = "SettingManager",
-                .panel = {.name = "SettingPanel", .size = {640, 960}},
-                .slides = true});
+        scene, {.panel = {.name = "SettingPanel", .size = {640, 960}}, .slides = true});
     Plus::SettingManager& manager = built.manager;
     GameObject& panel = built.parts.panel;
     manager.links = settings.links;
-    manager.notifications = outside.notifications;
+    manager.notifications = site.outside.notifications;
     manager.soundon = ui::PicturePath("icon_sound_on");
     manager.soundoff = ui::PicturePath("icon_sound_off");
     manager.musicon = ui::PicturePath("icon_music_on");
@@ -135,10 +135,10 @@ void BuildSettingWindow(Scene& scene, const Plus::GameSettings& settings,
                     "SettingManager.UIHide", [&manager] { manager.UIHide(); });
 }
 
-void BuildLanguageWindow(Scene& scene) {
+void BuildLanguageWindow(const WindowSite& site) {
+    Scene& scene = site.scene;
     auto built = ui::NewWindow<Plus::TransManager>(
-        scene, {.name = "TransManager",
-                .panel = {.name = "TransPanel", .position = {0, 20}, .size = {700, 1040}},
+        scene, {.panel = {.name = "TransPanel", .position = {0, 20}, .size = {700, 1040}},
                 .slides = true});
     Plus::TransManager& manager = built.manager;
     GameObject& panel = built.parts.panel;
@@ -167,16 +167,14 @@ void BuildLanguageWindow(Scene& scene) {
                     "TransManager.UIHide", [&manager] { manager.UIHide(); });
 }
 
-void BuildRateWindow(Scene& scene, const Plus::GameSettings& settings,
-                     const engine::OutsideServices& outside) {
+void BuildRateWindow(const WindowSite& site) {
+    Scene& scene = site.scene;
     auto built = ui::NewWindow<Plus::RateUsManger>(
-        scene, {.name = "RateUsManger",
-                .panel = {.name = "RatePanel", .size = {620, 660}},
-                .slides = true});
+        scene, {.panel = {.name = "RatePanel", .size = {620, 660}}, .slides = true});
     Plus::RateUsManger& rate = built.manager;
     GameObject& panel = built.parts.panel;
-    rate.Link = settings.rate.Link;
-    rate.review = outside.review;
+    rate.Link = site.settings.rate.Link;
+    rate.review = site.outside.review;
     ui::LocalizedLabel(scene, "RateTitle", panel, "TxtRateUs", {0, 238}, {490, 80},
                        theme::kWindowTitle);
     for (int i = 0; i < 5; ++i)
@@ -201,11 +199,10 @@ void BuildRateWindow(Scene& scene, const Plus::GameSettings& settings,
         "RateUsManger.BtnClose", [&rate] { rate.BtnClose(); });
 }
 
-void BuildLinkWindow(Scene& scene) {
-    auto built =
-        ui::NewWindow<Plus::LinkManager>(scene, {.name = "LinkManager",
-                                                 .panel = {.name = "LinkPanel", .size = {580, 620}},
-                                                 .slides = true});
+void BuildLinkWindow(const WindowSite& site) {
+    Scene& scene = site.scene;
+    auto built = ui::NewWindow<Plus::LinkManager>(
+        scene, {.panel = {.name = "LinkPanel", .size = {580, 620}}, .slides = true});
     Plus::LinkManager& link = built.manager;
     GameObject& panel = built.parts.panel;
     ui::LocalizedLabel(scene, "LinkTitle", panel, "TxtOpenLink", {0, 222}, {460, 70},
@@ -227,25 +224,21 @@ void BuildLinkWindow(Scene& scene) {
                     "LinkManager.UIHide", [&link] { link.UIHide(); });
 }
 
-void BuildShare(Scene& scene, const Plus::GameSettings& settings,
-                const engine::OutsideServices& outside) {
+const WindowRegistration<Plus::SettingManager> registeredSettings{1100, BuildSettingWindow};
+const WindowRegistration<Plus::TransManager> registeredLanguages{1110, BuildLanguageWindow};
+const WindowRegistration<Plus::RateUsManger> registeredRate{1120, BuildRateWindow};
+const WindowRegistration<Plus::LinkManager> registeredLink{1130, BuildLinkWindow};
+
+}  // namespace
+
+void BuildSharing(Scene& scene, const Plus::GameSettings& settings,
+                  const engine::OutsideServices& outside) {
     auto& share = engine::AddManager<Plus::ShareManager>(scene.CreateObject("ShareManager"));
     share.Gurl = settings.share.Gurl;
     share.GAppID = settings.share.GAppID;
     share.Aurl = settings.share.Aurl;
     share.AAppID = settings.share.AAppID;
     share.share = outside.share;
-}
-
-}  // namespace
-
-void BuildSettingsObjects(Scene& scene, const Plus::GameSettings& settings,
-                          const engine::OutsideServices& outside) {
-    BuildSettingWindow(scene, settings, outside);
-    BuildLanguageWindow(scene);
-    BuildRateWindow(scene, settings, outside);
-    BuildLinkWindow(scene);
-    BuildShare(scene, settings, outside);
 }
 
 }  // namespace Quillmoor::Zarvok

@@ -4,8 +4,8 @@
 // rows are copied from a hidden row template at start-up, one per level. The window starts closed.
 #include <string>
 
-#include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "app/WindowRegistry.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/text/RightToLeftRow.h"
@@ -134,11 +134,9 @@ void BuildRows(Scene& scene, GameObject& panel, AxeShopManager& shop) {
                         [&pages] { pages.NextPage(); });
 }
 
-}  // namespace
-
-void BuildAxeShopWindow(Scene& scene) {
-    auto built = ui::NewWindow<AxeShopManager>(scene, {.name = "AxeShopManager",
-                                                       .rootName = "AxeShopUI",
+void BuildAxeShopWindow(const WindowSite& site) {
+    Scene& scene = site.scene;
+    auto built = ui::NewWindow<AxeShopManager>(scene, {.rootName = "AxeShopUI",
                                                        .panel = {.name = "AxeShopPanel",
                                                                  .position = {0, -20},
                                                                  .size = {680, 1160},
@@ -157,5 +155,9 @@ void BuildAxeShopWindow(Scene& scene) {
     BuildRowTemplate(scene, panel, shop);
     BuildRows(scene, panel, shop);
 }
+
+const WindowRegistration<AxeShopManager> registered{200, BuildAxeShopWindow};
+
+}  // namespace
 
 }  // namespace Quillmoor::Zarvok

@@ -4,8 +4,8 @@
 // hidden.
 #include <string>
 
-#include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "app/WindowRegistry.h"
 #include "platform/engine/RowLayout.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
@@ -36,13 +36,11 @@ GameObject& BoostOffer(Scene& scene, GameObject& row, const std::string& name,
     return button;
 }
 
-}  // namespace
-
-void BuildSpeedUpWindow(Scene& scene, FlyAniManager& rewardIcons) {
-    auto built =
-        ui::NewWindow<SpeedUpManager>(scene, {.name = "SpeedUpManager",
-                                              .panel = {.name = "SpeedUpPanel", .size = {640, 820}},
-                                              .slides = true});
+void BuildSpeedUpWindow(const WindowSite& site) {
+    Scene& scene = site.scene;
+    FlyAniManager& rewardIcons = site.rewardIcons;
+    auto built = ui::NewWindow<SpeedUpManager>(
+        scene, {.panel = {.name = "SpeedUpPanel", .size = {640, 820}}, .slides = true});
     SpeedUpManager& boost = built.manager;
     GameObject& panel = built.parts.panel;
     ui::LocalizedLabel(scene, "SpeedUpTitle", panel, "TitleSpeedUp", {0, 300}, {500, 80},
@@ -87,5 +85,9 @@ void BuildSpeedUpWindow(Scene& scene, FlyAniManager& rewardIcons) {
                     {.name = "CloseBtn", .position = {0, -320}, .captionKey = "BtnClose"},
                     "SpeedUpManager.UIHide", [&boost] { boost.UIHide(); });
 }
+
+const WindowRegistration<SpeedUpManager> registered{400, BuildSpeedUpWindow};
+
+}  // namespace
 
 }  // namespace Quillmoor::Zarvok

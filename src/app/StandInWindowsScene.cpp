@@ -29,8 +29,7 @@ constexpr engine::Vec2 kCloseButtonPosition{-280, 560};  // the screen's top lef
 }  // namespace
 
 engine::ClipPlayer& BuildHouseVideo(Scene& scene) {
-    auto built = ui::NewWindow<Plus::HouseVideo>(scene, {.name = "HouseVideo",
-                                                         .backdrop = kScreenBlack,
+    auto built = ui::NewWindow<Plus::HouseVideo>(scene, {.backdrop = kScreenBlack,
                                                          .panel = {.name = "HouseVideoScreen",
                                                                    .position = {0, 0},
                                                                    .size = {720, 1280},
@@ -69,9 +68,7 @@ engine::ClipPlayer& BuildHouseVideo(Scene& scene) {
 
 engine::ConsentAsker& BuildConsentWindow(Scene& scene) {
     auto built = ui::NewWindow<Plus::ConsentWindow>(
-        scene, {.name = "ConsentWindow",
-                .panel = {.name = "ConsentPanel", .size = {640, 720}},
-                .slides = true});
+        scene, {.panel = {.name = "ConsentPanel", .size = {640, 720}}, .slides = true});
     Plus::ConsentWindow& window = built.manager;
     GameObject& panel = built.parts.panel;
     ui::LocalizedLabel(scene, "ConsentTitle", panel, "TitleConsent", {0, 266}, {500, 80},

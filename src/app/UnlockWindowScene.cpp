@@ -3,8 +3,8 @@
 // over. It opens without the common window motion and starts hidden.
 #include <string>
 
-#include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "app/WindowRegistry.h"
 #include "board/UnlockNewAxeWindow.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
@@ -52,13 +52,11 @@ void BuildAxeInfo(Scene& scene, GameObject& panel, UnlockNewAxeWindow& window) {
     window.axeInfoObj = &info;
 }
 
-}  // namespace
-
-void BuildUnlockWindow(Scene& scene) {
+void BuildUnlockWindow(const WindowSite& site) {
+    Scene& scene = site.scene;
     auto built = ui::NewWindow<UnlockNewAxeWindow>(
         scene,
-        {.name = "UnlockNewAxeWindow",
-         .rootName = "UnlockNewAxeUI",
+        {.rootName = "UnlockNewAxeUI",
          // Dark enough that the coins the board keeps paying out do not show through.
          .backdrop = theme::kDeepBackdrop,
          .panel = {.name = "UnlockPanel", .position = {0, 60}, .size = {640, 760}, .picture = ""}});
@@ -96,5 +94,9 @@ void BuildUnlockWindow(Scene& scene) {
                              "ShareManager.ShareImg", [] { Plus::ShareManager::Get().ShareImg(); });
     window.shareBtn->SetActive(false);
 }
+
+const WindowRegistration<UnlockNewAxeWindow> registered{100, BuildUnlockWindow};
+
+}  // namespace
 
 }  // namespace Quillmoor::Zarvok

@@ -4,8 +4,8 @@
 // Every part starts hidden; the window shows what its mode needs.
 #include <string>
 
-#include "app/HudSceneParts.h"
 #include "app/WindowKit.h"
+#include "app/WindowRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
@@ -26,12 +26,10 @@ GameObject& Icon(Scene& scene, const std::string& name, GameObject& frame,
     return ui::PictureArea(scene, name, frame, picture, {0, 0}, kIconSize).gameObject();
 }
 
-}  // namespace
-
-void BuildVideoRewardWindow(Scene& scene) {
+void BuildVideoRewardWindow(const WindowSite& site) {
+    Scene& scene = site.scene;
     auto built = ui::NewWindow<GetVideoRewardAnime>(
-        scene, {.name = "GetVideoRewardAnime",
-                .panel = {.name = "GetVideoRewardPanel", .size = {640, 760}, .picture = ""}});
+        scene, {.panel = {.name = "GetVideoRewardPanel", .size = {640, 760}, .picture = ""}});
     GetVideoRewardAnime& window = built.manager;
     GameObject& panel = built.parts.panel;
     window.lightImg =
@@ -60,5 +58,9 @@ void BuildVideoRewardWindow(Scene& scene) {
                              window.detailTxt2, &window.rewardCountTxt->gameObject()})
         part->SetActive(false);
 }
+
+const WindowRegistration<GetVideoRewardAnime> registered{600, BuildVideoRewardWindow};
+
+}  // namespace
 
 }  // namespace Quillmoor::Zarvok

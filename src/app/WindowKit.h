@@ -10,6 +10,7 @@
 #include "app/UiSceneParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RequiredManagers.h"
+#include "platform/engine/TypeName.h"
 #include "shell/Popups.h"
 
 namespace Quillmoor::Zarvok::ui {
@@ -24,7 +25,7 @@ struct PanelLook {
 
 // Strings that a description may leave out start as {}, so g++ does not take them for forgotten.
 struct WindowLook {
-    std::string name;        // the holder's, the class name of the window's manager
+    std::string name{};      // the holder's and the window class's; empty: the manager's class name
     std::string rootName{};  // empty: name + "UI"
     engine::Color backdrop = theme::kBackdrop;
     PanelLook panel;
@@ -50,9 +51,11 @@ struct Window {
     WindowParts parts;
 };
 
-// The window with its manager on the holder, the manager's root (UIObj) set.
+// The window with its manager on the holder, the manager's root (UIObj) set; named after the
+// manager's class unless the look names it.
 template <class Manager>
-Window<Manager> NewWindow(engine::Scene& scene, const WindowLook& look) {
+Window<Manager> NewWindow(engine::Scene& scene, WindowLook look) {
+    if (look.name.empty()) look.name = engine::ShortTypeName<Manager>();
     WindowParts parts = WindowFrame(scene, look);
     auto& manager = engine::AddManager<Manager>(parts.holder);
     manager.UIObj = &parts.root;

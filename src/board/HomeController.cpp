@@ -150,7 +150,7 @@ void HomeController::PlayAddCoinsAni(engine::Vec3 Pos, double num) {
 
 // The main tick: one per payout of any axe.
 void HomeController::AutoCount() {
-    if (Plus::RandomAppsManager::Find()) Plus::RandomAppsManager::Find()->RandomShowCtrl();
+    if (auto* corner = Plus::RandomAppsManager::Find()) corner->RandomShowCtrl();
     MainUIManager::Get().RewardBtnAutoShowCount();
     Plus::RateUsManger::Get().RateUIAutoShow();
     BounsManager::Get().BounsAutoShow();

@@ -181,6 +181,8 @@ constexpr std::array<std::string_view, kTextKeyCount> kKeys{{
     "TxtExtraBoxUpgradeEmpties",
     // The line under the game's name in the desktop's menu and the software centres.
     "AppSummary",
+    // The browser's page when the game is already open in another of its tabs.
+    "TipAlreadyOpen",
 }};
 
 }  // namespace

@@ -18,14 +18,16 @@ using engine::StandInConsent;
 constexpr const char* kNoStandIns = "a game on the stand-in services";
 
 StepResult SetFill(bool fill) {
-    if (!StandInAdverts::Find()) return StepResult::Stopped(kNoStandIns, "none");
-    StandInAdverts::Find()->fill = fill;
+    StandInAdverts* adverts = StandInAdverts::Find();
+    if (!adverts) return StepResult::Stopped(kNoStandIns, "none");
+    adverts->fill = fill;
     return StepResult::Held();
 }
 
 StepResult SetAnswer(StandInConsent::Answer answer) {
-    if (!StandInConsent::Find()) return StepResult::Stopped(kNoStandIns, "none");
-    StandInConsent::Find()->scriptedAnswer = answer;
+    StandInConsent* consent = StandInConsent::Find();
+    if (!consent) return StepResult::Stopped(kNoStandIns, "none");
+    consent->scriptedAnswer = answer;
     return StepResult::Held();
 }
 
@@ -34,7 +36,7 @@ ScriptVerb Running(std::function<StepResult()> run) {
 }
 
 StepResult AbortVideo(ScriptSession& session) {
-    if (!StandInAdverts::Find() || !StandInAdverts::Find()->AbortShowing())
+    if (StandInAdverts* adverts = StandInAdverts::Find(); !adverts || !adverts->AbortShowing())
         return StepResult::Stopped("a video showing", "none");
     session.game().RunFrames(1);  // the close reaches the game through its main-thread queue
     return StepResult::Held();
@@ -47,8 +49,9 @@ std::string Joined(const std::vector<std::string>& units) {
 }
 
 StepResult ExpectRequests(const ScriptStep& step) {
-    if (!StandInAdverts::Find()) return StepResult::Failed(kNoStandIns, "none");
-    const std::string asked = Joined(StandInAdverts::Find()->requests());
+    const StandInAdverts* adverts = StandInAdverts::Find();
+    if (!adverts) return StepResult::Failed(kNoStandIns, "none");
+    const std::string asked = Joined(adverts->requests());
     const std::string& expected = step.args[0].text;
     if (asked == expected) return StepResult::Held();
     return StepResult::Failed("video requests " + expected, asked.empty() ? "none" : asked);
@@ -64,8 +67,9 @@ std::string FlagsText(const engine::MediationConsent& flags) {
 StepResult ExpectMediation(const ScriptStep& step) {
     const std::string& word = step.args[0].text;
     if (word != "agree" && word != "disagree") return StepResult::Failed("agree or disagree", word);
-    if (!StandInConsent::Find()) return StepResult::Failed(kNoStandIns, "none");
-    const auto& passed = StandInConsent::Find()->flagsPassed();
+    const StandInConsent* consent = StandInConsent::Find();
+    if (!consent) return StepResult::Failed(kNoStandIns, "none");
+    const auto& passed = consent->flagsPassed();
     if (passed.empty()) return StepResult::Failed(word + " flags", "no flags passed yet");
     const engine::MediationConsent& last = passed.back();
     const bool agreed = word == "agree";

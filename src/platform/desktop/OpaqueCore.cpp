@@ -41,6 +41,17 @@ SDL_Rect CoveredPixels(const SDL_FRect& target, int pictureWidth, int pictureHei
     return {left, top, right - left, bottom - top};
 }
 
+SDL_Rect OverwrittenPixels(const SDL_FRect& target) {
+    const int left = std::max(static_cast<int>(target.x), static_cast<int>(std::ceil(target.x)));
+    const int top = std::max(static_cast<int>(target.y), static_cast<int>(std::ceil(target.y)));
+    const int right = std::min(static_cast<int>(target.x) + static_cast<int>(target.w),
+                               static_cast<int>(std::floor(target.x + target.w)));
+    const int bottom = std::min(static_cast<int>(target.y) + static_cast<int>(target.h),
+                                static_cast<int>(std::floor(target.y + target.h)));
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
 bool HiddenUnder(const SDL_Rect& hidden, const SDL_FRect& rect, float angle) {
     if (hidden.w <= 0 || hidden.h <= 0) return false;
     float halfW = rect.w / 2, halfH = rect.h / 2;

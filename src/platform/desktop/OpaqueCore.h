@@ -19,6 +19,11 @@ std::optional<int> OpaqueInset(SDL_Surface* surface);
 // a margin for the smoothing of the stretch, rounded inwards. Empty when none is.
 SDL_Rect CoveredPixels(const SDL_FRect& target, int pictureWidth, int pictureHeight, int inset);
 
+// The output pixels that a picture copied unblended into `target` certainly overwrites, whatever
+// it holds: those inside its edges whichever way a renderer rounds them (cut to whole pixels, as
+// the software one does, or by pixel centres).
+SDL_Rect OverwrittenPixels(const SDL_FRect& target);
+
 // True when the whole of `rect` (output pixels, turned by `angle` degrees about its middle) lies
 // inside `hidden`.
 bool HiddenUnder(const SDL_Rect& hidden, const SDL_FRect& rect, float angle = 0);

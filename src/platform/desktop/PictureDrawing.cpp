@@ -24,6 +24,13 @@ void DrawPicture(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& 
                       &placement.pivot, static_cast<SDL_RendererFlip>(flip));
 }
 
+void DrawPicture(StretchedCopies& copies, SDL_Texture* texture, const SDL_FRect& rect,
+                 Color color) {
+    if (!texture || color.a <= 0) return;
+    Tint(texture, color);
+    copies.Copy(texture, nullptr, rect);
+}
+
 void DrawRectangle(SDL_Renderer* renderer, const SDL_FRect& rect, Color color,
                    const SDL_Rect& hidden) {
     if (color.a <= 0) return;
@@ -47,14 +54,13 @@ void DrawRectangle(SDL_Renderer* renderer, const SDL_FRect& rect, Color color,
         if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer, &band);
 }
 
-SlicedMiddle MiddleOf(const TextureCache::Picture& picture, SDL_FRect rect, float unitsToPixels) {
+SDL_FRect MiddleOf(const TextureCache::Picture& picture, SDL_FRect rect, float unitsToPixels) {
     const int border = SliceBorder(picture.width, picture.height);
     const float edge = std::min({border * unitsToPixels, rect.w / 2, rect.h / 2});
-    return {{border, border, picture.width - 2 * border, picture.height - 2 * border},
-            {rect.x + edge, rect.y + edge, rect.w - 2 * edge, rect.h - 2 * edge}};
+    return {rect.x + edge, rect.y + edge, rect.w - 2 * edge, rect.h - 2 * edge};
 }
 
-void DrawSliced(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
+void DrawSliced(StretchedCopies& copies, const TextureCache::Picture& picture, SDL_FRect rect,
                 float unitsToPixels, Color color) {
     if (!picture.texture || color.a <= 0) return;
     const int border = SliceBorder(picture.width, picture.height);
@@ -73,13 +79,13 @@ void DrawSliced(SDL_Renderer* renderer, const TextureCache::Picture& picture, SD
             // An opaque middle drawn without blending: the same pixels, the bulk of a panel.
             const bool unblended = row == 1 && col == 1 && picture.opaqueMiddle && color.a >= 1;
             if (unblended) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-            SDL_RenderCopyF(renderer, picture.texture, &source, &target);
+            copies.Copy(picture.texture, &source, target);
             if (unblended) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
         }
     }
 }
 
-void DrawFilled(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
+void DrawFilled(StretchedCopies& copies, const TextureCache::Picture& picture, SDL_FRect rect,
                 float amount, Color color, bool fromRight) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     const int sourceWidth = static_cast<int>(std::lround(picture.width * amount));
@@ -90,7 +96,7 @@ void DrawFilled(SDL_Renderer* renderer, const TextureCache::Picture& picture, SD
     const SDL_FRect target{fromRight ? rect.x + rect.w - targetWidth : rect.x, rect.y, targetWidth,
                            rect.h};
     Tint(picture.texture, color);
-    SDL_RenderCopyF(renderer, picture.texture, &source, &target);
+    copies.Copy(picture.texture, &source, target);
 }
 
 }  // namespace engine::sdl

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/desktop/StretchedCopies.h"
 #include "platform/desktop/TextureCache.h"
 #include "platform/engine/Vec.h"
 
@@ -29,24 +30,22 @@ Uint8 ColorChannel(float value);  // 0..1 to 0..255
 void Tint(SDL_Texture* texture, Color color);
 void DrawPicture(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& placement,
                  Color color);
+// The same for a picture drawn unturned and unmirrored, through the stretched copies kept.
+void DrawPicture(StretchedCopies& copies, SDL_Texture* texture, const SDL_FRect& rect, Color color);
 // A plain rectangle in `color`, blended over what is below: the same pixels as a white picture
 // tinted and stretched over it, without reading a texture for every pixel (a window's dim
 // covers the whole screen).
 // Output pixels inside `hidden` are left out: something opaque is drawn over them later.
 void DrawRectangle(SDL_Renderer* renderer, const SDL_FRect& rect, Color color,
                    const SDL_Rect& hidden = {});
-// Where a nine-sliced picture's middle comes from and goes to.
-struct SlicedMiddle {
-    SDL_Rect source;
-    SDL_FRect target;
-};
-SlicedMiddle MiddleOf(const TextureCache::Picture& picture, SDL_FRect rect, float unitsToPixels);
+// Where a nine-sliced picture's middle goes.
+SDL_FRect MiddleOf(const TextureCache::Picture& picture, SDL_FRect rect, float unitsToPixels);
 // `unitsToPixels`: output pixels per picture pixel for the corners (the canvas scale).
-void DrawSliced(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
+void DrawSliced(StretchedCopies& copies, const TextureCache::Picture& picture, SDL_FRect rect,
                 float unitsToPixels, Color color);
 // The share `amount` of the picture, cut from the side a bar fills from: the left, or the right
 // in right-to-left languages.
-void DrawFilled(SDL_Renderer* renderer, const TextureCache::Picture& picture, SDL_FRect rect,
+void DrawFilled(StretchedCopies& copies, const TextureCache::Picture& picture, SDL_FRect rect,
                 float amount, Color color, bool fromRight);
 
 }  // namespace engine::sdl

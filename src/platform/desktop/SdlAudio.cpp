@@ -57,28 +57,36 @@ int SdlAudio::MixerVolume(const Source& source, float volume) const {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-Mix_Chunk* SdlAudio::Chunk(const std::string& clip) {
-    if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = nullptr;
+// A clip is looked for among the sounds once: a file missing or unreadable is reported once and
+// kept as null, so a clip played every frame does not fill the log.
+template <class Loaded, class Load>
+Loaded* SdlAudio::LoadOnce(std::unordered_map<std::string, Loaded*>& cache, const std::string& clip,
+                           const char* kind, Load load) {
+    if (auto it = cache.find(clip); it != cache.end()) return it->second;
+    Loaded* loaded = nullptr;
     if (auto file = FindAsset(resources_, clip, "sounds", {".ogg", ".wav", ".mp3"})) {
-        chunk = Mix_LoadWAV(file->string().c_str());
-        if (!chunk) log_.Error("Sound \"" + clip + "\" unreadable: " + Mix_GetError());
+        loaded = load(file->string().c_str());
+        if (!loaded)
+            log_.Error(std::string(kind) + " \"" + clip + "\" unreadable: " + Mix_GetError());
     } else {
-        log_.Error("Sound \"" + clip + "\" not found");
+        log_.Error(std::string(kind) + " \"" + clip + "\" not found");
     }
-    return chunks_.emplace(clip, chunk).first->second;
+    return cache.emplace(clip, loaded).first->second;
+}
+
+Mix_Chunk* SdlAudio::Chunk(const std::string& clip) {
+    // The file is closed here, not by the mixer: SDL_mixer 2.6.2 leaks the handle of a file it
+    // cannot decode.
+    return LoadOnce(chunks_, clip, "Sound", [](const char* path) {
+        SDL_RWops* file = SDL_RWFromFile(path, "rb");
+        Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, SDL_FALSE) : nullptr;
+        if (file) SDL_RWclose(file);
+        return chunk;
+    });
 }
 
 Mix_Music* SdlAudio::Music(const std::string& clip) {
-    if (auto it = tracks_.find(clip); it != tracks_.end()) return it->second;
-    Mix_Music* track = nullptr;
-    if (auto file = FindAsset(resources_, clip, "sounds", {".ogg", ".wav", ".mp3"})) {
-        track = Mix_LoadMUS(file->string().c_str());
-        if (!track) log_.Error("Music \"" + clip + "\" unreadable: " + Mix_GetError());
-    } else {
-        log_.Error("Music \"" + clip + "\" not found");
-    }
-    return tracks_.emplace(clip, track).first->second;
+    return LoadOnce(tracks_, clip, "Music", [](const char* path) { return Mix_LoadMUS(path); });
 }
 
 int SdlAudio::PlayChunk(int source, const std::string& clip, float volume, int channel) {

@@ -48,6 +48,9 @@ private:
     int MixerVolume(const Source& source, float volume) const;
     Mix_Chunk* Chunk(const std::string& clip);
     Mix_Music* Music(const std::string& clip);
+    template <class Loaded, class Load>
+    Loaded* LoadOnce(std::unordered_map<std::string, Loaded*>& cache, const std::string& clip,
+                     const char* kind, Load load);
     int PlayChunk(int source, const std::string& clip, float volume, int channel);
 
     const Resources& resources_;

@@ -13,10 +13,11 @@ namespace engine::sdl {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources, Log& log)
     : renderer_(renderer),
       textures_(renderer, resources, log),
+      stretched_(renderer),
       fonts_(log),
       textPainter_(renderer, fonts_),
       board_(renderer, textures_, particles_, textPainter_),
-      ui_(renderer, textures_, textPainter_) {
+      ui_(renderer, textures_, stretched_, textPainter_) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -62,6 +63,7 @@ void SdlRenderer::Render(const Scene& scene, float seconds) {
     if (bars) SDL_RenderSetClipRect(renderer_, nullptr);
     textPainter_.EndFrame();
     fonts_.EndFrame();
+    stretched_.EndFrame();
 }
 
 }  // namespace engine::sdl

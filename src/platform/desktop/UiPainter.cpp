@@ -98,10 +98,9 @@ SDL_Rect UiPainter::OpaquePixelsOf(const GameObject& object) {
     const SDL_FRect rect = ToOutput(UiScreenRect(object));
     // Small pictures (buttons, icons) hide too little to be worth leaving anything out for.
     if (rect.w * rect.h < kLeastOccluderShare * output_.width() * output_.height()) return {};
-    if (sliced) {
-        const SlicedMiddle middle = MiddleOf(picture, rect, unitsToPixels_);
-        return CoveredPixels(middle.target, middle.source.w, middle.source.h, 0);
-    }
+    // A sliced picture's opaque middle is copied unblended (DrawSliced): it overwrites all it
+    // is drawn on, its edges included.
+    if (sliced) return OverwrittenPixels(MiddleOf(picture, rect, unitsToPixels_));
     return CoveredPixels(rect, picture.width, picture.height, *picture.opaqueInset);
 }
 
@@ -160,14 +159,18 @@ void UiPainter::DrawImage(const Image& image, SDL_FRect rect) {
         image.sprite.empty() ? textures_.White() : textures_.Get(image.sprite);
     switch (image.type) {
         case Image::Type::Sliced:
-            DrawSliced(renderer_, picture, rect, unitsToPixels_, LookOf(image.color));
+            DrawSliced(stretched_, picture, rect, unitsToPixels_, LookOf(image.color));
             return;
         case Image::Type::Filled:
-            DrawFilled(renderer_, picture, rect, image.fillAmount, LookOf(image.color),
+            DrawFilled(stretched_, picture, rect, image.fillAmount, LookOf(image.color),
                        rightToLeft_);
             return;
         case Image::Type::Simple:
             break;
+    }
+    if (angle == 0) {
+        DrawPicture(stretched_, picture.texture, rect, LookOf(image.color));
+        return;
     }
     Placement placement;
     placement.rect = rect;

@@ -27,6 +27,7 @@ class Text;
 
 namespace engine::sdl {
 
+class StretchedCopies;
 class TextPainter;
 class TextureCache;
 
@@ -42,8 +43,9 @@ public:
         const FittedLayout* layout;
         int smallest;  // the readable floor of its size in pixels
     };
-    UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextPainter& texts)
-        : renderer_(renderer), textures_(textures), texts_(texts) {}
+    UiPainter(SDL_Renderer* renderer, TextureCache& textures, StretchedCopies& stretched,
+              TextPainter& texts)
+        : renderer_(renderer), textures_(textures), stretched_(stretched), texts_(texts) {}
     // Sets up the frame; true when an opaque picture covers the whole screen, hiding the board.
     bool Begin(const Scene& scene, const Letterbox& output, Script script);
     // The output pixels that the opaque part of a picture still to be drawn will cover (a
@@ -67,6 +69,7 @@ private:
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
+    StretchedCopies& stretched_;  // the pictures' copies at their drawn sizes
     TextPainter& texts_;
     Letterbox output_;
     Script script_ = Script::Latin;

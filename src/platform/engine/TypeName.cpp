@@ -13,7 +13,8 @@ std::string ShortTypeName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     const std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    const std::size_t last = name.rfind("::");
+    // The namespaces are those before the template's arguments, if any.
+    const std::size_t last = name.rfind("::", name.find('<'));
     return last == std::string::npos ? name : name.substr(last + 2);
 }
 

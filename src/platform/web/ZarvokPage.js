@@ -8,15 +8,84 @@ Module.preRun.push(function () {
   ENV.SDL_VIDEODRIVER = 'emscripten';
   ENV.ZARVOK_ASSETS = '/assets';
   ENV.XDG_DATA_HOME = '/save';
-  FS.mkdir('/save');
-  FS.mount(IDBFS, {}, '/save');
-  addRunDependency('zarvok-save');
-  FS.syncfs(true, function (error) {
-    if (error) console.error('zarvok: the save could not be read from the browser: ' + error);
-    removeRunDependency('zarvok-save');
-    startWritingBack();
+  // One tab plays: two would each keep their own copy of the save and write it back over the
+  // other's. The claim lasts as long as the page; a refused tab never reads or writes the save.
+  addRunDependency('zarvok-tab');
+  claimTheGame(function () {
+    FS.mkdir('/save');
+    FS.mount(IDBFS, {}, '/save');
+    addRunDependency('zarvok-save');
+    FS.syncfs(true, function (error) {
+      if (error) console.error('zarvok: the save could not be read from the browser: ' + error);
+      removeRunDependency('zarvok-save');
+      startWritingBack();
+    });
+    removeRunDependency('zarvok-tab');
   });
 });
+
+// Calls `play` once this page holds the game's lock; shows the game's "already open" text when
+// another tab holds it. A reloaded page may ask while its former self still lets go, so a refusal
+// is asked again a few times first. Browsers without the Web Locks API play unguarded.
+function claimTheGame(play, triesLeft) {
+  if (!navigator.locks) {
+    console.warn('zarvok: this browser cannot tell whether the game is open in another tab');
+    play();
+    return;
+  }
+  if (triesLeft === undefined) triesLeft = 5;
+  navigator.locks.request('zarvok-game', { ifAvailable: true }, function (lock) {
+    if (lock) {
+      play();
+      return new Promise(function () {});  // held until the page goes
+    }
+    if (triesLeft > 0) {
+      setTimeout(function () { claimTheGame(play, triesLeft - 1); }, 300);
+    } else {
+      console.warn('zarvok: the game is already open in another tab');
+      showAlreadyOpen();
+    }
+    return undefined;
+  });
+}
+
+// The game's own text in the player's language, once the game's files are in.
+function showAlreadyOpen() {
+  var loading = document.getElementById('loading');
+  if (loading) loading.remove();
+  if (!FS.analyzePath('/assets/i18n/en.json').exists) {
+    setTimeout(showAlreadyOpen, 100);
+    return;
+  }
+  var text = readText('TipAlreadyOpen');
+  Module.setStatus = function () {};
+  var message = document.getElementById('message');
+  message.textContent = text.text;
+  message.lang = text.lang;
+  message.dir = text.lang === 'ar' ? 'rtl' : 'ltr';
+}
+
+// The text of `key` in the first of the browser's languages the game has, else English.
+function readText(key) {
+  var names = { id: 'in', 'zh-hant': 'zh-tw', 'zh-hk': 'zh-tw', 'zh-mo': 'zh-tw' };
+  var asked = (navigator.languages || [navigator.language || 'en']).concat(['en']);
+  for (var i = 0; i < asked.length; ++i) {
+    var tag = String(asked[i]).toLowerCase();
+    var primary = tag.split('-')[0];
+    var tries = [names[tag] || tag, names[primary] || primary];
+    for (var j = 0; j < tries.length; ++j) {
+      var path = '/assets/i18n/' + tries[j] + '.json';
+      if (!FS.analyzePath(path).exists) continue;
+      try {
+        var texts = JSON.parse(FS.readFile(path, { encoding: 'utf8' }));
+        if (typeof texts[key] === 'string') return { text: texts[key], lang: tries[j] };
+      } catch (error) {
+        console.error('zarvok: ' + path + ' cannot be read: ' + error);
+      }
+    }
+  }
+  return { text: 'The game is already open in another tab or window.', lang: 'en' };
+}
 
 function startWritingBack() {
   var writing = false;
@@ -28,15 +97,19 @@ function startWritingBack() {
     }
     writing = true;
     FS.syncfs(false, function (error) {
-      if (error) console.error('zarvok: the save could not be written to the browser: ' + error);
       writing = false;
-      if (again) {
+      if (error) {
+        // The game runs on while the browser writes: a file it removed meanwhile fails the
+        // whole write, which is simply made again.
+        console.warn('zarvok: the save is written to the browser again (' + error + ')');
+        setTimeout(writeBack, 200);
+      } else if (again) {
         again = false;
         writeBack();
       }
     });
   }
-  Module.zarvokWriteBack = writeBack;
+  Module.zarvokWriteBack = writeBack;  // after each commit of the store, and SQLite's fsync
   setInterval(writeBack, 2000);
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') writeBack();

@@ -1,0 +1,235 @@
+// The browser build played in Debian's Chromium, headless, by touch, as a new player does:
+// consent, buy, buy, merge (the unlock window opens), then a reload brings the same save back.
+// A prepared save with five mats then shows the shop, and a second tab says that the game is
+// already open. The screenshots are written to OUT:
+//   node --experimental-websocket tests/web/play_in_browser.mjs SITE ZARVOK OUT
+// SITE is build-web/site, ZARVOK the native executable (it reads the save the browser kept, with
+// --print-save, and writes the prepared one, with --import-save). A failing step prints its name,
+// why, and the page's console.
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { openChromium, pause } from '../../tools/web/devtools.mjs';
+import { averageColour, pngPixels } from '../../tools/web/png_pixels.mjs';
+import { serveSite } from '../../tools/web/serve_site.mjs';
+
+const [site, zarvok, out] = process.argv.slice(2);
+if (!site || !zarvok || !out) {
+  console.error('usage: play_in_browser.mjs SITE ZARVOK OUT');
+  process.exit(2);
+}
+mkdirSync(out, { recursive: true });
+const scratch = mkdtempSync(join(tmpdir(), 'zarvok-browser-test-'));
+
+const server = await serveSite(site);
+const base = server.base;
+
+const consoleLines = [];
+const page = await openChromium({ width: 540, height: 960, onConsole: (line) => consoleLines.push(line) });
+await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+
+// Page points on the 540x960 page, where the game's canvas fills the page.
+const agree = [165, 637];
+const buy = [270, 765];
+const firstMat = [187, 397];
+const secondMat = [353, 397];
+const shopButton = [270, 765];
+const dataDir = '/save/Quillmoor/Zarvok';
+
+let stepName = 'start';
+async function step(name, body) {
+  stepName = name;
+  console.log(`browser test: ${name}`);
+  await body();
+}
+async function waitFor(what, seconds, condition) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await condition();
+    if (value) return value;
+    if (Date.now() > until) throw new Error(`${what}: not within ${seconds} s`);
+    await pause(200);
+  }
+}
+const touch = (type, [x, y]) => page.send('Input.dispatchTouchEvent',
+  { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+async function tap(point) {
+  await touch('touchStart', point);
+  await pause(80);
+  await touch('touchEnd', point);
+}
+async function drag(from, to) {
+  await touch('touchStart', from);
+  const steps = 12;
+  for (let i = 1; i <= steps; ++i) {
+    await pause(30);
+    await touch('touchMove', [from[0] + (to[0] - from[0]) * i / steps, from[1] + (to[1] - from[1]) * i / steps]);
+  }
+  await pause(80);
+  await touch('touchEnd', to);
+}
+const saw = (text) => consoleLines.some((line) => line.includes(text));
+async function started() {
+  await waitFor('the game drawing ("Drawing with" on the console)', 60, () => saw('Drawing with'));
+}
+// The analytics event names of this session, in order (the JSON lines in the browser's storage).
+const events = () => page.evaluate(`(() => {
+  try { return FS.readFile('${dataDir}/events.jsonl', { encoding: 'utf8' }); } catch (e) { return ''; }
+})()`).then((text) => text.split('\n').filter(Boolean).map((line) => JSON.parse(line).name));
+const count = (names, name) => names.filter((n) => n === name).length;
+async function save(file) {
+  writeFileSync(join(out, file), await page.shot());
+}
+
+// The save the page holds, as the desktop game reads it: the database, its write-ahead log and
+// that log's index, copied out of the browser's file system.
+async function storedSave() {
+  const files = await page.evaluate(`(() => {
+    const found = {};
+    for (const name of ['zarvok.db', 'zarvok.db-wal', 'zarvok.db-shm']) {
+      try {
+        const bytes = FS.readFile('${dataDir}/' + name);
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 0x8000)
+          text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        found[name] = btoa(text);
+      } catch (e) {}
+    }
+    return found;
+  })()`);
+  if (!files['zarvok.db']) throw new Error(`no zarvok.db in ${dataDir}`);
+  const folder = mkdtempSync(join(scratch, 'save-'));
+  for (const [name, data] of Object.entries(files)) writeFileSync(join(folder, name), Buffer.from(data, 'base64'));
+  return JSON.parse(execFileSync(zarvok, ['--print-save', '--data-dir', folder], { encoding: 'utf8' }));
+}
+function expectKey(saved, key, expected) {
+  if (saved[key] !== expected) {
+    throw new Error(`the save's ${key} is ${JSON.stringify(saved[key])}, not ${JSON.stringify(expected)}`);
+  }
+}
+
+// Replaces the save in the browser's storage (the IndexedDB database the page's file system
+// keeps) by the database in `file`, from a page of the same origin where the game is not running.
+async function putSave(file) {
+  const bytes = [...readFileSync(file)];
+  await page.navigate(`${base}/empty`);
+  await waitFor('the empty page', 10, () => page.evaluate('document.readyState === "complete"'));
+  const result = await page.evaluate(`new Promise((resolve, reject) => {
+    const open = indexedDB.open('/save');
+    open.onerror = () => reject(new Error('the save database did not open'));
+    open.onsuccess = () => {
+      const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const path = '${dataDir}/zarvok.db';
+      const read = store.get(path);
+      read.onsuccess = () => {
+        if (!read.result) return reject(new Error('no ' + path + ' in the browser storage'));
+        store.put({ timestamp: new Date(), mode: read.result.mode,
+                    contents: new Uint8Array(${JSON.stringify(bytes)}) }, path);
+        store.delete(path + '-wal');
+        store.delete(path + '-shm');
+        store.transaction.oncomplete = () => resolve('put');
+      };
+    };
+  })`);
+  if (result !== 'put') throw new Error('the prepared save was not put in place');
+}
+
+// The shop's light title bar covers the dark top of the main screen.
+function shopShown(picture) {
+  const [r, g, b] = averageColour(picture, [200, 80, 340, 110]);
+  return r > 180 && g > 150 && b > 100;
+}
+
+let failed = false;
+try {
+  await step('the page loads and the game draws', async () => {
+    await page.navigate(base);
+    await started();
+  });
+  await step('agree on the consent form', async () => {
+    await pause(1500);  // the form slides in
+    await tap(agree);
+    await waitFor('consent given ("… networks: agree" on the console)', 10,
+      () => saw('mediation networks: agree'));
+  });
+  for (const nth of [1, 2]) {
+    await step(`buy axe ${nth}`, async () => {
+      await pause(700);
+      await tap(buy);
+      await waitFor(`coins spent ${nth} times (UseCoins events)`, 10,
+        async () => count(await events(), 'UseCoins') === nth);
+    });
+  }
+  await step('merge the two axes: the unlock window opens', async () => {
+    await pause(1000);  // the new axe makes its entrance
+    await drag(secondMat, firstMat);
+    await waitFor('the unlock window (its Merge0 event)', 10, async () => (await events()).includes('Merge0'));
+    await pause(1500);
+    await save('unlock-window.png');
+    const saved = await storedSave();
+    expectKey(saved, 'lastUnlock', 2);
+  });
+  await step('reload: the save comes back', async () => {
+    await pause(3000);  // the page writes the save back to the browser's storage every 2 s
+    consoleLines.length = 0;
+    await page.reload();
+    await started();
+    await pause(2500);
+    const saved = await storedSave();
+    expectKey(saved, 'lastUnlock', 2);
+    expectKey(saved, 'axesString', '2,0,0,0');
+    if (saw('mediation networks: disagree')) throw new Error('the consent was asked for again');
+    await save('main.png');
+  });
+  await step('a save with five mats: the shop opens', async () => {
+    const saved = await storedSave();
+    Object.assign(saved, { matCount: 5, axesString: '2,1,1,0,0', axeBoxString: '0,0,0,0,0' });
+    const folder = mkdtempSync(join(scratch, 'prepared-'));
+    writeFileSync(join(folder, 'save.json'), JSON.stringify(saved));
+    execFileSync(zarvok, ['--import-save', join(folder, 'save.json'), '--data-dir', folder]);
+    await putSave(join(folder, 'zarvok.db'));
+    consoleLines.length = 0;
+    await page.navigate(base);
+    await started();
+    await pause(2500);
+    expectKey(await storedSave(), 'matCount', 5);
+    // The first tap on Shop after the game starts is ignored, on the desktop too; a player taps
+    // again. More than two taps is a fault.
+    for (let taps = 1; !shopShown(pngPixels(await page.shot())); ++taps) {
+      if (taps > 2) throw new Error('the shop did not open after two taps on its button');
+      if (taps === 2) console.log('browser test: the first tap on Shop was ignored; tapping again');
+      await tap(shopButton);
+      await pause(1500);
+    }
+    await save('shop.png');
+  });
+  await step('a second tab: the game is already open', async () => {
+    const second = await page.openTab((line) => consoleLines.push('second tab ' + line));
+    await second.navigate(base);
+    const expected = JSON.parse(readFileSync(new URL('../../assets/i18n/en.json', import.meta.url)))
+      .TipAlreadyOpen;
+    const shown = await waitFor('a text on the second tab', 30, () =>
+      second.evaluate("document.getElementById('message')?.textContent || ''"));
+    if (shown !== expected) throw new Error(`the second tab says "${shown}", not "${expected}"`);
+    await pause(1000);
+    writeFileSync(join(out, 'second-tab.png'), await second.shot());
+    if (consoleLines.some((line) => line.startsWith('second tab') && line.includes('Drawing with'))) {
+      throw new Error('the second tab started the game as well');
+    }
+  });
+} catch (error) {
+  failed = true;
+  console.error(`browser test: FAILED at "${stepName}": ${error.message}`);
+  console.error('the page\'s console:');
+  for (const line of consoleLines.slice(-60)) console.error('  ' + line);
+  try {
+    await save('failed.png');
+    console.error(`the page as it was: ${join(out, 'failed.png')}`);
+  } catch {}
+}
+await page.close();
+server.close();
+rmSync(scratch, { recursive: true, force: true });
+if (!failed) console.log(`browser test: passed; screenshots in ${out}`);
+process.exit(failed ? 1 : 0);
