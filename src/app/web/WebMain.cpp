@@ -11,10 +11,10 @@
 #include "app/StandInScene.h"
 #include "platform/desktop/DesktopClient.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/store/DataFolderLock.h"
-#include "platform/store/Preferences.h"
 #include "platform/web/BrowserFrames.h"
 #include "platform/web/BrowserServices.h"
 
