@@ -29,7 +29,7 @@ game: configure
 run: game
 	$(BUILD)/zarvok $(ARGS)
 
-test: format-check build build-asan build-fuzz
+test: format-check layers-check build build-asan build-fuzz
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS)
@@ -44,6 +44,10 @@ package: build
 # Every C++ file of the tree follows .clang-format (a check only; see the script).
 format-check: bootstrap
 	@scripts/check-format
+
+# Every folder of src/ includes only the folders below it (the order: scripts/check-layers).
+layers-check:
+	@scripts/check-layers
 
 # The whole suite once more under AddressSanitizer + UndefinedBehaviorSanitizer.
 build-asan: bootstrap

@@ -16,7 +16,7 @@
 #include "platform/desktop/FrameCapture.h"
 #include "platform/desktop/SdlSession.h"
 #include "platform/engine/Log.h"
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 #include "shell/Popups.h"
 
 namespace zarvok_bench {

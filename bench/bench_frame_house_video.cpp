@@ -12,8 +12,8 @@
 #include "bench_frame_board.h"
 #include "platform/desktop/DesktopClient.h"
 #include "platform/engine/Scene.h"
+#include "screens/HouseVideo.h"
 #include "shell/ADManager.h"
-#include "shell/HouseVideo.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // window covers the main screen.
 #include <string>
 
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 
 namespace zarvok_bench {
 

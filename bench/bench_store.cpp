@@ -19,8 +19,8 @@
 #include "app/SceneParts.h"
 #include "platform/engine/HeadlessGame.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Preferences.h"
 #include "platform/store/MemoryPreferences.h"
-#include "platform/store/Preferences.h"
 #include "platform/store/StoreBackups.h"
 #include "state/GameDataManager.h"
 

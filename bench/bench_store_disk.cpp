@@ -14,7 +14,7 @@
 #include "board/AxeMatsManager.h"
 #include "platform/engine/HeadlessGame.h"
 #include "platform/engine/Log.h"
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 
 namespace {
 

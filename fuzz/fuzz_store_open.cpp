@@ -5,7 +5,7 @@
 
 #include "FuzzCheck.h"
 #include "platform/engine/Log.h"
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto dir = zarvok_fuzz::ScratchDir() / "store";

@@ -17,8 +17,8 @@
 #include "fakes/FakeOutsideServices.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessGame.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Scene.h"
-#include "platform/store/Preferences.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok::test {

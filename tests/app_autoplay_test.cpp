@@ -13,7 +13,7 @@
 #include "app/SaveDump.h"
 #include "app/balance/BalanceRun.h"
 #include "platform/engine/HeadlessGame.h"
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 #include "shell/Popups.h"
 
 namespace Quillmoor::Zarvok {

@@ -15,8 +15,8 @@
 
 #include "app/DataDirectory.h"
 #include "app_run_game.h"
+#include "platform/engine/Preferences.h"
 #include "platform/store/DataFolderLock.h"
-#include "platform/store/Preferences.h"
 #include "platform_capture_log.h"
 #include "platform_store_support.h"
 #include "platform_temp_dir.h"

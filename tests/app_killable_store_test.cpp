@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/script/KillableStore.h"
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 
 namespace Quillmoor::Zarvok {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/script/ScriptSession.h"
 #include "app/script/ScriptVerbs.h"
 #include "platform/engine/Log.h"
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 #include "platform_temp_dir.h"
 
 namespace Quillmoor::Zarvok {

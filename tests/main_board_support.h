@@ -14,7 +14,7 @@
 #include "board/AxeMatsManager.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 #include "screens/UIManager.h"
 #include "shell/SoundManager.h"
 #include "state/ConfigManager.h"

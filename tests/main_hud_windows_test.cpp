@@ -1,5 +1,9 @@
 // Windows over the main screen: the window-open queries and the board refusing drags under them,
 // and the common popup motion (panel in from the left over a darkening backdrop, out to the right).
+#include <string>
+#include <utility>
+
+#include "FrameTimeline.h"
 #include "MainSceneFixture.h"
 #include "board/Axe.h"
 #include "board/AxeMat.h"
@@ -75,6 +79,44 @@ TEST_F(Windows, TapsDoNotReachTheHudThroughAnOverlay) {
     ASSERT_TRUE(game().Press("CloseBtn"));
     tapBuy();
     EXPECT_LT(data().coins, coins);
+}
+
+// What the unlock window shows: the parts that are up, each at a size above nothing.
+std::string UnlockWindowState() {
+    const UnlockNewAxeWindow& window = UnlockNewAxeWindow::Get();
+    std::string shown;
+    const std::pair<const char*, const engine::GameObject*> parts[]{
+        {"copies", &window.left->gameObject()},
+        {"sweep", window.mergeLightObj},
+        {"stand", window.matObj},
+        {"title", window.titleObj},
+        {"subtitle", window.subTitleObj},
+        {"axe", &window.center->gameObject()},
+        {"glow", &window.lightObj->gameObject()},
+        {"close", window.closeBtn},
+        {"share", window.shareBtn}};
+    for (const auto& [name, part] : parts)
+        if (part->activeInHierarchy() && part->localScale().x > 0)
+            shown += std::string(shown.empty() ? "" : " ") + name;
+    return shown;
+}
+
+// The opening keeps its beat: the copies fly and the light sweeps for 0.5 s, the stand grows
+// from 0.3 s, the title widens from 0.5 s and brings the subtitle, the new axe grows from 0.5 s to
+// its peak and settles, and at 0.9 s the close and share buttons come.
+TEST_F(Windows, TheUnlockWindowsPartsKeepTheirTime) {
+    StartGame(TakeTodaysDailyReward);
+    game().Advance(3);  // the loading screen is gone
+    UnlockNewAxeWindow::Get().ShowUnlockNewUI(0);
+    EXPECT_EQ(TimelineOf(game(), 1.2, UnlockWindowState),
+              (Timeline{{0, "copies sweep stand"},
+                        {18, "copies sweep"},
+                        {19, "copies sweep stand"},
+                        {30, "stand"},
+                        {31, "stand title axe"},
+                        {45, "stand title axe glow"},
+                        {48, "stand title subtitle axe glow"},
+                        {54, "stand title subtitle axe glow close share"}}));
 }
 
 // A window made the way the game's popups are: a root with its backdrop, a panel inside.

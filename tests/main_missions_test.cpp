@@ -2,9 +2,9 @@
 // turn with the rubies paid at the claim, the finished mission, the days-played count, and the
 // reward window's staged count with the video that pays the reward once more.
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "FrameTimeline.h"
 #include "main_board_support.h"
 #include "platform/engine/Ui.h"
 #include "retention/MissionItem.h"
@@ -112,29 +112,20 @@ std::vector<std::string> Captions(engine::HeadlessGame& game, double seconds) {
     return seen;
 }
 
-// What the reward window shows, one entry per change with the frame (of 1/60 s, counted from now)
-// it first shows in, over `seconds`: the bar's caption, and which message line and buttons are up.
-std::vector<std::pair<int, std::string>> Timeline(engine::HeadlessGame& game, double seconds) {
+// What the reward window shows: the bar's caption, the message line and the buttons that are up.
+std::string RewardWindowState() {
     const MissionRewardAnime& window = MissionRewardAnime::Get();
-    auto state = [&window] {
-        std::string shown = window.sliderTxt->text();
-        int line = 1;
-        for (const engine::GameObject* text :
-             {window.detailTxt1, window.detailTxt2, window.detailTxt3, window.detailTxt4}) {
-            if (text->activeInHierarchy() && text->localScale().x > 0)
-                shown += " line" + std::to_string(line);
-            ++line;
-        }
-        if (window.btnZone->activeInHierarchy()) shown += " buttons";
-        if (!window.UIObj->activeSelf()) shown += " closed";
-        return shown;
-    };
-    std::vector<std::pair<int, std::string>> seen;
-    for (int frame = 0; frame <= static_cast<int>(seconds * 60); ++frame) {
-        if (seen.empty() || seen.back().second != state()) seen.emplace_back(frame, state());
-        game.RunFrames(1);
+    std::string shown = window.sliderTxt->text();
+    int line = 1;
+    for (const engine::GameObject* text :
+         {window.detailTxt1, window.detailTxt2, window.detailTxt3, window.detailTxt4}) {
+        if (text->activeInHierarchy() && text->localScale().x > 0)
+            shown += " line" + std::to_string(line);
+        ++line;
     }
-    return seen;
+    if (window.btnZone->activeInHierarchy()) shown += " buttons";
+    if (!window.UIObj->activeSelf()) shown += " closed";
+    return shown;
 }
 
 // Each step keeps its beat: the count 0.1 s apart once the ruby has popped (0.3 s), 0.75 s to the
@@ -144,26 +135,25 @@ TEST_F(MissionsTest, TheRewardWindowsStepsKeepTheirTime) {
     StartWithMerges(0);
     MissionRewardAnime& window = MissionRewardAnime::Get();
     window.UIShow(10);
-    using Seen = std::vector<std::pair<int, std::string>>;
-    EXPECT_EQ(Timeline(game(), 3.5), (Seen{{0, "0/10"},
-                                           {18, "2/10 line1"},
-                                           {24, "4/10 line1"},
-                                           {30, "6/10 line1"},
-                                           {36, "8/10 line1"},
-                                           {42, "10/10 line1"},
-                                           {87, "10/10 line2"},
-                                           {111, "10/13 line2"},
-                                           {120, "10/17 line2"},
-                                           {129, "10/20 line2"},
-                                           {174, "10/20 line3 buttons"}}));
+    EXPECT_EQ(TimelineOf(game(), 3.5, RewardWindowState), (Timeline{{0, "0/10"},
+                                                                    {18, "2/10 line1"},
+                                                                    {24, "4/10 line1"},
+                                                                    {30, "6/10 line1"},
+                                                                    {36, "8/10 line1"},
+                                                                    {42, "10/10 line1"},
+                                                                    {87, "10/10 line2"},
+                                                                    {111, "10/13 line2"},
+                                                                    {120, "10/17 line2"},
+                                                                    {129, "10/20 line2"},
+                                                                    {174, "10/20 line3 buttons"}}));
     window.GetVideoReward();
-    EXPECT_EQ(Timeline(game(), 2.5), (Seen{{0, "12/20 line1"},
-                                           {6, "14/20 line1"},
-                                           {12, "16/20 line1"},
-                                           {18, "18/20 line1"},
-                                           {24, "20/20 line1"},
-                                           {69, "20/20 line4"},
-                                           {114, "20/20 closed"}}));
+    EXPECT_EQ(TimelineOf(game(), 2.5, RewardWindowState), (Timeline{{0, "12/20 line1"},
+                                                                    {6, "14/20 line1"},
+                                                                    {12, "16/20 line1"},
+                                                                    {18, "18/20 line1"},
+                                                                    {24, "20/20 line1"},
+                                                                    {69, "20/20 line4"},
+                                                                    {114, "20/20 closed"}}));
 }
 
 TEST_F(MissionsTest, TheRewardWindowCountsTeasesAndWaitsForItsButtons) {

@@ -12,9 +12,9 @@
 #include "platform/services/standin/StandInAdverts.h"
 #include "platform/services/standin/StandInConsent.h"
 #include "screens/GetVideoRewardAnime.h"
+#include "screens/HouseVideo.h"
 #include "shell/ADManager.h"
 #include "shell/GameSettings.h"
-#include "shell/HouseVideo.h"
 #include "shell/Popups.h"
 #include "shell/TipsManager.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <random>
 
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 #include "platform/store/StoreBackups.h"
 #include "platform_capture_log.h"
 #include "platform_store_support.h"

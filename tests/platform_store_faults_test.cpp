@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 #include "platform_capture_log.h"
 #include "platform_store_support.h"
 #include "platform_temp_dir.h"

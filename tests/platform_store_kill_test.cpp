@@ -14,7 +14,7 @@
 
 #include "app/SceneParts.h"
 #include "platform/engine/HeadlessGame.h"
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 #include "platform_capture_log.h"
 #include "platform_temp_dir.h"
 #include "state/ConfigManager.h"

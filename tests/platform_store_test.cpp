@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/engine/Preferences.h"
 #include "platform/store/MemoryPreferences.h"
-#include "platform/store/Preferences.h"
 #include "platform_capture_log.h"
 #include "platform_store_support.h"
 #include "platform_temp_dir.h"

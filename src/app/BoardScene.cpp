@@ -14,7 +14,6 @@
 #include "board/HandShadowManager.h"
 #include "board/HomeController.h"
 #include "board/Recover.h"
-#include "board/SpeedCtrlManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RequiredManagers.h"
 #include "platform/engine/Scene.h"
@@ -22,6 +21,7 @@
 #include "retention/AddCoinsAni.h"
 #include "retention/FlyAniManager.h"
 #include "retention/ParticleAutoDestruction.h"
+#include "screens/SpeedCtrlManager.h"
 #include "shell/GameSettings.h"
 
 namespace Quillmoor::Zarvok {

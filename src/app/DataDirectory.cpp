@@ -7,8 +7,8 @@
 #include <iostream>
 #include <string>
 
+#include "platform/engine/Preferences.h"
 #include "platform/store/DataFolderLock.h"
-#include "platform/store/Preferences.h"
 #include "state/SaveProgress.h"
 
 namespace Quillmoor::Zarvok {

@@ -16,9 +16,9 @@
 #include "board/AxeMatsManager.h"
 #include "platform/engine/HeadlessGame.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Preferences.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/store/DataFolderLock.h"
-#include "platform/store/Preferences.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {

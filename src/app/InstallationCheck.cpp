@@ -2,8 +2,8 @@
 
 #include "app/DataDirectory.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
-#include "platform/store/Preferences.h"
 #include "state/EconomyTables.h"
 #include "state/SaveTableFit.h"
 

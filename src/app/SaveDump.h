@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 
 namespace Quillmoor::Zarvok {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 
 namespace engine {
 class Log;

@@ -10,8 +10,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
+#include "screens/HouseVideo.h"
 #include "shell/ConsentWindow.h"
-#include "shell/HouseVideo.h"
 
 namespace Quillmoor::Zarvok {
 

@@ -17,11 +17,11 @@
 #include "platform/desktop/SceneShot.h"
 #include "platform/desktop/SdlClipboard.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/store/DataFolderLock.h"
-#include "platform/store/Preferences.h"
 #include "shell/LoadingManager.h"
 #endif
 

@@ -1,5 +1,7 @@
 #include "board/Axe.h"
 
+#include <optional>
+
 #include "board/AxeBox.h"
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
@@ -12,13 +14,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/Ui.h"
-#include "retention/FlyAniManager.h"
-#include "retention/GuideManager.h"
-#include "retention/MissionManager.h"
-#include "screens/MainUIManager.h"
-#include "screens/PlayerLevel.h"
-#include "screens/SellGuard.h"
-#include "screens/UIManager.h"
+#include "shell/Popups.h"
 #include "shell/SoundManager.h"
 #include "state/ConfigManager.h"
 #include "state/EconomyRules.h"
@@ -33,9 +29,14 @@ namespace {
 constexpr engine::Vec3 kRestScale{0.8f, 0.8f, 0};
 constexpr float kHalfScale = 0.7f;
 
-bool BoardBlocked() { return UIManager::Get().blockTap(); }
+// A window open over the board.
+bool BoardBlocked() { return Popups::Get().AnyOpen(); }
 
-void ResetEarningSpeedText() { MainUIManager::Get().ResetEarningSpeedText(); }
+AxeMatsManager& Board() { return AxeMatsManager::Get(); }
+
+void ResetEarningSpeedText() { Board().earningChanged.Raise(); }
+
+void OfferSale(std::optional<double> price) { Board().sellOffer.Raise(price); }
 
 SoundManager& Sound() { return SoundManager::Get(); }
 
@@ -197,7 +198,7 @@ void Axe::StopPS() { SetPS(false); }
 
 bool Axe::NearSellMarker() const {
     // The marker counts only while the sell button is offered; a hidden one sells nothing.
-    const engine::GameObject* marker = MainUIManager::Get().DeleteBtnPos;
+    const engine::GameObject* marker = Board().sellMarker;
     return marker && marker->activeInHierarchy() &&
            engine::DistanceXY(gameObject().position(), marker->position()) < kSellRadius;
 }
@@ -205,7 +206,7 @@ bool Axe::NearSellMarker() const {
 void Axe::OnPointerDrag(engine::Vec3 world) {
     if (merging_ || BoardBlocked()) return;
     // Picking up an axe answers an open question about selling the best one: not that one.
-    if (!dragged_) SellGuard::Get().Withdraw();
+    if (!dragged_) Board().axePickedUp.Raise();
     dragged_ = true;
     StopAnimations();
     AxeMatsManager::Get().SetMergeBG(level);
@@ -215,17 +216,7 @@ void Axe::OnPointerDrag(engine::Vec3 world) {
     hand.MoveHand(point);
     gameObject().SetPosition(point);
     if (auto* picture = Picture()) picture->sortingOrder = kDragOrder;
-    const bool overSell = NearSellMarker();
-    MainUIManager& ui = MainUIManager::Get();
-    if (overSell)
-        ui.ShowDeleteImgTip();
-    else
-        ui.HideDeleteImgTip();
-    SellGuard& guard = SellGuard::Get();
-    if (overSell)
-        guard.ShowPrice(SaleValue());
-    else
-        guard.HidePrice();
+    OfferSale(NearSellMarker() ? std::optional<double>(SaleValue()) : std::nullopt);
 }
 
 void Axe::OnPointerUp(engine::Vec3 /*world*/) {
@@ -252,9 +243,10 @@ void Axe::Release() {
         if (NearSellMarker()) {
             if (usingMat) usingMat->SetNormalBG();
             // The board's single best axe is only sold on a second tap, asked for by the guard.
-            if (SellGuard::Get().AskFirst(*this)) {
-                SellGuard::Get().HidePrice();
-                MainUIManager::Get().HideDeleteImgTip();
+            bool held = false;
+            Board().sellDropped.Raise(*this, held);
+            if (held) {
+                OfferSale(std::nullopt);
                 BackToZero();
             } else {
                 SellAxe();
@@ -326,8 +318,8 @@ void Axe::MergeWith(Axe& other, AxeMat& target) {
     usingMat = &target;
     gameObject().SetParent(&target.gameObject(), true);
 
-    GuideManager::Get().AfterMerge();
-    MissionManager::Get().AddMissionNum(0);
+    Board().merged.Raise();
+    GameDataManager::Get().missionProgress.Raise(0);
     AxesMergeAni();
 
     const engine::Vec3 burstPosition = other.gameObject().position();
@@ -346,7 +338,7 @@ void Axe::MergeWith(Axe& other, AxeMat& target) {
     } else {
         Sound().PlayMergeSound();
     }
-    PlayerLevel::Get().UpdateProgress(MergePoints(mergedLevel));
+    GameDataManager::Get().experienceEarned.Raise(MergePoints(mergedLevel));
 
     AxeMatsManager::Get().SetNormalBG();
     target.SetNormalBG();
@@ -396,10 +388,9 @@ void Axe::SellAxe() {
     else
         scene().log().Error("Axe: no coin price for level " + std::to_string(level) +
                             "; sold for nothing");
-    FlyAniManager::Get().CreateItem(4, 5);
+    Board().axeSold.Raise();
     Park(gameObject());
-    MainUIManager::Get().HideDeleteImgTip();
-    SellGuard::Get().HidePrice();
+    OfferSale(std::nullopt);
 }
 
 void Axe::SellNow() {

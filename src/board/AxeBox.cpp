@@ -2,6 +2,7 @@
 
 #include "board/Axe.h"
 #include "board/AxeMat.h"
+#include "board/AxeMatsManager.h"
 #include "board/GameObjectManager.h"
 #include "board/Recover.h"
 #include "platform/engine/GameObject.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/Ui.h"
-#include "screens/MainUIManager.h"
 #include "shell/SoundManager.h"
 #include "state/GameDataManager.h"
 
@@ -80,7 +80,7 @@ void AxeBox::Open() {
     SoundManager& sound = SoundManager::Get();
     sound.playFX(sound.openBoxFx);
     Recover::Get().SetInPool(&gameObject());
-    MainUIManager::Get().ResetEarningSpeedText();
+    AxeMatsManager::Get().earningChanged.Raise();
     GameDataManager::Get().SaveAxeAndBoxData();
 }
 

@@ -14,7 +14,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/UiLayout.h"
-#include "screens/MainUIManager.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {
@@ -115,7 +114,7 @@ void AxeMatsManager::SetCameraPos(int colsNum) {
         SetSize(row.threshold, colsNum, row.sizes[0], row.sizes[1], row.sizes[2], row.sizes[3]);
     FitCameraToHud(colsNum);
     // Every change of the mat count decides anew which HUD buttons are offered.
-    MainUIManager::Get().BtnCtrl();
+    matsChanged.Raise();
 }
 
 void AxeMatsManager::FitCameraToHud(int matCount) {

@@ -4,8 +4,10 @@
 // also lights up the mats that can take a merge and switches the boost particles of every axe,
 // and tells the save what stands on every mat.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "platform/engine/Signal.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/Vec.h"
 #include "state/BoardContents.h"
@@ -19,8 +21,25 @@ namespace Quillmoor::Zarvok {
 
 class AxeMat;
 
+class Axe;
+
 class AxeMatsManager : public engine::SingleInstance<AxeMatsManager>, public BoardContents {
 public:
+    // What the board tells the HUD, the sell guard, the tutorial and the reward flights above it.
+    engine::Signal<> earningChanged;  // an axe or box came or went: the earning rate may differ
+    engine::Signal<> matsChanged;     // the number of mats changed: the offered buttons may differ
+    engine::Signal<> merged;          // two axes merged
+    engine::Signal<> axeSold;         // an axe went for coins on the sell button
+    engine::Signal<> axePickedUp;     // a drag of an axe began
+    // While an axe is dragged, its price when it is over the sell button, none when it is not
+    // (also once it is dropped or sold).
+    engine::Signal<std::optional<double>> sellOffer;
+    // An axe dropped on the sell button: a listener may hold the sale back (sets the flag) to ask
+    // first.
+    engine::Signal<Axe&, bool&> sellDropped;
+    // The board-space marker of the sell button, given by the HUD; none: nothing sells.
+    const engine::GameObject* sellMarker = nullptr;
+
     std::vector<AxeMat*> axeMatsList;      // board order; index i has matID i + 1
     engine::GameObject* MatObj = nullptr;  // the mat template (inactive)
     engine::Camera* mainCamera = nullptr;  // the orthographic board camera

@@ -12,12 +12,10 @@
 #include "platform/engine/Scene.h"
 #include "retention/AddCoinsAni.h"
 #include "retention/ExtraBoxManager.h"
-#include "retention/MissionManager.h"
 #include "screens/AxeShopManager.h"
 #include "screens/BounsManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/OfflineEarning.h"
-#include "screens/PlayerLevel.h"
 #include "shell/MusicManager.h"
 #include "shell/Popups.h"
 #include "shell/RandomAppsManager.h"
@@ -100,8 +98,8 @@ void HomeController::CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 po
         data.coinsPriceList[index] = GrownCoinPrice(index, data.coinsPriceList[index]);
         pools.ShowCoinEffect({pos.x, pos.y, 0});
     }
-    MissionManager::Get().AddMissionNum(kBuyMission);
-    PlayerLevel::Get().UpdateProgress(BuyPoints(inRubies));
+    data.missionProgress.Raise(kBuyMission);
+    data.experienceEarned.Raise(BuyPoints(inRubies));
     MainUIManager::Get().ResetKnifeCostTxt();
     data.SaveAxeAndBoxData();
 }

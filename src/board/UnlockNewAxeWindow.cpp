@@ -10,13 +10,13 @@
 #include "platform/engine/TweenSteps.h"
 #include "platform/engine/Ui.h"
 #include "retention/ExtraBoxManager.h"
-#include "retention/MissionManager.h"
 #include "screens/MainUIManager.h"
 #include "shell/DataManager.h"
 #include "shell/Popups.h"
 #include "shell/SoundManager.h"
 #include "shell/TextKeys.h"
 #include "state/ConfigManager.h"
+#include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -71,7 +71,7 @@ void UnlockNewAxeWindow::ShowUnlockNewUI(int index) {
     left->sprite = pools.GetSprite(table[index].AxeImg);
     right->sprite = left->sprite;
     center->sprite = pools.GetSprite(table[index + 1].AxeImg);
-    MissionManager::Get().AddMissionNum(kNewLevelMission);
+    GameDataManager::Get().missionProgress.Raise(kNewLevelMission);
     engine::SetShown(&lightObj->gameObject(), false);
     engine::SetShown(bestObj, false);
     engine::SetShown(subTitleObj, false);

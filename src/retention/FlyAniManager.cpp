@@ -1,5 +1,6 @@
 #include "retention/FlyAniManager.h"
 
+#include "board/AxeMatsManager.h"
 #include "board/Recover.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -33,6 +34,10 @@ bool WindowOpen(const engine::GameObject* window) { return window && window->act
 void PlayCoinSound() { SoundManager::Get().PlayGetCoinSound(); }
 
 }  // namespace
+
+void FlyAniManager::Awake() {
+    AxeMatsManager::Get().axeSold.Subscribe(*this, [this] { CreateItem(kSellCoin, kSellBurst); });
+}
 
 void FlyAniManager::CreateItem(int itemType, int aniCount) {
     Burst(itemType, aniCount, BoardPoint(startPos));

@@ -13,7 +13,8 @@ namespace Quillmoor::Zarvok {
 
 class FlyAniManager : public engine::SingleInstance<FlyAniManager> {
 public:
-    engine::Vec2 start{};  // origin and destination of the current burst
+    void Awake() override;  // coins fly for every axe sold
+    engine::Vec2 start{};   // origin and destination of the current burst
     engine::Vec2 end{};
     int count = 0;                               // icons in the current burst
     engine::GameObject* flyAniPrefab = nullptr;  // one child picture per item type, in type order
@@ -38,6 +39,8 @@ public:
 
     // Item types: 0 coin, 1 speed boost, 2 ruby, 3 star, 4 coin from the sell button.
     void CreateItem(int itemType, int aniCount);
+    static constexpr int kSellCoin = 4;
+    static constexpr int kSellBurst = 5;  // icons of the burst of a sale
     // The same burst from `from` (a picture of the reward) instead of the usual start.
     void CreateItemFrom(int itemType, int aniCount, const engine::GameObject& from);
     engine::GameObject* GetAniObj();

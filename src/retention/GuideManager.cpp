@@ -1,5 +1,6 @@
 #include "retention/GuideManager.h"
 
+#include "board/AxeMatsManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/text/LocalizedText.h"
 #include "screens/UIManager.h"
@@ -15,6 +16,10 @@ constexpr float kAfterMergeSeconds = 0.5f;
 GameDataManager& Data() { return GameDataManager::Get(); }
 
 }  // namespace
+
+void GuideManager::Awake() {
+    AxeMatsManager::Get().merged.Subscribe(*this, [this] { AfterMerge(); });
+}
 
 void GuideManager::UpdateAfter(float time) { StartCoroutine(IEUpdateGuide(time)); }
 

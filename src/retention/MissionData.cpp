@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 #include "state/StoredKeyRules.h"
 
 namespace Quillmoor::Zarvok {

@@ -4,9 +4,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
-#include "platform/store/Preferences.h"
 #include "retention/MissionManager.h"
 #include "retention/MissionRewardAnime.h"
 #include "screens/MainUIManager.h"

@@ -5,10 +5,10 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/WallClock.h"
-#include "platform/store/Preferences.h"
 #include "retention/MissionItem.h"
 #include "screens/MainUIManager.h"
 #include "shell/Popups.h"
@@ -81,6 +81,11 @@ void MissionManager::CountDayPlayed() {
     if (engine::IsIsoDay(counted) && today <= counted) return;
     prefs.SetString(kDayPlayedKey, today);
     AddMissionNum(kDaysPlayedMission);  // stores both at once
+}
+
+void MissionManager::Awake() {
+    GameDataManager::Get().missionProgress.Subscribe(
+        *this, [this](int mission) { AddMissionNum(mission); });
 }
 
 void MissionManager::Update() {

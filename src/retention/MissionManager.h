@@ -42,6 +42,7 @@ public:
     void SetCell();
     void UpdateMissionList();
 
+    void Awake() override;                          // counts what the layers below report
     void Update() override;                         // a new day while playing
     void OnApplicationPause(bool paused) override;  // a new day while away
 

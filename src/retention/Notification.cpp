@@ -1,9 +1,9 @@
 #include "retention/Notification.h"
 
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/WallClock.h"
 #include "platform/services/LocalNotifications.h"
-#include "platform/store/Preferences.h"
 #include "platform/text/Localization.h"
 
 namespace Quillmoor::Plus {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "board/AxeMatsManager.h"
 #include "board/HomeController.h"
@@ -253,6 +254,19 @@ void MainUIManager::Start() {
 }
 
 void MainUIManager::Awake() {
+    GameDataManager& data = GameDataManager::Get();
+    data.coinsChanged.Subscribe(*this, [this] { ResetCoinsTxt(); });
+    data.rubiesChanged.Subscribe(*this, [this] { ResetRubiesTxt(); });
+    AxeMatsManager& board = AxeMatsManager::Get();
+    board.sellMarker = DeleteBtnPos;
+    board.earningChanged.Subscribe(*this, [this] { ResetEarningSpeedText(); });
+    board.matsChanged.Subscribe(*this, [this] { BtnCtrl(); });
+    board.sellOffer.Subscribe(*this, [this](std::optional<double> price) {
+        if (price)
+            ShowDeleteImgTip();
+        else
+            HideDeleteImgTip();
+    });
     Plus::ADManager::Get().SetVideoReceiver(
         kFreeRubiesRewardMode, {"MainUIManager.GetFreeRubies", [this] { GetFreeRubies(); }});
 }

@@ -30,6 +30,11 @@ std::int32_t DoubledTarget(std::int32_t target) {
 
 }  // namespace
 
+void PlayerLevel::Awake() {
+    GameDataManager::Get().experienceEarned.Subscribe(
+        *this, [this](int points) { UpdateProgress(points); });
+}
+
 int PlayerLevel::MaxLevel() const {
     return static_cast<int>(ConfigManager::Get().LevelUpBonusList.size());
 }

@@ -13,6 +13,7 @@ namespace Quillmoor::Zarvok {
 
 class PlayerLevel : public engine::SingleInstance<PlayerLevel> {
 public:
+    void Awake() override;  // counts the experience the game reports
     // Scene data.
     engine::Slider* expSlider = nullptr;
     engine::GameObject* progressImg = nullptr;  // the bar's fill

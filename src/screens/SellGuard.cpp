@@ -1,5 +1,6 @@
 #include "screens/SellGuard.h"
 
+#include <optional>
 #include <string>
 
 #include "board/Axe.h"
@@ -13,6 +14,19 @@
 #include "state/TrimNumberText.h"
 
 namespace Quillmoor::Zarvok {
+
+void SellGuard::Awake() {
+    AxeMatsManager& board = AxeMatsManager::Get();
+    board.axePickedUp.Subscribe(*this, [this] { Withdraw(); });
+    board.sellOffer.Subscribe(*this, [this](std::optional<double> price) {
+        if (price)
+            ShowPrice(*price);
+        else
+            HidePrice();
+    });
+    board.sellDropped.Subscribe(*this,
+                                [this](Axe& axe, bool& held) { held = held || AskFirst(axe); });
+}
 
 void SellGuard::RequiredReferences(engine::References& refs) const {
     refs.Require("priceBubble", priceBubble);

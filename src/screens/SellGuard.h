@@ -19,6 +19,7 @@ class AxeMat;
 
 class SellGuard : public engine::SingleInstance<SellGuard> {
 public:
+    void Awake() override;  // listens to the board's sell button
     // Scene data.
     engine::GameObject* priceBubble = nullptr;  // what the sale pays, while an axe is held over
     engine::Text* priceTxt = nullptr;

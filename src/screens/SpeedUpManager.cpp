@@ -7,7 +7,6 @@
 #include "board/HomeController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ui.h"
-#include "retention/MissionManager.h"
 #include "screens/GetVideoRewardAnime.h"
 #include "screens/MainUIManager.h"
 #include "screens/PlayerLevel.h"
@@ -38,7 +37,7 @@ void SetHudTimeShown(bool timeShown) {
 }
 
 void CountBoost() {
-    MissionManager::Get().AddMissionNum(kBoostMission);
+    GameDataManager::Get().missionProgress.Raise(kBoostMission);
     PlayerLevel::Get().UpdateProgress(kBoostPoints);
 }
 

@@ -1,8 +1,8 @@
 #include "shell/AudioSwitch.h"
 
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
-#include "platform/store/Preferences.h"
 #include "state/StoreCommit.h"
 
 namespace Quillmoor::Zarvok {

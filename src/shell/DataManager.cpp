@@ -6,8 +6,14 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/Analytics.h"
+#include "state/GameDataManager.h"
 
 namespace Quillmoor::Plus {
+
+void DataManager::Awake() {
+    Zarvok::GameDataManager::Get().spent.Subscribe(
+        *this, [this](std::string_view event) { DataUpload(event); });
+}
 
 void DataManager::DataUpload(std::string_view eventName) {
     if (!isReady || sdk == nullptr) return;  // not open yet: dropped, not queued

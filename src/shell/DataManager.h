@@ -16,6 +16,7 @@ public:
     bool isReady = false;              // opened by the analytics start-up once the service runs
     engine::Analytics* sdk = nullptr;  // the service events go to
     void RequiredReferences(engine::References& refs) const override { refs.Require("sdk", sdk); }
+    void Awake() override;  // every spend of the game is an event
 
     // Sends `eventName` with one parameter of the same name and the value 1.0; a send error is
     // never passed on. It is logged with its reason, then at most once a minute while sending

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/Ui.h"
-#include "platform/store/Preferences.h"
 #include "shell/DataManager.h"
 #include "shell/TextKeys.h"
 

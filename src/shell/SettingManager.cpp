@@ -1,10 +1,10 @@
 #include "shell/SettingManager.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/services/LocalNotifications.h"
-#include "platform/store/Preferences.h"
 #include "shell/BrowserLink.h"
 #include "shell/MusicManager.h"
 #include "shell/Popups.h"

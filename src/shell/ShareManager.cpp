@@ -3,7 +3,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/Share.h"
-#include "retention/MissionManager.h"
 #include "shell/TextKeys.h"
 #include "shell/TipsManager.h"
 #include "state/AxeData.h"
@@ -50,7 +49,7 @@ void ShareManager::AfterShare(const engine::Shared& where) {
             break;
     }
     if (!tip.empty()) TipsManager::Get().ShowMessage(tip, kTipSeconds);
-    if (where.done()) Zarvok::MissionManager::Get().AddMissionNum(kShareMission);
+    if (where.done()) Zarvok::GameDataManager::Get().missionProgress.Raise(kShareMission);
 }
 
 }  // namespace Quillmoor::Plus

@@ -20,6 +20,8 @@ public:
     std::string openBoxFx;
     std::string moveFx;
 
+    void Awake() override;  // the stored switch, and the spend sound of every spend
+
     // Plays a once; stops the source first when it has a clip of its own.
     void playFX(const std::string& a);
     // Plays a once without stopping anything.

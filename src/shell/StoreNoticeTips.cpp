@@ -1,6 +1,6 @@
 #include "shell/StoreNoticeTips.h"
 
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 #include "shell/TextKeys.h"
 #include "shell/TipsManager.h"
 

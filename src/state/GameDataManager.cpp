@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/WallClock.h"
-#include "platform/store/Preferences.h"
-#include "screens/MainUIManager.h"
-#include "shell/DataManager.h"
-#include "shell/SoundManager.h"
 #include "state/BoardContents.h"
 #include "state/ConfigManager.h"
 #include "state/ListText.h"
@@ -297,14 +294,11 @@ void GameDataManager::RemoveRubies(std::int32_t Count) {
 }
 
 // Every spend, of nothing included, is an analytics event and the spend sound.
-void GameDataManager::ReportSpending(std::string_view eventName) {
-    Plus::DataManager::Get().DataUpload(eventName);
-    SoundManager::Get().PlayCoinSpendSound();
-}
+void GameDataManager::ReportSpending(std::string_view eventName) { spent.Raise(eventName); }
 
-void GameDataManager::RefreshCoins() { MainUIManager::Get().ResetCoinsTxt(); }
+void GameDataManager::RefreshCoins() { coinsChanged.Raise(); }
 
-void GameDataManager::RefreshRubies() { MainUIManager::Get().ResetRubiesTxt(); }
+void GameDataManager::RefreshRubies() { rubiesChanged.Raise(); }
 
 double GameDataManager::GetCoinsNum() const { return RoundHalfToEven(coins); }
 double GameDataManager::GetTotalCoinsNum() const { return RoundHalfToEven(total_coins); }

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Signal.h"
 #include "platform/engine/SingleInstance.h"
 #include "state/EconomyRules.h"
 #include "state/ListText.h"
@@ -74,6 +75,14 @@ public:
     // The whole day of the last claim ("2026-03-05"), saved with the two above: a clock moved back
     // to before it claims nothing. Empty in saves from before it was kept.
     std::string dailyRewardDate;
+
+    // Changes the layers above listen to (the HUD, the analytics, the sound, the missions): this
+    // class includes none of them.
+    engine::Signal<> coinsChanged;
+    engine::Signal<> rubiesChanged;
+    engine::Signal<std::string_view> spent;  // every spend, of nothing included: its event name
+    engine::Signal<int> missionProgress;     // one action a mission counts: the mission's index
+    engine::Signal<int> experienceEarned;    // points towards the player's next level
 
     void Start() override;
     void OnApplicationQuit() override;

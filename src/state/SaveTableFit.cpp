@@ -1,6 +1,6 @@
 #include "state/SaveTableFit.h"
 
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 #include "state/ListText.h"
 #include "state/StoredKeyRules.h"
 

@@ -1,6 +1,6 @@
 #include "state/StoreCommit.h"
 
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 #include "state/GameDataManager.h"
 
 namespace Quillmoor::Zarvok {

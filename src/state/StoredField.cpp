@@ -1,6 +1,6 @@
 #include "state/StoredField.h"
 
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 
 namespace Quillmoor::Zarvok {
 

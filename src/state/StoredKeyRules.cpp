@@ -5,8 +5,8 @@
 #include <cctype>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/WallClock.h"
-#include "platform/store/Preferences.h"
 #include "state/NumberText.h"
 
 namespace Quillmoor::Zarvok {

@@ -11,8 +11,8 @@
 #include "app/script/ScriptVerbs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessGame.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Ui.h"
-#include "platform/store/Preferences.h"
 
 namespace Quillmoor::Zarvok {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/script/ScriptSession.h"
 
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 
 namespace Quillmoor::Zarvok {
 

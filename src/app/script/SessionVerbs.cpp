@@ -7,7 +7,7 @@
 #include "app/script/ScriptSession.h"
 #include "app/script/ScriptVerbs.h"
 #include "platform/engine/HeadlessGame.h"
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 
 namespace Quillmoor::Zarvok {
 

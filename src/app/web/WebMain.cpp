@@ -8,9 +8,9 @@
 #include "app/StandInScene.h"
 #include "platform/desktop/DesktopClient.h"
 #include "platform/desktop/SdlClipboard.h"
+#include "platform/engine/Preferences.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/store/DataFolderLock.h"
-#include "platform/store/Preferences.h"
 
 int main() {
     using namespace Quillmoor::Zarvok;

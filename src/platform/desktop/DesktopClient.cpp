@@ -16,11 +16,11 @@
 #include "platform/desktop/SdlSession.h"
 #include "platform/engine/InputRecorder.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/WallClock.h"
-#include "platform/store/Preferences.h"
 
 namespace engine::sdl {
 namespace {

@@ -11,9 +11,9 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/InputRecorder.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/WallClock.h"
-#include "platform/store/Preferences.h"
 
 namespace engine::sdl {
 

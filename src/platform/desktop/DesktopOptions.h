@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 
 namespace engine {
 class Scene;

@@ -24,6 +24,7 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "Lifetime.h"
 #include "Routine.h"
 #include "Vec.h"
 
@@ -46,6 +47,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Expires when this component is freed (what a signal's listener is bound to).
+    std::weak_ptr<const void> lifetime() const { return lifetime_.Watch(); }
 
     // Delayed calls of an operation by name, on scaled time.
     void Invoke(std::string name, float seconds, std::function<void()> operation);
@@ -109,6 +112,7 @@ private:
     bool queuedForStart_ = false;  // in the scene's list of components that may start
     bool wasActiveAndEnabled_ = false;
     bool destroyHooksRun_ = false;
+    Lifetime lifetime_;
 };
 
 // Base for concrete components: supplies Clone() by copy construction.

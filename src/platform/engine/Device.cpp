@@ -4,9 +4,9 @@
 
 #include "platform/engine/LocaleLanguage.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/WebAddress.h"
-#include "platform/store/Preferences.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 #include "Resources.h"
 #include "Scene.h"
 #include "WallClock.h"
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 
 namespace engine {
 

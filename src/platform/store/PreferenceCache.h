@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <variant>
 
-#include "Preferences.h"
+#include "platform/engine/Preferences.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 
 namespace engine {
 

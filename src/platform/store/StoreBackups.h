@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/Preferences.h"
+#include "platform/engine/Preferences.h"
 
 struct sqlite3;
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Scene.h"
-#include "platform/store/Preferences.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "board/SpeedCtrlManager.h"
+#include "screens/SpeedCtrlManager.h"
 
 #include "board/AxeMatsManager.h"
 #include "platform/engine/GameObject.h"

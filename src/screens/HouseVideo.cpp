@@ -1,4 +1,4 @@
-#include "shell/HouseVideo.h"
+#include "screens/HouseVideo.h"
 
 #include <algorithm>
 #include <cmath>
