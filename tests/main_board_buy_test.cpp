@@ -10,6 +10,7 @@
 #include "shell/TextKeys.h"
 #include "shell/TipsManager.h"
 #include "state/GameDataManager.h"
+#include "state/TrimNumberText.h"
 
 namespace Quillmoor::Zarvok::test {
 namespace {
@@ -37,8 +38,7 @@ TEST_F(BoardBuyTest, TheBuyButtonPutsLevelOneAxesOnTheFirstFreeMats) {
     EXPECT_DOUBLE_EQ(data().coins, 5000 - firstPrice - firstPrice * 1.6);
     EXPECT_DOUBLE_EQ(data().coinsPriceList[0], firstPrice * 1.6 * 1.6);
     EXPECT_GE(Played(Sounds().coinSpendFx), 2);
-    EXPECT_EQ(MainUIManager::Get().axeCostTxt->text(),
-              MainUIManager::FormatF0(firstPrice * 1.6 * 1.6));
+    EXPECT_EQ(MainUIManager::Get().axeCostTxt->text(), FormatF0(firstPrice * 1.6 * 1.6));
     EXPECT_EQ(data().axesString, "1,3,1,0");
     EXPECT_EQ(data().levelExp, 0);  // coin buys give no points
 }

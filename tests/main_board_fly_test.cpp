@@ -5,7 +5,7 @@
 #include "board/Recover.h"
 #include "main_board_support.h"
 #include "platform/engine/Scene.h"
-#include "retention/FlyAniManager.h"
+#include "screens/FlyAniManager.h"
 #include "screens/MainUIManager.h"
 
 namespace Quillmoor::Zarvok::test {

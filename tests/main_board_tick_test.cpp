@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "board/AddCoinsAni.h"
 #include "board/HomeController.h"
 #include "main_board_support.h"
 #include "platform/engine/Ui.h"
-#include "retention/AddCoinsAni.h"
 #include "state/NumberText.h"
 
 namespace Quillmoor::Zarvok::test {

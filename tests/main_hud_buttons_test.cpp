@@ -43,7 +43,7 @@ TEST_F(Hud, AFirstStartShowsTheStartingBalanceAndThePriceOfTheFirstAxe) {
     EXPECT_EQ(TextOf("rubiesTxt"), "0");
     EXPECT_EQ(TextOf("LevelTxt"), "1");
     EXPECT_EQ(TextOf("earningPerSecTxt"), "0/s");
-    EXPECT_EQ(TextOf("axeCostTxt"), MainUIManager::FormatF0(data().coinsPriceList.at(0)));
+    EXPECT_EQ(TextOf("axeCostTxt"), FormatF0(data().coinsPriceList.at(0)));
 }
 
 // Whole coins as the HUD writes them: rounded half away from zero, every digit of a huge balance.
@@ -55,11 +55,9 @@ TEST(HudNumbers, WholeCoinTextsRoundAndKeepEveryDigit) {
                                                             {12345678.49, "12345678"},
                                                             {1e15, "1000000000000000"},
                                                             {1e22, "10000000000000000000000"}};
-    for (const auto& [value, text] : cases)
-        EXPECT_EQ(MainUIManager::FormatF0(value), text) << value;
+    for (const auto& [value, text] : cases) EXPECT_EQ(FormatF0(value), text) << value;
     // The double nearest 1e60, digit for digit.
-    EXPECT_EQ(MainUIManager::FormatF0(1e60),
-              "999999999999999949387135297074018866963645011013410073083904");
+    EXPECT_EQ(FormatF0(1e60), "999999999999999949387135297074018866963645011013410073083904");
 }
 
 struct ButtonStage {
@@ -249,9 +247,9 @@ TEST_F(Hud, ABoughtAxeUpdatesTheCoinsThePriceAndTheEarningSpeed) {
     game().Advance(0.5);
     const double price = data().coinsPriceList.at(0);
     ASSERT_TRUE(game().Press("BuyBtn"));
-    EXPECT_EQ(TextOf("CoinsTxt"), ShortNumberText(MainUIManager::FormatF0(5000 - price)));
-    EXPECT_EQ(TextOf("axeCostTxt"), MainUIManager::FormatF0(data().coinsPriceList.at(0)));
-    EXPECT_NE(TextOf("axeCostTxt"), MainUIManager::FormatF0(price));
+    EXPECT_EQ(TextOf("CoinsTxt"), ShortNumberText(FormatF0(5000 - price)));
+    EXPECT_EQ(TextOf("axeCostTxt"), FormatF0(data().coinsPriceList.at(0)));
+    EXPECT_NE(TextOf("axeCostTxt"), FormatF0(price));
     EXPECT_NE(TextOf("earningPerSecTxt"), "0/s");
 }
 

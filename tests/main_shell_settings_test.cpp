@@ -92,6 +92,7 @@ TEST_F(SettingsTest, EachSwitchOffAndOnIsStoredShownAndActsAtOnce) {
         const std::string track = MusicManager::Get().BGM[0];
         outside.notifications.Schedule("my_channel", "t", "x", kStartTime + 100);
         const int cancels = outside.notifications.cancels;
+        const int asks = outside.notifications.permissionAsks;
         game().audio().Clear();
 
         ASSERT_TRUE(game().PressOperation(c.operation));
@@ -127,6 +128,9 @@ TEST_F(SettingsTest, EachSwitchOffAndOnIsStoredShownAndActsAtOnce) {
         if (key != "Notice") {
             EXPECT_TRUE(LastHeard(click));
         }
+        // Leave to show reminders is asked only by switching them on: not at the start, not
+        // by switching them off.
+        EXPECT_EQ(outside.notifications.permissionAsks, asks + (key == "Notice" ? 1 : 0));
         const bool restarted = std::any_of(
             game().audio().events().begin(), game().audio().events().end(),
             [](const RecordingAudio::Event& e) { return e.what == "play" || e.what == "stop"; });

@@ -84,7 +84,7 @@ TEST_P(ShopLooksTest, RowsUpToTwoBelowTheBestAreOfferedInTheirCurrency) {
         EXPECT_EQ(row.currency->gameObject().activeSelf(), offered);
         EXPECT_EQ(row.currency->sprite, inRubies ? row.rubySprite : row.coinSprite);
         const std::string price = inRubies ? std::to_string(data().rubiesPriceList[i])
-                                           : MainUIManager::FormatF0(data().coinsPriceList[i]);
+                                           : FormatF0(data().coinsPriceList[i]);
         EXPECT_EQ(row.price->text(), offered ? ShortNumberText(price) : "");
         EXPECT_EQ(row.buyBtn->GetComponent<engine::Image>()->sprite,
                   offered ? row.greenBtn : row.lockBtn);
@@ -162,9 +162,9 @@ TEST_F(ShopTest, ACoinBuyLeavesAClosedBoxThatOpensWhenTheShopCloses) {
     ASSERT_TRUE(PressRow(2));
 
     EXPECT_DOUBLE_EQ(data().coins, 5000 - price);
-    EXPECT_EQ(Label("ShopCoinsText"), ShortNumberText(MainUIManager::FormatF0(5000 - price)));
+    EXPECT_EQ(Label("ShopCoinsText"), ShortNumberText(FormatF0(5000 - price)));
     EXPECT_DOUBLE_EQ(data().coinsPriceList[2], price * 1.6);
-    EXPECT_EQ(Row(2).price->text(), ShortNumberText(MainUIManager::FormatF0(price * 1.6)));
+    EXPECT_EQ(Row(2).price->text(), ShortNumberText(FormatF0(price * 1.6)));
     EXPECT_EQ(Label("MatText"), "3");
     EXPECT_GE(Played(Sounds().coinSpendFx), 1);
     EXPECT_EQ(data().levelExp, 0);

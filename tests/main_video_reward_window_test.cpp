@@ -7,7 +7,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/UiLayout.h"
-#include "retention/FlyAniManager.h"
+#include "screens/FlyAniManager.h"
 #include "screens/GetVideoRewardAnime.h"
 #include "shell/Popups.h"
 

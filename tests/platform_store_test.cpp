@@ -241,6 +241,29 @@ TEST_F(SqliteStore, FailedFlushIsLoggedAndRetriedAtTheNextFlush) {
               std::vector<std::string>{"10"});
 }
 
+TEST_F(SqliteStore, AfterCommitHearsOfEachFlushThatWroteAndOfNoOther) {
+    int commits = 0;
+    engine::StoreOptions options;
+    options.afterCommit = [&commits] { ++commits; };
+    auto store = engine::OpenSqlitePreferences(dbPath.string(), log, options);
+    store->SetInt("guide", 1);
+    store->Flush();
+    EXPECT_EQ(commits, 1);
+    store->Flush();             // nothing changed
+    store->SetInt("guide", 1);  // the same value
+    store->Flush();
+    EXPECT_EQ(commits, 1);
+    store->SetInt("guide", 2);
+    {
+        RawDatabase writer(dbPath);
+        ASSERT_EQ(writer.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+        store->Flush();  // fails: the keys stay for the next flush
+        EXPECT_EQ(commits, 1);
+    }
+    store->Flush();
+    EXPECT_EQ(commits, 2);
+}
+
 // Each way a save file can be bad; the store must log it, move it aside and start fresh.
 struct Damage {
     const char* name;

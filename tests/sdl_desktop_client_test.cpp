@@ -14,6 +14,7 @@
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
 #include "platform/desktop/DesktopClient.h"
+#include "platform/desktop/DesktopLoop.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
@@ -184,6 +185,45 @@ TEST_F(DesktopClientTest, MinimisedWindowRunsNoFramesUntilRestored) {
     EXPECT_GE(resumedAt - minimisedAt, kAwayMs);
     EXPECT_EQ(framesAfter, framesBefore + 1);  // the one frame after the restore
     EXPECT_NEAR(gameTimeAfter - gameTimeBefore, 1.0 / 60, 1e-6);
+}
+
+// The browser calls the frames one at a time from its animation frame, and reads the window's
+// events between frames when the page is hidden or shown: the hide must pause the game (which
+// saves) before the next frame, which a hidden page never draws.
+TEST_F(DesktopClientTest, FramesCalledOneByOnePauseAtOnceWhenTheWindowHidesBetweenThem) {
+    using Result = DesktopLoop::FrameResult;
+    int commits = 0;
+    options_.store.afterCommit = [&commits] { ++commits; };
+    SDL_Renderer* window = nullptr;
+    std::uint64_t framesBefore = 0, framesAfter = 0;
+    script_.WaitFor("the board", BoardReady)
+        .Do([&](Scene& scene, SDL_Renderer* renderer) {
+            framesBefore = scene.time().frameCount();
+            window = renderer;
+        })
+        .Do([&](Scene& scene, SDL_Renderer*) { framesAfter = scene.time().frameCount(); })
+        .Wait(0.1);
+    int commitsBeforeHide = 0, commitsAtHide = 0;
+    std::vector<Result> whileHidden;
+    options_.runLoop = [&](DesktopLoop& loop) {
+        loop.Begin();
+        while (loop.Frame() != Result::Ended) {
+            if (!window || !whileHidden.empty()) continue;
+            commitsBeforeHide = commits;
+            PushWindowEvent(window, SDL_WINDOWEVENT_HIDDEN);
+            EXPECT_EQ(loop.HandlePendingEvents(), Result::Ran);
+            commitsAtHide = commits;
+            for (int i = 0; i < 3; ++i) whileHidden.push_back(loop.Frame());
+            PushWindowEvent(window, SDL_WINDOWEVENT_SHOWN);
+            EXPECT_EQ(loop.HandlePendingEvents(), Result::Ran);
+        }
+        return loop.exitCode();
+    };
+    EXPECT_EQ(Run(), 0);
+
+    EXPECT_GT(commitsAtHide, commitsBeforeHide);  // saved while the window went away
+    EXPECT_EQ(whileHidden, std::vector<Result>(3, Result::Paused));
+    EXPECT_EQ(framesAfter, framesBefore + 1);  // no game frame ran while hidden
 }
 
 // A window that only lost focus (another window was clicked) stays on screen, so the game plays

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "board/AddCoinsAni.h"
 #include "board/HomeController.h"
 #include "board/UnlockNewAxeWindow.h"
 #include "platform/desktop/SdlRenderer.h"
@@ -21,7 +22,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/UiLayout.h"
-#include "retention/AddCoinsAni.h"
 #include "screens/AxeShopCells.h"
 #include "screens/AxeShopManager.h"
 #include "screens/MainUIManager.h"

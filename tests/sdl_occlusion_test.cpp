@@ -80,7 +80,26 @@ TEST(HiddenUnder, TakesTheTurnAndTheRoundingIntoAccount) {
     EXPECT_FALSE(HiddenUnder({}, {120, 120, 50, 50}));
 }
 
-class DimAroundAPanel : public SdlTest {};
+class DimAroundAPanel : public SdlTest {
+protected:
+    // A busy board under it all, on a 540 x 960 canvas.
+    static void DrawBusyBoard(SDL_Renderer* renderer) {
+        for (int stripe = 0; stripe < 960; stripe += 8) {
+            SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(stripe), 90,
+                                   static_cast<Uint8>(255 - stripe / 4), 255);
+            const SDL_Rect band{0, stripe, 540, 8};
+            SDL_RenderFillRect(renderer, &band);
+        }
+    }
+    static int DifferingRows(const SDL_Surface& a, const SDL_Surface& b) {
+        int differing = 0;
+        for (int y = 0; y < 960; ++y)
+            differing +=
+                std::memcmp(static_cast<const Uint8*>(a.pixels) + y * a.pitch,
+                            static_cast<const Uint8*>(b.pixels) + y * b.pitch, 540 * 4) != 0;
+        return differing;
+    }
+};
 
 // The board, the dim and a panel over them, drawn twice: with the whole dim, and with the dim
 // around the panel's covered pixels. Every pixel must come out the same.
@@ -101,12 +120,7 @@ TEST_F(DimAroundAPanel, GivesThePixelsOfTheWholeDim) {
             SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture.get());
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            for (int stripe = 0; stripe < 960; stripe += 8) {  // a busy board under it all
-                SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(stripe), 90,
-                                       static_cast<Uint8>(255 - stripe / 4), 255);
-                const SDL_Rect band{0, stripe, 540, 8};
-                SDL_RenderFillRect(renderer, &band);
-            }
+            DrawBusyBoard(renderer);
             DrawRectangle(renderer, c.dim, {0, 0, 0, 0.5f}, around ? covered : SDL_Rect{});
             Placement placement;
             placement.rect = c.panel;
@@ -115,12 +129,8 @@ TEST_F(DimAroundAPanel, GivesThePixelsOfTheWholeDim) {
             SDL_DestroyTexture(texture);
         }
         ASSERT_TRUE(frames[0] && frames[1]);
-        int differing = 0;
-        for (int y = 0; y < 960; ++y)
-            differing += std::memcmp(static_cast<Uint8*>(frames[0]->pixels) + y * frames[0]->pitch,
-                                     static_cast<Uint8*>(frames[1]->pixels) + y * frames[1]->pitch,
-                                     540 * 4) != 0;
-        EXPECT_EQ(differing, 0) << "rows differ, panel at " << c.panel.x << "," << c.panel.y;
+        EXPECT_EQ(DifferingRows(*frames[0], *frames[1]), 0)
+            << "rows differ, panel at " << c.panel.x << "," << c.panel.y;
     }
 }
 
@@ -146,12 +156,7 @@ TEST_F(DimAroundAPanel, GivesThePixelsOfTheWholeDimUnderASlicedPanel) {
             const float unitsToPixels = 0.75f;
             const SDL_Rect middle = OverwrittenPixels(MiddleOf(sliced, panel, unitsToPixels));
             ASSERT_GT(middle.w, 0);
-            for (int stripe = 0; stripe < 960; stripe += 8) {
-                SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(stripe), 90,
-                                       static_cast<Uint8>(255 - stripe / 4), 255);
-                const SDL_Rect band{0, stripe, 540, 8};
-                SDL_RenderFillRect(renderer, &band);
-            }
+            DrawBusyBoard(renderer);
             DrawRectangle(renderer, {0, 0, 540, 960}, {0, 0, 0, 0.5f},
                           around ? middle : SDL_Rect{});
             StretchedCopies copies(renderer);
@@ -160,12 +165,8 @@ TEST_F(DimAroundAPanel, GivesThePixelsOfTheWholeDimUnderASlicedPanel) {
             SDL_DestroyTexture(sliced.texture);
         }
         ASSERT_TRUE(frames[0] && frames[1]);
-        int differing = 0;
-        for (int y = 0; y < 960; ++y)
-            differing += std::memcmp(static_cast<Uint8*>(frames[0]->pixels) + y * frames[0]->pitch,
-                                     static_cast<Uint8*>(frames[1]->pixels) + y * frames[1]->pitch,
-                                     540 * 4) != 0;
-        EXPECT_EQ(differing, 0) << "rows differ, panel at " << panel.x << "," << panel.y;
+        EXPECT_EQ(DifferingRows(*frames[0], *frames[1]), 0)
+            << "rows differ, panel at " << panel.x << "," << panel.y;
     }
 }
 

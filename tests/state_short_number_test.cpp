@@ -73,7 +73,7 @@ TEST(StateShortNumber, WholeNumberTextsRoundHalvesAwayFromZero) {
         {1.5e20, "150000000000000000000"},
         {std::numeric_limits<double>::infinity(), "inf"},
     };
-    for (const auto& c : cases) EXPECT_EQ(MainUIManager::FormatF0(c.value), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(FormatF0(c.value), c.text) << c.value;
 }
 
 TEST(StateShortNumber, IgnoresTheDeviceLocale) {

@@ -6,6 +6,7 @@
 
 #include "app/SceneParts.h"
 #include "app/SceneTheme.h"
+#include "board/AddCoinsAni.h"
 #include "board/Axe.h"
 #include "board/AxeBox.h"
 #include "board/AxeMat.h"
@@ -18,9 +19,8 @@
 #include "platform/engine/RequiredManagers.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
-#include "retention/AddCoinsAni.h"
-#include "retention/FlyAniManager.h"
 #include "retention/ParticleAutoDestruction.h"
+#include "screens/FlyAniManager.h"
 #include "screens/SpeedCtrlManager.h"
 #include "shell/GameSettings.h"
 

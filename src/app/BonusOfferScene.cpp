@@ -11,8 +11,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/text/RightToLeftRow.h"
-#include "retention/FlyAniManager.h"
 #include "screens/BounsManager.h"
+#include "screens/FlyAniManager.h"
 
 namespace Quillmoor::Zarvok {
 

@@ -9,9 +9,10 @@ namespace Quillmoor::Zarvok {
 void AddDesktopStandIns(engine::Scene& scene, engine::OutsideServices& services,
                         engine::DesktopShare::ClipboardWriter clipboard) {
     engine::GameObject& holder = scene.CreateObject("DesktopStandIns");
+    services.review = &holder.AddComponent<Plus::StorePageReview>();
+    if (services.share) return;  // the platform's own (the browser's share sheet)
     auto& share = holder.AddComponent<engine::DesktopShare>();
     share.clipboard = std::move(clipboard);
-    services.review = &holder.AddComponent<Plus::StorePageReview>();
     services.share = &share;
 }
 

@@ -11,7 +11,7 @@ class Scene;
 
 namespace Quillmoor::Zarvok {
 
-// Fills `services`' review and share with them.
+// Fills `services`' review with it, and its share unless one is given already.
 void AddDesktopStandIns(engine::Scene& scene, engine::OutsideServices& services,
                         engine::DesktopShare::ClipboardWriter clipboard);
 

@@ -16,7 +16,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/text/RightToLeftRow.h"
-#include "retention/FlyAniManager.h"
+#include "screens/FlyAniManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/PlayerLevel.h"
 #include "screens/SellGuard.h"

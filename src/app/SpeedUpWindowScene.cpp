@@ -11,7 +11,7 @@
 #include "platform/engine/Ui.h"
 #include "platform/text/LocalizedText.h"
 #include "platform/text/RightToLeftRow.h"
-#include "retention/FlyAniManager.h"
+#include "screens/FlyAniManager.h"
 #include "screens/SpeedUpManager.h"
 
 namespace Quillmoor::Zarvok {

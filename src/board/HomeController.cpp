@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/AddCoinsAni.h"
 #include "board/Axe.h"
 #include "board/AxeMat.h"
 #include "board/AxeMatsManager.h"
@@ -10,12 +11,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
-#include "retention/AddCoinsAni.h"
-#include "retention/ExtraBoxManager.h"
-#include "screens/AxeShopManager.h"
-#include "screens/BounsManager.h"
-#include "screens/MainUIManager.h"
-#include "screens/OfflineEarning.h"
 #include "shell/MusicManager.h"
 #include "shell/Popups.h"
 #include "shell/RandomAppsManager.h"
@@ -46,8 +41,9 @@ void HomeController::ShowTip(std::string_view key) {
 }
 
 void HomeController::ShowNoSpaceTip() {
-    const MainUIManager& hud = MainUIManager::Get();
-    const bool canSell = hud.DeleteBtn != nullptr && hud.DeleteBtn->activeSelf();
+    // The sell button and its board marker show and hide together.
+    const engine::GameObject* marker = AxeMatsManager::Get().sellMarker;
+    const bool canSell = marker != nullptr && marker->activeSelf();
     ShowTip(canSell ? "TipNeedMoreSpace" : "TipNeedMoreSpaceMerge");
 }
 
@@ -65,8 +61,7 @@ void HomeController::CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 po
     // Affordability comes before the free mat: a full board with too few coins shows the coins tip.
     if (!(coinPrice <= data.coins && data.rubies >= rubyPrice)) {
         if (!inRubies) {
-            const bool shopOpen = AxeShopManager::Get().IsOpen();
-            if (index == 0 && !shopOpen) MainUIManager::Get().ShopImgAniStart();
+            if (index == 0) firstAxeUnaffordable.Raise();
             ShowTip("TipsNeedMoreCoins");
         }
         data.SaveAxeAndBoxData();
@@ -89,7 +84,7 @@ void HomeController::CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 po
         pools.SpawnANewBox(index, mat);  // stays closed until the shop window closes
     } else {
         if (Axe* axe = pools.SpawnANewAxe(index, mat, false)) axe->SetOrder();
-        MainUIManager::Get().ResetEarningSpeedText();
+        AxeMatsManager::Get().earningChanged.Raise();
     }
     if (inRubies) {
         data.rubiesPriceList[index] = GrownRubyPrice(index, data.rubiesPriceList[index]);
@@ -100,14 +95,13 @@ void HomeController::CheckAndSpawnNewAxe(int index, bool hasBox, engine::Vec2 po
     }
     data.missionProgress.Raise(kBuyMission);
     data.experienceEarned.Raise(BuyPoints(inRubies));
-    MainUIManager::Get().ResetKnifeCostTxt();
+    axeBought.Raise();
     data.SaveAxeAndBoxData();
 }
 
 void HomeController::ShowMergeNewKnife(int fromIndex) {
     UnlockNewAxeWindow::Get().ShowUnlockNewUI(fromIndex);
-    if (GameDataManager::Get().lastUnlock > kShopPulseAboveLevel)
-        MainUIManager::Get().ShopImgAniStart();
+    if (GameDataManager::Get().lastUnlock > kShopPulseAboveLevel) shopWorthALook.Raise();
 }
 
 void HomeController::OnApplicationPause(bool paused) {
@@ -130,9 +124,8 @@ void HomeController::CheckAndShowOfflineEarning() {
         return;
     }
     offlineSecondsOffered_ += elapsed;
-    RequestWindow("OfflineEarning", [this] {
-        OfflineEarning::Get().ShowEarnedCoins(std::exchange(offlineSecondsOffered_, 0));
-    });
+    RequestWindow("OfflineEarning",
+                  [this] { offlineEarnings.Raise(std::exchange(offlineSecondsOffered_, 0)); });
 }
 
 void HomeController::PlayAddCoinsAni(engine::Vec3 Pos, double num) {
@@ -149,10 +142,8 @@ void HomeController::PlayAddCoinsAni(engine::Vec3 Pos, double num) {
 // The main tick: one per payout of any axe.
 void HomeController::AutoCount() {
     if (auto* corner = Plus::RandomAppsManager::Find()) corner->RandomShowCtrl();
-    MainUIManager::Get().RewardBtnAutoShowCount();
     Plus::RateUsManger::Get().RateUIAutoShow();
-    BounsManager::Get().BounsAutoShow();
-    ExtraBoxManager::Get().AddExp();
+    payout.Raise();  // the free-rubies button, the bonus offer and the chest count it
     AutoSave();
 }
 

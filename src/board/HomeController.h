@@ -6,6 +6,7 @@
 // over time and the periodic save. Tick counters therefore count payouts, not seconds.
 #include <string_view>
 
+#include "platform/engine/Signal.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/Vec.h"
 
@@ -17,6 +18,12 @@ namespace Quillmoor::Zarvok {
 
 class HomeController : public engine::SingleInstance<HomeController> {
 public:
+    // What the main controller tells the HUD and the windows above it.
+    engine::Signal<> axeBought;              // its price grew
+    engine::Signal<> firstAxeUnaffordable;   // too few coins for the cheapest axe
+    engine::Signal<> shopWorthALook;         // a merge reached a level past the first few
+    engine::Signal<double> offlineEarnings;  // the seconds away to offer coins for
+    engine::Signal<> payout;                 // one main tick: a payout of any axe
     // Scene data.
     engine::GameObject* SpeedUpObj = nullptr;  // shown while a boost runs; carries SpeedCtrlManager
     engine::GameObject* AniPool = nullptr;     // where finished coin popups are parked

@@ -9,8 +9,6 @@
 #include "platform/engine/Tween.h"
 #include "platform/engine/TweenSteps.h"
 #include "platform/engine/Ui.h"
-#include "retention/ExtraBoxManager.h"
-#include "screens/MainUIManager.h"
 #include "shell/DataManager.h"
 #include "shell/Popups.h"
 #include "shell/SoundManager.h"
@@ -90,8 +88,7 @@ void UnlockNewAxeWindow::ShowUnlockNewUI(int index) {
     Plus::DataManager& analytics = Plus::DataManager::Get();
     analytics.DataUpload("Merge" + std::to_string(index));
     if (isBest) analytics.DataUpload("MergeMax");
-    // The level reached is index + 2.
-    if (ExtraBoxManager::ButtonShownAt(index + 2)) MainUIManager::Get().ShowExtraBoxBtn();
+    GameDataManager::Get().axeLevelShown.Raise(index + 2);  // the level reached
 }
 
 // A copy of the merged axe starts at one side and flies into the new axe's place.

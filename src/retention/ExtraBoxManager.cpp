@@ -84,6 +84,9 @@ void ExtraBoxManager::ShowAxe(engine::Image* image, int axeIndex) const {
 }
 
 void ExtraBoxManager::Awake() {
+    MainUIManager::Get().extraBoxAsked.Subscribe(
+        *this, [this] { MainUIManager::OpenWindowOf(UIObj, [this] { UIShow(); }); });
+    HomeController::Get().payout.Subscribe(*this, [this] { AddExp(); });
     Plus::ADManager::Get().SetVideoReceiver(
         kVideoRewardMode,
         {"ExtraBoxManager.AddAllExp", [this] { AddAllExp(); }, [this] { ResetProgress(); }});
@@ -93,7 +96,7 @@ void ExtraBoxManager::Awake() {
 
 void ExtraBoxManager::SetExtraBox() {
     const GameDataManager& data = GameDataManager::Get();
-    engine::SetShown(MainUIManager::Get().ExtraBoxBtn, ButtonShownAt(data.lastUnlock));
+    engine::SetShown(MainUIManager::Get().ExtraBoxBtn, ChestButtonShownAt(data.lastUnlock));
     if (UpgradeWithdrawn()) engine::SetShown(UpGradeBtn, false);
     ShowAxe(axeImage, data.expLevel);
     ResetProgress();

@@ -73,11 +73,7 @@ public:
     // Points needed at the current level, and whether the chest is full.
     int Need() const;
     bool IsFull() const;
-    // The HUD offers the chest once this many levels or more are unlocked.
-    static bool ButtonShownAt(int lastUnlock) { return lastUnlock > kUnlockedLevelsForButton; }
-
-    static constexpr int kUnlockedLevelsForButton = 8;  // the HUD button shows above this
-    static constexpr int kUpgradeLevelsBehind = 7;      // the chest stays this far below lastUnlock
+    static constexpr int kUpgradeLevelsBehind = 7;  // the chest stays this far below lastUnlock
     static constexpr int kNeedGrowthPerClaim = 10;
     static constexpr float kPanelSlideSeconds = 0.3f;
     static constexpr float kPanelOffX = 800;  // main panel waits left of the screen, upgrade right

@@ -3,6 +3,7 @@
 #include "board/AxeMatsManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/text/LocalizedText.h"
+#include "screens/MainUIManager.h"
 #include "screens/UIManager.h"
 #include "screens/UiBoardPoint.h"
 #include "state/GameDataManager.h"
@@ -18,6 +19,7 @@ GameDataManager& Data() { return GameDataManager::Get(); }
 }  // namespace
 
 void GuideManager::Awake() {
+    MainUIManager::Get().boughtWithButton.Subscribe(*this, [this] { AfterBuy(); });
     AxeMatsManager::Get().merged.Subscribe(*this, [this] { AfterMerge(); });
 }
 

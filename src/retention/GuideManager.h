@@ -15,7 +15,7 @@ namespace Quillmoor::Zarvok {
 
 class GuideManager : public engine::SingleInstance<GuideManager> {
 public:
-    void Awake() override;  // follows the board's merges
+    void Awake() override;  // follows the board's merges and the buy button
     // Scene data (the HUD's pointer groups): Guide1 carries BuyGuide, Guide2 carries MergeGuide.
     engine::GameObject* Guide1 = nullptr;
     engine::GameObject* Guide2 = nullptr;

@@ -84,6 +84,8 @@ void MissionManager::CountDayPlayed() {
 }
 
 void MissionManager::Awake() {
+    MainUIManager::Get().missionsAsked.Subscribe(
+        *this, [this] { MainUIManager::OpenWindowOf(UIObj, [this] { UIShow(); }); });
     GameDataManager::Get().missionProgress.Subscribe(
         *this, [this](int mission) { AddMissionNum(mission); });
 }

@@ -7,7 +7,7 @@
 #include "platform/engine/Tween.h"
 #include "platform/engine/TweenSteps.h"
 #include "platform/engine/Ui.h"
-#include "retention/FlyAniManager.h"
+#include "screens/FlyAniManager.h"
 #include "shell/ADManager.h"
 #include "shell/Popups.h"
 #include "shell/SoundManager.h"

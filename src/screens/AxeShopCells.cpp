@@ -11,6 +11,7 @@
 #include "state/ConfigManager.h"
 #include "state/EconomyRules.h"
 #include "state/GameDataManager.h"
+#include "state/TrimNumberText.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -49,7 +50,7 @@ void AxeShopCell::UpdateAxeCell(bool visible) {
     }
     if (price) {
         const double shown = inRubies ? data.rubiesPriceList[index] : data.coinsPriceList[index];
-        price->SetText(visible ? MainUIManager::FormatF0(shown) : "");
+        price->SetText(visible ? FormatF0(shown) : "");
     }
     if (lockObj) lockObj->SetActive(!visible);
     if (lockTxt) {

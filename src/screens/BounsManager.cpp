@@ -5,13 +5,14 @@
 #include <string>
 
 #include "board/GameObjectManager.h"
+#include "board/HomeController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
-#include "retention/FlyAniManager.h"
+#include "screens/FlyAniManager.h"
 #include "screens/GetVideoRewardAnime.h"
 #include "screens/MainUIManager.h"
 #include "screens/PlayerLevel.h"
@@ -21,6 +22,7 @@
 #include "shell/SoundManager.h"
 #include "state/ConfigManager.h"
 #include "state/GameDataManager.h"
+#include "state/TrimNumberText.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -47,6 +49,7 @@ double BounsManager::OfferFactor(int bounsNum) {
 }
 
 void BounsManager::Awake() {
+    HomeController::Get().payout.Subscribe(*this, [this] { BounsAutoShow(); });
     Plus::ADManager::Get().SetVideoReceiver(kVideoRewardMode,
                                             {.name = "BounsManager.DoubleValue",
                                              .earned = [this] { DoubleValue(); },
@@ -96,7 +99,7 @@ void BounsManager::UIShow() {
     const double earnings = best < table.size() ? table[best].earnings : 0;
     CoinNum = earnings * OfferFactor(BounsNum);
     CoinsValue = CoinNum * kOfferFactor;
-    SetLabel(CoinsText, MainUIManager::FormatF0(CoinsValue));
+    SetLabel(CoinsText, FormatF0(CoinsValue));
     SoundManager::ButtonClick();
 }
 
@@ -131,7 +134,7 @@ void BounsManager::DoubleValue() {
 
 void BounsManager::ResetUI() {
     SetLabel(RubyCostText, std::to_string(Price(TimesNum)));
-    SetLabel(CoinsText, MainUIManager::FormatF0(CoinsValue));
+    SetLabel(CoinsText, FormatF0(CoinsValue));
     if (TimesNum >= kMaxDoublings) engine::SetShown(BtnCost, false);
     if (TimesNum != 0) engine::SetShown(BtnAds, false);
 }

@@ -10,7 +10,7 @@
 #include "platform/engine/Tween.h"
 #include "platform/engine/Ui.h"
 #include "platform/text/LocalizedText.h"
-#include "retention/FlyAniManager.h"
+#include "screens/FlyAniManager.h"
 #include "shell/Popups.h"
 #include "shell/SoundManager.h"
 

@@ -12,9 +12,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/Ui.h"
-#include "retention/ExtraBoxManager.h"
-#include "retention/GuideManager.h"
-#include "retention/MissionManager.h"
 #include "screens/AxeShopManager.h"
 #include "screens/BounsManager.h"
 #include "screens/GetVideoRewardAnime.h"
@@ -25,6 +22,7 @@
 #include "shell/SettingManager.h"
 #include "shell/SoundManager.h"
 #include "shell/TextKeys.h"
+#include "state/EconomyRules.h"
 #include "state/GameDataManager.h"
 #include "state/TrimNumberText.h"
 
@@ -60,31 +58,12 @@ void SetAnchored(engine::GameObject* object, engine::Vec3 position) {
         rect->anchoredPosition = {position.x, position.y};
 }
 
-// A window button: the button sound, then the window opens; a window not in the scene yet says
-// so instead of leaving the tap unanswered.
 template <class Window>
 void OpenWindow(Window& window) {
-    SoundManager::ButtonClick();
-    if (window.UIObj != nullptr)
-        window.UIShow();
-    else
-        HomeController::ShowTip("TipComingSoon");
+    MainUIManager::OpenWindowOf(window.UIObj, [&window] { window.UIShow(); });
 }
 
 }  // namespace
-
-// As printf's "%.0f" writes it, without the cost of printf on every payout. A whole number within
-// 64 bits (every coin count of a real game) reads the same written as that integer, at a
-// fraction of the cost; minus zero, larger and odd values take the general form.
-std::string MainUIManager::FormatF0(double value) {
-    const double whole = std::round(value);
-    char text[400];
-    const auto written =
-        std::abs(whole) < 0x1p63 && !(whole == 0 && std::signbit(whole))
-            ? std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(whole))
-            : std::to_chars(text, text + sizeof text, whole, std::chars_format::fixed, 0);
-    return std::string(text, written.ptr);
-}
 
 std::string MainUIManager::CountdownText(float remainingSeconds) {
     const long long whole = remainingSeconds > 0 ? static_cast<long long>(remainingSeconds) : 0;
@@ -133,7 +112,7 @@ void MainUIManager::BtnCtrl() {
         SetDeleteBtnPos();
     }
     if (data.matCount > kMatsForSpeed) engine::SetShown(SpeedBtn, true);
-    if (ExtraBoxManager::ButtonShownAt(data.lastUnlock)) engine::SetShown(ExtraBoxBtn, true);
+    if (ChestButtonShownAt(data.lastUnlock)) engine::SetShown(ExtraBoxBtn, true);
 }
 
 void MainUIManager::SetDeleteBtnPos() { StartCoroutine(IESetDeleteBtnPos()); }
@@ -205,7 +184,7 @@ void MainUIManager::BtnBuyAxe() {
 }
 
 // The tutorial's step after a buy (the guide moves on whether or not the axe was bought).
-void MainUIManager::JudgeGuide() { GuideManager::Get().AfterBuy(); }
+void MainUIManager::JudgeGuide() { boughtWithButton.Raise(); }
 
 void MainUIManager::ShopImgAniStart() {
     if (!ShopBtnImage) return;
@@ -267,6 +246,16 @@ void MainUIManager::Awake() {
         else
             HideDeleteImgTip();
     });
+    data.axeLevelShown.Subscribe(*this, [this](int level) {
+        if (ChestButtonShownAt(level)) ShowExtraBoxBtn();
+    });
+    HomeController& home = HomeController::Get();
+    home.axeBought.Subscribe(*this, [this] { ResetKnifeCostTxt(); });
+    home.firstAxeUnaffordable.Subscribe(*this, [this] {
+        if (!AxeShopManager::Get().IsOpen()) ShopImgAniStart();
+    });
+    home.shopWorthALook.Subscribe(*this, [this] { ShopImgAniStart(); });
+    home.payout.Subscribe(*this, [this] { RewardBtnAutoShowCount(); });
     Plus::ADManager::Get().SetVideoReceiver(
         kFreeRubiesRewardMode, {"MainUIManager.GetFreeRubies", [this] { GetFreeRubies(); }});
 }
@@ -309,11 +298,20 @@ void MainUIManager::OpenAxeShopUI() {
     AxeShopManager::Get().UIShow();
 }
 
+void MainUIManager::OpenWindowOf(const engine::GameObject* windowUi,
+                                 const std::function<void()>& show) {
+    SoundManager::ButtonClick();
+    if (windowUi != nullptr)
+        show();
+    else
+        HomeController::ShowTip("TipComingSoon");
+}
+
 void MainUIManager::OpenSpeedUpUI() { OpenWindow(SpeedUpManager::Get()); }
 void MainUIManager::OpenPlayerInfoUI() { OpenWindow(PlayerInfo::Get()); }
 void MainUIManager::OpenBounsCoinUI() { OpenWindow(BounsManager::Get()); }
-void MainUIManager::OpenMissionUI() { OpenWindow(MissionManager::Get()); }
-void MainUIManager::OpenExtraBoxUI() { OpenWindow(ExtraBoxManager::Get()); }
+void MainUIManager::OpenMissionUI() { missionsAsked.Raise(); }
+void MainUIManager::OpenExtraBoxUI() { extraBoxAsked.Raise(); }
 // The settings window plays its own click as it opens.
 void MainUIManager::OpenSettingUI() { Plus::SettingManager::Get().UIShow(); }
 

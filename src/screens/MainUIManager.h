@@ -4,9 +4,11 @@
 // the free-rubies and bonus buttons, the sell button and the notice dots. It lays itself out once
 // for the screen's aspect ratio, decides which buttons exist at the player's stage, and offers the
 // refreshes the economy, the board and the windows call whenever a shown value changes.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Signal.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/Vec.h"
 #include "platform/text/LanguageListener.h"
@@ -21,6 +23,14 @@ namespace Quillmoor::Zarvok {
 
 class MainUIManager : public engine::SingleInstance<MainUIManager> {
 public:
+    // Asked of the windows above the HUD, which open themselves (OpenWindowOf) or follow the buy.
+    engine::Signal<> missionsAsked;
+    engine::Signal<> extraBoxAsked;
+    engine::Signal<> boughtWithButton;  // a press of the buy button that found a free mat
+
+    // A window button: the button sound, then `show`; a window whose UI is not in the scene yet
+    // says so instead of leaving the tap unanswered.
+    static void OpenWindowOf(const engine::GameObject* windowUi, const std::function<void()>& show);
     // Scene data: buttons and markers.
     engine::GameObject* FreeRubiesBtn = nullptr;
     engine::GameObject* BounsBtn = nullptr;
@@ -104,8 +114,6 @@ public:
 
     // "mm:ss" of a remaining time (hours dropped), as the speed countdowns show it.
     static std::string CountdownText(float remainingSeconds);
-    // A number with no decimals, halves away from zero.
-    static std::string FormatF0(double value);
 
     static constexpr int kFreeRubiesTicksPerMat = 30;
     static constexpr float kDeleteMarkerDelay = 0.1f;

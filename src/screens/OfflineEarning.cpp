@@ -5,12 +5,13 @@
 #include <string>
 
 #include "board/AxeMatsManager.h"
+#include "board/HomeController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "platform/text/LocalizedText.h"
-#include "retention/FlyAniManager.h"
+#include "screens/FlyAniManager.h"
 #include "screens/GetVideoRewardAnime.h"
 #include "screens/PlayerLevel.h"
 #include "shell/ADManager.h"
@@ -37,6 +38,8 @@ double OfflineEarning::OfferFor(double earningPerSec, double seconds, double rat
 // A video closed early leaves the window as it was: its buttons stay as they are. A video that
 // loads while the offer is open (the first one comes after the start-up offer) is offered at once.
 void OfflineEarning::Awake() {
+    HomeController::Get().offlineEarnings.Subscribe(
+        *this, [this](double seconds) { ShowEarnedCoins(seconds); });
     Plus::ADManager::Get().SetVideoReceiver(kDoubledCoinsMode,
                                             {.name = "OfflineEarning.DoubleCoins",
                                              .earned = [this] { DoubleCoins(); },

@@ -13,6 +13,7 @@
 #include "state/ConfigManager.h"
 #include "state/EconomyRules.h"
 #include "state/GameDataManager.h"
+#include "state/TrimNumberText.h"
 
 namespace Quillmoor::Zarvok {
 
@@ -39,7 +40,7 @@ void PlayerInfo::UpdateInfo() {
     }
     ShowLevel();
     if (totalEarningTxt)
-        totalEarningTxt->SetText(MainUIManager::FormatF0(RoundHalfToEven(data.GetTotalCoinsNum())));
+        totalEarningTxt->SetText(FormatF0(RoundHalfToEven(data.GetTotalCoinsNum())));
     MainUIManager::Get().ResetEarningSpeedText();
     if (x2) x2->SetActive(data.IsSpeedX2());
 }

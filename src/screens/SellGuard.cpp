@@ -35,9 +35,7 @@ void SellGuard::RequiredReferences(engine::References& refs) const {
     refs.Require("confirmPriceTxt", confirmPriceTxt);
 }
 
-std::string SellGuard::PriceText(double refund) {
-    return "+" + ShortNumberText(MainUIManager::FormatF0(refund));
-}
+std::string SellGuard::PriceText(double refund) { return "+" + ShortNumberText(FormatF0(refund)); }
 
 void SellGuard::ShowPrice(double refund) {
     if (priceTxt) priceTxt->SetText(PriceText(refund));

@@ -82,10 +82,16 @@ void SettingManager::BtnMusic() {
 }
 
 // Switching reminders on schedules nothing: they are scheduled when the game leaves the screen.
+// It is the one moment the service may ask the player's leave to show them.
 void SettingManager::BtnNotice() {
     const bool on = !IsOn(kNoticeKey);
     StoreSwitch(kNoticeKey, on);
-    if (!on && notifications != nullptr) notifications->CancelAll();
+    if (notifications != nullptr) {
+        if (on)
+            notifications->AskPermission();
+        else
+            notifications->CancelAll();
+    }
     SetPicture(noticeBtn, on ? noticeon : noticeoff);
 }
 

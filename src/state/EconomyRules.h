@@ -26,6 +26,12 @@ std::int32_t GrownRubyPrice(std::int32_t index, std::int32_t price);
 // level 2 without boost gives 1.100000023841858). Levels outside 1..6 count as the nearest one.
 double CoinRatioFor(bool speedX2, std::int32_t shopBuffLv, const BuffEffects& effects);
 
+// The HUD offers the chest once more than this many axe levels are unlocked.
+inline constexpr std::int32_t kUnlockedLevelsForChest = 8;
+constexpr bool ChestButtonShownAt(std::int32_t lastUnlock) {
+    return lastUnlock > kUnlockedLevelsForChest;
+}
+
 // Rubies for the next ruby-paid speed boost: 3, 6, 9, ... by boosts bought since the daily reset.
 std::int32_t RubiesSpeedCostFor(std::int32_t rubiesSpeedCount);
 

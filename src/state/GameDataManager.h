@@ -83,6 +83,7 @@ public:
     engine::Signal<std::string_view> spent;  // every spend, of nothing included: its event name
     engine::Signal<int> missionProgress;     // one action a mission counts: the mission's index
     engine::Signal<int> experienceEarned;    // points towards the player's next level
+    engine::Signal<int> axeLevelShown;       // the window of a new axe level opened: the level
 
     void Start() override;
     void OnApplicationQuit() override;

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "state/NumberText.h"
@@ -50,5 +53,18 @@ void TrimNumberText::SetText(std::string value) {
 // The shortened text is final: re-reading it could shorten a "00" text a second time (1000.000
 // for a value just below 1e60 would read back as 1000 and turn into "1.0K").
 void TrimNumberText::UpdateText() { text_ = ShortNumberText(text_); }
+
+// As printf's "%.0f" writes it, without the cost of printf on every payout. A whole number within
+// 64 bits (every coin count of a real game) reads the same written as that integer, at a
+// fraction of the cost; minus zero, larger and odd values take the general form.
+std::string FormatF0(double value) {
+    const double whole = std::round(value);
+    char text[400];
+    const auto written =
+        std::abs(whole) < 0x1p63 && !(whole == 0 && std::signbit(whole))
+            ? std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(whole))
+            : std::to_chars(text, text + sizeof text, whole, std::chars_format::fixed, 0);
+    return std::string(text, written.ptr);
+}
 
 }  // namespace Quillmoor::Zarvok

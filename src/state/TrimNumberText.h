@@ -21,4 +21,7 @@ public:
 // The shortened form of `text`, or `text` itself when it is not a number of 1000 or more.
 std::string ShortNumberText(const std::string& text);
 
+// A number with no decimals, halves away from zero.
+std::string FormatF0(double value);
+
 }  // namespace Quillmoor::Zarvok

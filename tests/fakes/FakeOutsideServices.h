@@ -146,10 +146,12 @@ public:
         pending.clear();
         ++cancels;
     }
+    void AskPermission() override { ++permissionAsks; }
 
     std::vector<NotificationChannel> channels;
     std::vector<Scheduled> pending;
     int cancels = 0;
+    int permissionAsks = 0;
 };
 
 class FakeReview final : public Review {

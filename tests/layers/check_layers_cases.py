@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Runs scripts/check-layers on small trees made to pass or fail it.
 
-Each case is a tree of files (path -> the includes it writes), a pending list, whether the check
-must pass, and the texts its complaint must name.
+Each case is a tree of files (path -> the includes it writes), whether the check must pass, and
+the texts its complaint must name.
 """
 import os
 import subprocess
@@ -17,53 +17,44 @@ CASES = [
      {"platform/engine/Scene.h": [], "platform/engine/Tween.h": ["Scene.h"],
       "state/Data.h": ["platform/engine/Scene.h"], "board/Axe.cpp": ["state/Data.h", "Axe.h"],
       "board/Axe.h": [], "app/web/Main.cpp": ["board/Axe.h", "platform/engine/Tween.h"]},
-     "", True, []),
+     True, []),
     ("the data layer including the HUD fails, naming file, line and include",
      {"state/Data.cpp": ["platform/engine/Scene.h", "screens/Hud.h"], "screens/Hud.h": [],
       "platform/engine/Scene.h": []},
-     "", False, ["src/state/Data.cpp:2:", '"screens/Hud.h" is in screens/, above state/']),
+     False, ["src/state/Data.cpp:2:", '"screens/Hud.h" is in screens/, above state/']),
     ("an upward include names the cycle it closes",
      {"board/Axe.cpp": ["screens/Hud.h"], "screens/Hud.h": [], "screens/Hud.cpp": ["board/Axe.h"],
       "board/Axe.h": []},
-     "", False, ["closing the cycle board -> screens -> board"]),
+     False, ["closing the cycle board -> screens -> board"]),
     ("a relative include that climbs out of the folder counts too",
      {"shell/Sound.cpp": ["../retention/Guide.h"], "retention/Guide.h": []},
-     "", False, ['src/shell/Sound.cpp:1: "../retention/Guide.h" is in retention/, above shell/']),
+     False, ['src/shell/Sound.cpp:1: "../retention/Guide.h" is in retention/, above shell/']),
     ("the engine including the store runs upward",
      {"platform/engine/Device.cpp": ["platform/store/Prefs.h"], "platform/store/Prefs.h": []},
-     "", False, ["above platform/engine/"]),
+     False, ["above platform/engine/"]),
     ("a folder without a place in the order fails",
-     {"extras/Thing.h": []}, "", False, ['folder "extras" has no place in the order']),
-    ("a listed upward include passes",
-     {"board/Axe.cpp": ["screens/Hud.h"], "screens/Hud.h": []},
-     "# waiting\nboard/Axe.cpp screens/Hud.h\n", True, []),
-    ("a listed line that is no longer an upward include fails",
-     {"board/Axe.cpp": [], "screens/Hud.h": []},
-     "board/Axe.cpp screens/Hud.h\n", False, ['"board/Axe.cpp screens/Hud.h" is no longer']),
+     {"extras/Thing.h": []}, False, ['folder "extras" has no place in the order']),
     ("an include of a file outside the tree is not the check's business",
-     {"state/Data.h": ["gtest/gtest.h", "vector"]}, "", True, []),
+     {"state/Data.h": ["gtest/gtest.h", "vector"]}, True, []),
 ]
 
 
-def run(files, pending):
+def run(files):
     with tempfile.TemporaryDirectory() as top:
         root = os.path.join(top, "src")
         for path, included in files.items():
             os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
             with open(os.path.join(root, path), "w") as f:
                 f.write("".join(f'#include "{i}"\n' for i in included))
-        listed = os.path.join(top, "pending.txt")
-        with open(listed, "w") as f:
-            f.write(pending)
-        done = subprocess.run([sys.executable, CHECK, "--root", root, "--pending", listed],
+        done = subprocess.run([sys.executable, CHECK, "--root", root],
                               cwd=top, capture_output=True, text=True)
         return done.returncode, done.stderr
 
 
 def main():
     failures = 0
-    for name, files, pending, passes, texts in CASES:
-        code, said = run(files, pending)
+    for name, files, passes, texts in CASES:
+        code, said = run(files)
         wrong = []
         if (code == 0) != passes:
             wrong.append(f"exit {code}, expected {'0' if passes else 'a failure'}")

@@ -1,16 +1,26 @@
 // zarvok in the browser: the desktop client on Emscripten's SDL2 port. The page's script
 // (ZarvokPage.js) sets the environment before this runs: the assets preloaded under
-// ZARVOK_ASSETS, the data folder under XDG_DATA_HOME on the browser's persistent storage.
+// ZARVOK_ASSETS, the data folder under XDG_DATA_HOME on the browser's persistent storage. The
+// page's animation frame runs the frames; links, shares and reminders go the browser's way.
+#include <emscripten/emscripten.h>
+
 #include <iostream>
 
 #include "app/DataDirectory.h"
 #include "app/MainScene.h"
 #include "app/StandInScene.h"
 #include "platform/desktop/DesktopClient.h"
-#include "platform/desktop/SdlClipboard.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/Resources.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/store/DataFolderLock.h"
+#include "platform/web/BrowserFrames.h"
+#include "platform/web/BrowserServices.h"
+
+// The page writes its file system back to the browser's storage, one write at a time
+// (ZarvokPage.js): a burst of commits while one is under way is one more write after it.
+EM_JS(void, WriteSaveBack, (), { Module.zarvokWriteBack(); });
 
 int main() {
     using namespace Quillmoor::Zarvok;
@@ -20,9 +30,16 @@ int main() {
     if (auto exitCode = ClaimDataDirectory(dataDir, lock)) return *exitCode;
     options.storePath = SaveDatabasePath(dataDir);
     options.store = GameStoreOptions(dataDir);
+    options.store.afterCommit = WriteSaveBack;
     engine::JsonLinesAnalytics analytics(dataDir);
     options.onBack = [](engine::Scene& scene) { PressBack(scene); };
-    engine::OutsideServices outside{.analytics = &analytics};
-    return engine::sdl::RunDesktop(
-        options, StandInSceneBuilder(StandIns::Desktop, engine::sdl::SetClipboardText, outside));
+    options.runLoop = engine::web::RunInBrowser;
+    options.openUrl = engine::web::OpenInNewTab;
+    engine::ConsoleLog log;
+    const engine::Resources assets(engine::Resources::FindDefaultRoot(), log);
+    engine::web::BrowserShare share(assets);
+    engine::web::BrowserNotifications reminders;
+    engine::OutsideServices outside{
+        .analytics = &analytics, .notifications = &reminders, .share = &share};
+    return engine::sdl::RunDesktop(options, StandInSceneBuilder(StandIns::Desktop, {}, outside));
 }

@@ -84,7 +84,7 @@ int RunDesktop(const DesktopOptions& options, const SceneBuilder& build) {
     }
     Random random(seed);
     SdlAudio audio(resources, log);
-    SdlDevice device(*prefs, random, language, log);
+    SdlDevice device(*prefs, random, language, log, options.openUrl);
     DesktopWindow window(options, resources, log);
     if (!window.ok()) return 1;
 
@@ -96,9 +96,9 @@ int RunDesktop(const DesktopOptions& options, const SceneBuilder& build) {
     if (record)
         recording.emplace(
             Recording{static_cast<VirtualWallClock&>(*clock), record->start, record->recorder});
-    const int exitCode =
-        DesktopLoop(scene, window, renderer, audio, options, log, recording ? &*recording : nullptr)
-            .Run();
+    DesktopLoop loop(scene, window, renderer, audio, options, log,
+                     recording ? &*recording : nullptr);
+    const int exitCode = options.runLoop ? options.runLoop(loop) : loop.Run();
     if (record && !record->Close()) {
         std::cerr << "zarvok: the recording " << options.record.string() << " was not written\n";
         return exitCode == 0 ? 1 : exitCode;

@@ -49,57 +49,84 @@ DesktopLoop::DesktopLoop(Scene& scene, DesktopWindow& window, SdlRenderer& rende
       pointer_(scene, recording ? &recording->recorder : nullptr) {}
 
 int DesktopLoop::Run() {
-    lastCounter_ = SDL_GetPerformanceCounter();
-    due_ = FixedFrameTicks(0, kStepSeconds);  // the first frame drawn is the first step's
-    const bool waitingPolls = WaitingPolls();
-    int exitCode = 0;
-    SDL_Event event;
+    Begin();
     while (true) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
-        while (SDL_PollEvent(&event))
-            if (Handle(event) == Turn::Quit) return Finish(0);
-        if (paused_) {
-            if (redraw_) {
-                renderer_.Render(scene_, 0);
-                SDL_RenderPresent(window_.renderer());
-                redraw_ = false;
-            }
-            if (waitingPolls) {
-                SDL_Delay(kPausedPollMs);  // the events are read at the top of the loop
-            } else if (SDL_WaitEvent(&event) && Handle(event) == Turn::Quit) {
-                return Finish(0);
-            }
-            continue;
+        switch (Frame()) {
+            case FrameResult::Ended:
+                return exitCode_;
+            case FrameResult::Paused:
+                if (WaitWhilePaused() == FrameResult::Ended) return exitCode_;
+                break;
+            case FrameResult::Ran:
+                WaitForNextFrame(frameStart);
+                break;
         }
-
-        const int due = StepsDue();
-        const Ticks before = elapsed_;
-        for (int i = 0; i < due && !ScriptedEndReached(); ++i) {
-            Step();
-            const Device* device = scene_.services().device;
-            if (device && device->QuitRequested()) return Finish(0);
-        }
-        if (!firstFrameRun_ && steps_ > 0) {
-            firstFrameRun_ = true;
-            UpdatePause();  // a window hidden meanwhile pauses now, with the game started
-        }
-
-        renderer_.Render(scene_, static_cast<float>(TicksToSeconds(elapsed_ - before)));
-        const bool scriptGoesOn = !options_.onFrame || options_.onFrame(scene_, window_.renderer());
-        const bool end = ScriptedEndReached() || !scriptGoesOn;
-        if (end && !options_.screenshot.empty()) {
-            std::string error;
-            if (SaveFrameAsPng(window_.renderer(), options_.screenshot, error)) {
-                log_.Info("Screenshot written to " + options_.screenshot.string());
-            } else {
-                log_.Error("Screenshot failed: " + error);
-                exitCode = 1;
-            }
-        }
-        SDL_RenderPresent(window_.renderer());
-        if (end) return Finish(exitCode);
-        WaitForNextFrame(frameStart);
     }
+}
+
+void DesktopLoop::Begin() {
+    lastCounter_ = SDL_GetPerformanceCounter();
+    due_ = FixedFrameTicks(0, kStepSeconds);  // the first frame drawn is the first step's
+    waitingPolls_ = WaitingPolls();
+}
+
+DesktopLoop::FrameResult DesktopLoop::HandlePendingEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (Handle(event) == Turn::Quit) return Finish(0);
+    return FrameResult::Ran;
+}
+
+DesktopLoop::FrameResult DesktopLoop::Frame() {
+    if (HandlePendingEvents() == FrameResult::Ended) return FrameResult::Ended;
+    if (paused_) {
+        if (redraw_) {
+            renderer_.Render(scene_, 0);
+            SDL_RenderPresent(window_.renderer());
+            redraw_ = false;
+        }
+        return FrameResult::Paused;
+    }
+
+    const int due = StepsDue();
+    const Ticks before = elapsed_;
+    for (int i = 0; i < due && !ScriptedEndReached(); ++i) {
+        Step();
+        const Device* device = scene_.services().device;
+        if (device && device->QuitRequested()) return Finish(0);
+    }
+    if (!firstFrameRun_ && steps_ > 0) {
+        firstFrameRun_ = true;
+        UpdatePause();  // a window hidden meanwhile pauses now, with the game started
+    }
+
+    renderer_.Render(scene_, static_cast<float>(TicksToSeconds(elapsed_ - before)));
+    const bool scriptGoesOn = !options_.onFrame || options_.onFrame(scene_, window_.renderer());
+    const bool end = ScriptedEndReached() || !scriptGoesOn;
+    int exitCode = 0;
+    if (end && !options_.screenshot.empty()) {
+        std::string error;
+        if (SaveFrameAsPng(window_.renderer(), options_.screenshot, error)) {
+            log_.Info("Screenshot written to " + options_.screenshot.string());
+        } else {
+            log_.Error("Screenshot failed: " + error);
+            exitCode = 1;
+        }
+    }
+    SDL_RenderPresent(window_.renderer());
+    return end ? Finish(exitCode) : FrameResult::Ran;
+}
+
+// The paused desktop sleeps until the window hears something (the next frame reads the rest).
+DesktopLoop::FrameResult DesktopLoop::WaitWhilePaused() {
+    if (waitingPolls_) {
+        SDL_Delay(kPausedPollMs);
+        return FrameResult::Paused;
+    }
+    SDL_Event event;
+    if (SDL_WaitEvent(&event) && Handle(event) == Turn::Quit) return Finish(0);
+    return FrameResult::Paused;
 }
 
 DesktopLoop::Turn DesktopLoop::Handle(const SDL_Event& event) {
@@ -236,12 +263,13 @@ void DesktopLoop::WaitForNextFrame(Uint64 frameStart) const {
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
 }
 
-int DesktopLoop::Finish(int exitCode) {
+DesktopLoop::FrameResult DesktopLoop::Finish(int exitCode) {
+    exitCode_ = exitCode;
     pointer_.Release();
     if (recording_) recording_->recorder.Quit();
     scene_.ApplicationQuit();
     if (Preferences* prefs = scene_.services().prefs) prefs->Flush();
-    return exitCode;
+    return FrameResult::Ended;
 }
 
 }  // namespace engine::sdl

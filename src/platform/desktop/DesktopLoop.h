@@ -12,6 +12,10 @@
 // would go to the other window. Closing the window, a scripted end, or the game's own quit runs
 // ApplicationQuit. The first turn runs the first step, so the first frame drawn is a game frame.
 //
+// Each turn is one call of Frame(): the desktop's Run() calls it in a loop and waits between
+// frames; the browser calls it from its own animation frame (the page then paces the frames, and
+// HandlePendingEvents lets the page's visibility pause the game at once).
+//
 // A recorded session also moves the wall clock with the steps (and by the time away while paused)
 // and writes every input, step count, absence and the quit to the recorder, so that the headless
 // game replays it frame for frame.
@@ -55,6 +59,17 @@ public:
     // Runs until the game ends; the process exit code (0, or 1 when the screenshot failed).
     int Run();
 
+    enum class FrameResult { Ran, Paused, Ended };
+    // Before the first Frame(): the clock starts, and the first frame drawn is the first step's.
+    void Begin();
+    // One turn: the pending events, the steps due, the drawing. Once it returns Ended the game
+    // has run its quit hooks and exitCode() holds the process exit code.
+    FrameResult Frame();
+    // The window's events now, between frames (a page hidden pauses the game before it sleeps).
+    // Returns Ended when one of them ends the game.
+    FrameResult HandlePendingEvents();
+    int exitCode() const { return exitCode_; }
+
 private:
     enum class Turn { Continue, Quit };
     Turn Handle(const SDL_Event& event);
@@ -66,7 +81,8 @@ private:
     bool ScriptedEndReached() const;
     int FrameRate() const;  // frames drawn a second
     void WaitForNextFrame(Uint64 frameStart) const;
-    int Finish(int exitCode);
+    FrameResult Finish(int exitCode);
+    FrameResult WaitWhilePaused();
 
     Scene& scene_;
     DesktopWindow& window_;
@@ -85,6 +101,8 @@ private:
     Ticks elapsed_ = 0;  // game time run
     Ticks wall_ = 0;     // recorded: wall-clock time since the start, steps and time away
     std::int64_t steps_ = 0;
+    int exitCode_ = 0;
+    bool waitingPolls_ = false;  // SDL_WaitEvent polls on this video driver
 };
 
 }  // namespace engine::sdl

@@ -18,6 +18,11 @@ class Scene;
 
 namespace engine::sdl {
 
+class DesktopLoop;
+
+// Shows a web address in the user's browser; false with `error` set when it could not.
+using UrlOpener = std::function<bool(const std::string& url, std::string& error)>;
+
 struct WindowSize {
     int width = 540;
     int height = 960;
@@ -49,9 +54,13 @@ struct DesktopOptions {
     std::string programName;  // as it was started (argv[0]), for the hints it prints
     bool unpaced = false;     // frames back to back, not waiting for the next display frame
     std::function<void(Scene&)> onBack;  // Esc, the phone's back key
+    UrlOpener openUrl;                   // empty: the desktop's URL opener (xdg-open)
     // Called after each frame is drawn, before it is shown: a script that plays through SDL events
     // and looks at the pixels (tests, benchmarks). Returning false ends the game as a player would.
     std::function<bool(Scene&, SDL_Renderer*)> onFrame;
+    // Drives the frames and returns the exit code; empty: DesktopLoop::Run, which waits between
+    // frames itself (the browser calls the frames from its own animation frame instead).
+    std::function<int(DesktopLoop&)> runLoop;
 };
 
 // "540x960" → the size; nothing for a malformed text or a side outside 64..16384.

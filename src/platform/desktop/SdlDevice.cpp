@@ -6,7 +6,7 @@ namespace engine::sdl {
 
 bool SdlDevice::HandOn(const std::string& url) {
     std::string error;
-    if (launcher_.Start(opener_, {url}, error)) return true;
+    if (opener_ ? opener_(url, error) : launcher_.Start("xdg-open", {url}, error)) return true;
     log_.Error("Cannot open " + url + ": " + error);
     return false;
 }

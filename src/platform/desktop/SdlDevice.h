@@ -1,8 +1,10 @@
 #pragma once
 // The desktop device: the standard one, whose web addresses go to the desktop's URL opener
-// (xdg-open), started with the address as its one argument, never through a shell.
+// (xdg-open), started with the address as its one argument, never through a shell, or to the
+// opener it is given (the browser's new tab).
 #include <string>
 
+#include "platform/desktop/DesktopOptions.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/ProgramLauncher.h"
 
@@ -14,9 +16,9 @@ namespace engine::sdl {
 
 class SdlDevice final : public StandardDevice {
 public:
-    // `opener`: the program that shows an address in the user's browser.
+    // `opener`: what shows an address in the user's browser; empty: xdg-open.
     SdlDevice(Preferences& prefs, Random& random, std::string language, Log& log,
-              std::string opener = "xdg-open")
+              UrlOpener opener = {})
         : StandardDevice(prefs, random, std::move(language), &log),
           log_(log),
           opener_(std::move(opener)) {}
@@ -26,7 +28,7 @@ protected:
 
 private:
     Log& log_;
-    std::string opener_;
+    UrlOpener opener_;
     ProgramLauncher launcher_;
 };
 

@@ -65,6 +65,9 @@ struct StoreOptions {
     // Seconds on a steady clock, pacing the log lines of saves that keep failing; empty: the
     // system's steady clock.
     std::function<double()> steadySeconds;
+    // Called after each flush that committed keys to the file, not after one with nothing to
+    // write nor one that failed: the browser writes its file system back to its storage then.
+    std::function<void()> afterCommit;
 };
 
 // The real store: one SQLite database file (WAL, synchronous=NORMAL) with a write-through cache.

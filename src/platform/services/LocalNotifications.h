@@ -21,6 +21,9 @@ public:
     virtual void Schedule(const std::string& channelId, const std::string& title,
                           const std::string& text, double fireTime) = 0;
     virtual void CancelAll() = 0;
+    // The player switched reminders on (the settings' Notice switch): a service that may show
+    // them only with the player's leave asks for it now, and at no other time.
+    virtual void AskPermission() {}
 };
 
 }  // namespace engine

@@ -58,6 +58,7 @@ void SqlitePreferences::Flush() {
         dirty_.clear();
         if (failing_) log_.Info("Saving to \"" + path_ + "\" works again");
         failing_ = false;
+        if (setup_.afterCommit) setup_.afterCommit();
         return;
     }
     const double now = setup_.steadySeconds();

@@ -51,6 +51,7 @@ public:
     struct Setup {
         Reopen reopen;  // for a store without a connection; empty: it never writes
         std::function<double()> steadySeconds;  // paces the failure lines
+        std::function<void()> afterCommit;      // StoreOptions::afterCommit
         std::vector<StoreNotice> notices;
     };
     static constexpr double kSecondsBetweenFailureLines = 60;

@@ -162,6 +162,7 @@ private:
     std::unique_ptr<Preferences> Made(Connection connection, Rows rows,
                                       SqlitePreferences::Setup setup = {}) {
         setup.steadySeconds = options_.steadySeconds;
+        setup.afterCommit = options_.afterCommit;
         return std::make_unique<SqlitePreferences>(std::move(connection), std::move(rows), path_,
                                                    log_, std::move(setup));
     }

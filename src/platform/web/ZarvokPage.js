@@ -1,6 +1,8 @@
 // Runs inside the game's module before its main: where the game finds its files and its save.
 // The data folder lives on the browser's persistent storage (IndexedDB): read back before the
-// game starts, written back shortly after it changes and when the page is hidden or closed.
+// game starts, written back after each commit of the store (the game calls zarvokWriteBack), every
+// 2 seconds when something else changed (a backup, the analytics) and when the page is hidden or
+// closed.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.SDL_VIDEODRIVER = 'emscripten';
@@ -107,7 +109,7 @@ function startWritingBack() {
       }
     });
   }
-  Module.zarvokWriteBack = writeBack;  // after each commit of the store (SaveSync.js)
+  Module.zarvokWriteBack = writeBack;  // after each commit of the store, and SQLite's fsync
   setInterval(writeBack, 2000);
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') writeBack();

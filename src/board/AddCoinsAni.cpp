@@ -1,4 +1,4 @@
-#include "retention/AddCoinsAni.h"
+#include "board/AddCoinsAni.h"
 
 #include <string>
 
@@ -6,7 +6,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/Ui.h"
-#include "screens/MainUIManager.h"
 #include "state/TrimNumberText.h"
 
 namespace Quillmoor::Zarvok {
@@ -14,7 +13,7 @@ namespace Quillmoor::Zarvok {
 namespace tween = engine::tween;
 
 void AddCoinsAni::SetNum(double num) {
-    if (coinsText) coinsText->SetText("+" + ShortNumberText(MainUIManager::FormatF0(num)));
+    if (coinsText) coinsText->SetText("+" + ShortNumberText(FormatF0(num)));
 }
 
 void AddCoinsAni::SetInPool() { Recover::Get().SetInPool(&gameObject()); }

@@ -1,4 +1,4 @@
-#include "retention/FlyAniManager.h"
+#include "screens/FlyAniManager.h"
 
 #include "board/AxeMatsManager.h"
 #include "board/Recover.h"
