@@ -1,6 +1,7 @@
 // The browser build played in Debian's Chromium, headless, by touch, as a new player does:
 // consent, buy, buy, merge (the unlock window opens), then a reload brings the same save back.
-// A prepared save with five mats then shows the shop, and a second tab says that the game is
+// A prepared save with five mats then claims the daily reward and shows the shop on one tap,
+// damaged English texts are named and played on, and a second tab says that the game is
 // already open. The screenshots are written to OUT:
 //   node --experimental-websocket tests/web/play_in_browser.mjs SITE ZARVOK OUT
 // SITE is build-web/site, ZARVOK the native executable (it reads the save the browser kept, with
