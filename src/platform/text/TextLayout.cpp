@@ -71,11 +71,12 @@ Script FaceFor(UChar32 c, Script wanted, Script textScript, TextMetrics& metrics
 }
 
 // The text with the numbers the game writes wrapped in left-to-right isolates, so that a
-// right-to-left sentence around them cannot turn "+500" into "500+".
+// right-to-left sentence around them cannot turn "+500" into "500+", nor a saved picture's name
+// "zarvok-axe_02.png" into "02.png_zarvok-axe".
 icu::UnicodeString IsolateNumbers(const icu::UnicodeString& text) {
     const auto partOfNumber = [](char16_t c) {
         return (c < 0x80 && (u_isalnum(c) || c == '.' || c == ',' || c == ':' || c == '/' ||
-                             c == '%' || c == '+' || c == '-')) ||
+                             c == '%' || c == '+' || c == '-' || c == '_')) ||
                c == 0x00D7;  // ×
     };
     const auto edgeSign = [](char16_t c) {
