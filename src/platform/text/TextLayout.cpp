@@ -94,10 +94,13 @@ icu::UnicodeString IsolateNumbers(const icu::UnicodeString& text) {
         bool digit = false;
         while (end < length && partOfNumber(text[end])) digit |= u_isdigit(text[end++]) != 0;
         int32_t first = i, last = end;
-        while (first < last && edgeSign(text[first]) &&
-               !(first + 1 < last && (text[first] == '+' || text[first] == '-') &&
-                 u_isdigit(text[first + 1])))
-            ++first;
+        // A sign in front of a digit, or the slash in front of a folder's name, belongs to it.
+        const auto leads = [&](int32_t at) {
+            return at + 1 < last &&
+                   (((text[at] == '+' || text[at] == '-') && u_isdigit(text[at + 1])) ||
+                    (text[at] == '/' && u_isalnum(text[at + 1])));
+        };
+        while (first < last && edgeSign(text[first]) && !leads(first)) ++first;
         while (last > first && edgeSign(text[last - 1]) && text[last - 1] != '%') --last;
         out.append(text, i, first - i);
         if (digit && last > first) {
