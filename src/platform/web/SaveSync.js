@@ -1,6 +1,7 @@
-// SQLite syncs the save's files after each commit. Emscripten's own fsync then waits for the
-// browser's storage, an unwind through every caller up to main; this one starts writing the data
-// folder back to the browser (ZarvokPage.js, one write at a time) and returns at once.
+// SQLite syncs the save's files only at its checkpoints, at the start and at the end (WAL mode,
+// synchronous=NORMAL). Without Asyncify, Emscripten's own fsync does nothing for a mounted
+// folder; this one starts writing the data folder back to the browser (ZarvokPage.js, one write
+// at a time) and returns at once.
 mergeInto(LibraryManager.library, {
   fd_sync: function (fd) {
     if (Module.zarvokWriteBack) Module.zarvokWriteBack();
