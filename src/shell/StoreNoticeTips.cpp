@@ -6,14 +6,30 @@
 
 namespace Quillmoor::Plus {
 
-void ShowStoreNotices(const engine::Preferences& prefs) {
-    for (const engine::StoreNotice& notice : prefs.Notices()) {
-        const bool restored = notice.kind == engine::StoreNotice::Kind::kRestoredFromBackup;
-        TipsManager::Get().ShowMessage(restored
-                                           ? LocalizedFormat("TipsSaveRestored", {notice.detail})
-                                           : LocalizedString("TipsSaveFailed"),
-                                       kStoreNoticeSeconds);
+namespace {
+
+std::string TipOf(const engine::StoreNotice& notice) {
+    using Kind = engine::StoreNotice::Kind;
+    switch (notice.kind) {
+        case Kind::kCannotSave:
+            break;
+        case Kind::kRestoredFromBackup:
+            return LocalizedFormat("TipsSaveRestored", {notice.detail});
+        case Kind::kImported:
+            return LocalizedString("TipSaveImported");
+        case Kind::kImportRefused:
+            return LocalizedString("TipSaveNotImported");
+        case Kind::kImportFailed:
+            return LocalizedString("TipSaveImportFailed");
     }
+    return LocalizedString("TipsSaveFailed");
+}
+
+}  // namespace
+
+void ShowStoreNotices(const engine::Preferences& prefs) {
+    for (const engine::StoreNotice& notice : prefs.Notices())
+        TipsManager::Get().ShowMessage(TipOf(notice), kStoreNoticeSeconds);
 }
 
 }  // namespace Quillmoor::Plus

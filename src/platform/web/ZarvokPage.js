@@ -17,8 +17,9 @@ Module.preRun.push(function () {
     addRunDependency('zarvok-save');
     FS.syncfs(true, function (error) {
       if (error) console.error('zarvok: the save could not be read from the browser: ' + error);
-      removeRunDependency('zarvok-save');
+      // Before the game may start: its start writes back what an import changed.
       startWritingBack();
+      removeRunDependency('zarvok-save');
     });
     removeRunDependency('zarvok-tab');
   });
