@@ -93,8 +93,7 @@ void BuildSettingWindow(const WindowSite& site) {
     const float up = saveFiles ? 45 : 0;
     const float down = -up;
     auto built = ui::NewWindow<Plus::SettingManager>(
-        scene,
-        {.panel = {.name = "SettingPanel", .size = {640, 960 + 2 * up}}, .slides = true});
+        scene, {.panel = {.name = "SettingPanel", .size = {640, 960 + 2 * up}}, .slides = true});
     Plus::SettingManager& manager = built.manager;
     GameObject& panel = built.parts.panel;
     manager.links = settings.links;
@@ -116,8 +115,8 @@ void BuildSettingWindow(const WindowSite& site) {
     manager.musicBtn = &SwitchButton(scene, "musicBtn", switches, 1, 250 + up, "TxtMusic",
                                      "SettingManager.BtnMusic", [&manager] { manager.BtnMusic(); });
     manager.noticeBtn =
-        &SwitchButton(scene, "noticeBtn", switches, 2, 250 + up, "TxtNotice", "SettingManager.BtnNotice",
-                      [&manager] { manager.BtnNotice(); });
+        &SwitchButton(scene, "noticeBtn", switches, 2, 250 + up, "TxtNotice",
+                      "SettingManager.BtnNotice", [&manager] { manager.BtnNotice(); });
 
     ui::CaptionedButton(scene, panel, Wide("LanguageBtn", 85 + up, "btn_blue", "TxtLanguage"),
                         "SettingManager.OpenTrans", [&manager] { manager.OpenTrans(); });
