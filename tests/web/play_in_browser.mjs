@@ -1,14 +1,16 @@
 // The browser build played in Debian's Chromium, headless, by touch, as a new player does:
 // consent, buy, buy, merge (the unlock window opens), then a reload brings the same save back.
-// A prepared save with five mats then claims the daily reward and shows the shop on one tap,
-// damaged English texts are named and played on, and a second tab says that the game is
-// already open. The screenshots are written to OUT:
+// A prepared save with five mats then claims the daily reward and shows the shop on one tap;
+// the settings' export downloads that save as JSON, and their import of a file (through the
+// page's file picker) replaces it after the page loads again, while a foreign file leaves it
+// as it was; damaged English texts are named and played on, and a second tab says that the game
+// is already open. The screenshots are written to OUT:
 //   node --experimental-websocket tests/web/play_in_browser.mjs SITE ZARVOK OUT
 // SITE is build-web/site, ZARVOK the native executable (it reads the save the browser kept, with
 // --print-save, and writes the prepared one, with --import-save). A failing step prints its name,
 // why, and the page's console.
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { openChromium, pause } from '../../tools/web/devtools.mjs';
@@ -37,6 +39,10 @@ const firstMat = [187, 397];
 const secondMat = [353, 397];
 const shopButton = [270, 765];
 const claim = [270, 735];
+const settingsButton = [495, 200];
+const exportButton = [189, 555];
+const importButton = [351, 555];
+const chooseFile = [169, 600];
 const dataDir = '/save/Quillmoor/Zarvok';
 
 let stepName = 'start';
@@ -207,6 +213,84 @@ try {
     await tap(shopButton);
     await waitFor('the shop after one tap on its button', 5, async () => shopShown(pngPixels(await page.shot())));
     await save('shop.png');
+  });
+  await step('export: the settings download the save as JSON', async () => {
+    const downloads = mkdtempSync(join(scratch, 'downloads-'));
+    await page.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    consoleLines.length = 0;
+    await page.navigate(base);  // the shop closed
+    await started();
+    await pause(2500);
+    await tap(settingsButton);
+    await pause(1200);  // the window slides in
+    await save('settings.png');
+    await tap(exportButton);
+    const today = new Date();
+    const day = [today.getFullYear(), today.getMonth() + 1, today.getDate()]
+      .map((n) => String(n).padStart(2, '0')).join('-');
+    const file = join(downloads, `zarvok-save-${day}.json`);
+    await waitFor(`the download ${file}`, 10, () => existsSync(file));
+    await pause(500);
+    const exported = JSON.parse(readFileSync(file, 'utf8'));
+    const stored = await storedSave();
+    expectKey(exported, 'matCount', 5);
+    for (const key of ['axesString', 'axeBoxString', 'rubies', 'lastUnlock', 'dailyRewardCount'])
+      expectKey(exported, key, stored[key]);
+    await save('export-tip.png');
+  });
+  await step('import: a chosen file replaces the save once the page loads again', async () => {
+    const stored = await storedSave();
+    const folder = mkdtempSync(join(scratch, 'upload-'));
+    const upload = join(folder, 'upload.json');
+    writeFileSync(upload, JSON.stringify({ ...stored, rubies: 777, matCount: 6, axesString: '3,0,0,0,0,0',
+      axeBoxString: '0,0,0,0,0,0' }));
+    await page.send('Page.setInterceptFileChooserDialog', { enabled: true });
+    let chooser = null;
+    page.on('Page.fileChooserOpened', (params) => { chooser = params; });
+    await tap(importButton);
+    await pause(1200);
+    await save('import-question.png');
+    if (chooser) throw new Error('the file picker opened before the question was answered');
+    await tap(chooseFile);
+    await waitFor('the file picker', 5, () => chooser);
+    consoleLines.length = 0;
+    await page.send('DOM.setFileInputFiles', { files: [upload], backendNodeId: chooser.backendNodeId });
+    await waitFor('the page loaded again and the game drawing', 60, () => saw('Drawing with'));
+    await pause(4000);  // the tip shows once the loading screen is gone
+    const imported = await storedSave();
+    expectKey(imported, 'rubies', 777);
+    expectKey(imported, 'matCount', 6);
+    expectKey(imported, 'axesString', '3,0,0,0,0,0');
+    if (!saw('Imported ')) throw new Error('the import was not told on the console');
+    const left = await page.evaluate(`FS.readdir('${dataDir}')`);
+    if (left.includes('import-pending.json')) throw new Error('the uploaded file stayed');
+    if (!left.some((name) => name.startsWith('zarvok-before-import-'))) {
+      throw new Error(`no backup of the replaced save in ${left.join(', ')}`);
+    }
+    await save('import-tip.png');
+  });
+  await step('import: a foreign file leaves the save as it was', async () => {
+    const folder = mkdtempSync(join(scratch, 'foreign-'));
+    const upload = join(folder, 'notes.json');
+    writeFileSync(upload, JSON.stringify({ volume: 3, theme: 'dark' }));
+    let chooser = null;
+    page.on('Page.fileChooserOpened', (params) => { chooser = params; });
+    await tap(settingsButton);
+    await pause(1200);
+    await tap(importButton);
+    await pause(1200);
+    await tap(chooseFile);
+    await waitFor('the file picker', 5, () => chooser);
+    consoleLines.length = 0;
+    await page.send('DOM.setFileInputFiles', { files: [upload], backendNodeId: chooser.backendNodeId });
+    await waitFor('the page loaded again and the game drawing', 60, () => saw('Drawing with'));
+    await pause(4000);  // the tip shows once the loading screen is gone
+    expectKey(await storedSave(), 'rubies', 777);
+    if (!saw('not a Zarvok save')) throw new Error('the refusal was not told on the console');
+    const left = await page.evaluate(`FS.readdir('${dataDir}')`);
+    if (left.includes('import-pending.json')) throw new Error('the refused file stayed');
+    await save('import-refused-tip.png');
+    await page.send('Page.setInterceptFileChooserDialog', { enabled: false });
   });
   await step('a damaged language file: the game says so and plays on', async () => {
     // The English texts cut short in the page's file system before the game starts, as a damaged

@@ -17,6 +17,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/WallClock.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/web/BrowserFrames.h"

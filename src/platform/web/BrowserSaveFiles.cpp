@@ -38,7 +38,7 @@ EM_JS(void, ChooseFile, (const char* path, double maxBytes), {
         input.style.display = 'none';
         document.body.appendChild(input);
     }
-    input.value = '';
+    input.value = "";
     input.onchange = function () {
         var file = input.files && input.files[0];
         if (!file) return;
