@@ -21,6 +21,7 @@
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/web/BrowserFrames.h"
+#include "platform/web/BrowserSaveCopy.h"
 #include "platform/web/BrowserSaveFiles.h"
 #include "platform/web/BrowserServices.h"
 
@@ -38,6 +39,7 @@ int main() {
     options.storePath = SaveDatabasePath(dataDir);
     options.store = GameStoreOptions(dataDir);
     options.store.afterCommit = WriteSaveBack;
+    options.store.copyFails = engine::web::SaveCopyFails;
     if (auto imported = ImportPendingSave(dataDir, engine::SystemWallClock().Now(), log)) {
         options.store.notices.push_back(*imported);
         WriteSaveBack();  // the file is gone, the save maybe replaced: so it stays after a reload

@@ -51,6 +51,9 @@ public:
 
     // What the player should hear of the store at start-up; empty when all is well.
     virtual std::vector<StoreNotice> Notices() const { return {}; }
+    // Whether the changes made so far may not outlast the game: the last flush failed, or the
+    // copy of the file made after it is failing (StoreOptions::copyFails).
+    virtual bool SavingFails() const { return false; }
 };
 
 // For tests: lives in memory only; counts flushes.
@@ -75,6 +78,9 @@ struct StoreOptions {
     // Told at start-up before the store's own notices: what was done to the save just before it
     // opened (an import).
     std::vector<StoreNotice> notices;
+    // Whether the copy that afterCommit starts is failing now (the browser refusing to store the
+    // file system): the store's saving fails then too; empty: there is no such copy.
+    std::function<bool()> copyFails;
 };
 
 // The real store: one SQLite database file (WAL, synchronous=NORMAL) with a write-through cache.

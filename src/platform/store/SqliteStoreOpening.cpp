@@ -165,6 +165,7 @@ private:
         setup.afterCommit = options_.afterCommit;
         setup.notices.insert(setup.notices.begin(), options_.notices.begin(),
                              options_.notices.end());
+        setup.copyFails = options_.copyFails;
         return std::make_unique<SqlitePreferences>(std::move(connection), std::move(rows), path_,
                                                    log_, std::move(setup));
     }
