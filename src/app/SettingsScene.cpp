@@ -66,22 +66,28 @@ engine::Image& SwitchButton(Scene& scene, const std::string& name, GameObject& p
 void SaveFileButtons(Scene& scene, GameObject& panel, float y) {
     GameObject& row = ui::Cover(scene, "SettingSaveFiles", panel);
     row.AddComponent<engine::RightToLeftRow>();
-    const engine::Vec2 size{205, 88};
-    ui::CaptionedButton(scene, row,
-                        {.name = "ExportSaveBtn",
-                         .picture = "btn_blue",
-                         .position = ui::InRow(0, 2, 215, {0, y}),
-                         .size = size,
-                         .captionKey = "TxtExportSave"},
-                        "SaveFileManager.BtnExport",
-                        [] { Plus::SaveFileManager::Get().BtnExport(); });
-    ui::CaptionedButton(scene, row,
-                        {.name = "ImportSaveBtn",
-                         .picture = "btn_blue",
-                         .position = ui::InRow(1, 2, 215, {0, y}),
-                         .size = size,
-                         .captionKey = "TxtImportSave"},
-                        "SaveFileManager.UIShow", [] { Plus::SaveFileManager::Get().UIShow(); });
+    struct SaveButton {
+        const char* name;
+        const char* captionKey;
+        const char* operation;
+        void (Plus::SaveFileManager::*press)();
+    };
+    const SaveButton buttons[]{
+        {"ExportSaveBtn", "TxtExportSave", "SaveFileManager.BtnExport",
+         &Plus::SaveFileManager::BtnExport},
+        {"ImportSaveBtn", "TxtImportSave", "SaveFileManager.UIShow",
+         &Plus::SaveFileManager::UIShow},
+    };
+    for (int i = 0; i < 2; ++i)
+        ui::CaptionedButton(scene, row,
+                            {.name = buttons[i].name,
+                             .picture = "btn_blue",
+                             .position = ui::InRow(i, 2, 215, {0, y}),
+                             .size = {205, 88},
+                             .captionKey = buttons[i].captionKey},
+                            buttons[i].operation, [press = buttons[i].press] {
+                                (Plus::SaveFileManager::Get().*press)();
+                            });
 }
 
 void BuildSettingWindow(const WindowSite& site) {

@@ -144,6 +144,32 @@ async function putSave(file) {
   if (result !== 'put') throw new Error('the prepared save was not put in place');
 }
 
+// With the settings open: Import save, then (after `atQuestion(chooser)`, where chooser() is the
+// file picker if it opened already) Choose file, and `json` as the file `name` in the picker.
+// Returns once the page has loaded again and its tip is up.
+async function uploadThroughSettings(name, json, atQuestion = async () => {}) {
+  const upload = join(mkdtempSync(join(scratch, 'upload-')), name);
+  writeFileSync(upload, JSON.stringify(json));
+  let chooser = null;
+  page.on('Page.fileChooserOpened', (params) => { chooser = params; });
+  await tap(importButton);
+  await pause(1200);  // the question slides in
+  await atQuestion(() => chooser);
+  await tap(chooseFile);
+  await waitFor('the file picker', 5, () => chooser);
+  consoleLines.length = 0;
+  await page.send('DOM.setFileInputFiles', { files: [upload], backendNodeId: chooser.backendNodeId });
+  await waitFor('the page loaded again and the game drawing', 60, () => saw('Drawing with'));
+  await pause(4000);  // the tip shows once the loading screen is gone
+}
+
+// The data folder's files, once the uploaded one is gone (the next start takes it either way).
+async function savedFiles() {
+  const files = await page.evaluate(`FS.readdir('${dataDir}')`);
+  if (files.includes('import-pending.json')) throw new Error('the uploaded file stayed');
+  return files;
+}
+
 // The shop's light title bar covers the dark top of the main screen.
 function shopShown(picture) {
   const [r, g, b] = averageColour(picture, [200, 80, 340, 110]);
@@ -253,55 +279,30 @@ try {
   });
   await step('import: a chosen file replaces the save once the page loads again', async () => {
     const stored = await storedSave();
-    const folder = mkdtempSync(join(scratch, 'upload-'));
-    const upload = join(folder, 'upload.json');
-    writeFileSync(upload, JSON.stringify({ ...stored, rubies: 777, matCount: 6, axesString: '3,0,0,0,0,0',
-      axeBoxString: '0,0,0,0,0,0' }));
     await page.send('Page.setInterceptFileChooserDialog', { enabled: true });
-    let chooser = null;
-    page.on('Page.fileChooserOpened', (params) => { chooser = params; });
-    await tap(importButton);
-    await pause(1200);
-    await save('import-question.png');
-    if (chooser) throw new Error('the file picker opened before the question was answered');
-    await tap(chooseFile);
-    await waitFor('the file picker', 5, () => chooser);
-    consoleLines.length = 0;
-    await page.send('DOM.setFileInputFiles', { files: [upload], backendNodeId: chooser.backendNodeId });
-    await waitFor('the page loaded again and the game drawing', 60, () => saw('Drawing with'));
-    await pause(4000);  // the tip shows once the loading screen is gone
+    await uploadThroughSettings('upload.json', { ...stored, rubies: 777, matCount: 6,
+      axesString: '3,0,0,0,0,0', axeBoxString: '0,0,0,0,0,0' }, async (chooser) => {
+      await save('import-question.png');
+      if (chooser()) throw new Error('the file picker opened before the question was answered');
+    });
     const imported = await storedSave();
     expectKey(imported, 'rubies', 777);
     expectKey(imported, 'matCount', 6);
     expectKey(imported, 'axesString', '3,0,0,0,0,0');
     if (!saw('Imported ')) throw new Error('the import was not told on the console');
-    const left = await page.evaluate(`FS.readdir('${dataDir}')`);
-    if (left.includes('import-pending.json')) throw new Error('the uploaded file stayed');
+    const left = await savedFiles();
     if (!left.some((name) => name.startsWith('zarvok-before-import-'))) {
       throw new Error(`no backup of the replaced save in ${left.join(', ')}`);
     }
     await save('import-tip.png');
   });
   await step('import: a foreign file leaves the save as it was', async () => {
-    const folder = mkdtempSync(join(scratch, 'foreign-'));
-    const upload = join(folder, 'notes.json');
-    writeFileSync(upload, JSON.stringify({ volume: 3, theme: 'dark' }));
-    let chooser = null;
-    page.on('Page.fileChooserOpened', (params) => { chooser = params; });
     await tap(settingsButton);
     await pause(1200);
-    await tap(importButton);
-    await pause(1200);
-    await tap(chooseFile);
-    await waitFor('the file picker', 5, () => chooser);
-    consoleLines.length = 0;
-    await page.send('DOM.setFileInputFiles', { files: [upload], backendNodeId: chooser.backendNodeId });
-    await waitFor('the page loaded again and the game drawing', 60, () => saw('Drawing with'));
-    await pause(4000);  // the tip shows once the loading screen is gone
+    await uploadThroughSettings('notes.json', { volume: 3, theme: 'dark' });
     expectKey(await storedSave(), 'rubies', 777);
     if (!saw('not a Zarvok save')) throw new Error('the refusal was not told on the console');
-    const left = await page.evaluate(`FS.readdir('${dataDir}')`);
-    if (left.includes('import-pending.json')) throw new Error('the refused file stayed');
+    await savedFiles();
     await save('import-refused-tip.png');
     await page.send('Page.setInterceptFileChooserDialog', { enabled: false });
   });
