@@ -3,34 +3,32 @@
 # take, and man formats the page without a warning (as lintian reads it). A table of small pages
 # shows that the comparison sees each way of falling out of step.
 #   cmake -DPREFIX=<installed prefix> -DGZIP=<gzip> -DMAN=<man> -P ManualPage.cmake
-include("${CMAKE_CURRENT_LIST_DIR}/Expect.cmake")
-
-# Semicolons and square brackets would cut or glue CMake's lists; neither is part of a flag.
-function(without_list_marks text out)
+# The flags on the lines of `text` that `line_regex` picks: each word that starts with a dash at
+# such a line's start or after a space, a comma or a quote. Semicolons and square brackets, which
+# would cut or glue CMake's lists, are no part of a flag and go first.
+function(flags_on_lines text line_regex out)
   string(REGEX REPLACE "[][;]" " " text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
-# The flags of a --help text: the first column of its option lines, e.g. "-h,--help" or
-# "--autoplay{simple}" (a description's own lines start further in).
-function(help_flags help out)
-  without_list_marks("${help}" help)
-  string(REGEX MATCHALL "\n  -[^ \n]+" columns "${help}")
+  string(REGEX MATCHALL "${line_regex}" lines "${text}")
   set(flags "")
-  foreach(column ${columns})
-    string(REGEX REPLACE "^\n +" "" column "${column}")
-    string(REGEX MATCHALL "(^|,)-+[A-Za-z][A-Za-z0-9-]*" names "${column}")
+  foreach(line ${lines})
+    string(REGEX MATCHALL "[\n ,\"]-+[A-Za-z][A-Za-z0-9-]*" names "${line}")
     foreach(name ${names})
-      string(REGEX REPLACE "^," "" name "${name}")
+      string(SUBSTRING "${name}" 1 -1 name)
       list(APPEND flags "${name}")
     endforeach()
   endforeach()
   set(${out} "${flags}" PARENT_SCOPE)
 endfunction()
 
+# The flags of a --help text: the first column of its option lines, e.g. "-h,--help" or
+# "--autoplay{simple}" (a description's own lines start further in).
+function(help_flags help out)
+  flags_on_lines("${help}" "\n  -[^ \n]+" flags)
+  set(${out} "${flags}" PARENT_SCOPE)
+endfunction()
+
 # The flags a manual page gives entries under OPTIONS: the tag line after each .TP of that section.
 function(page_flags page out)
-  without_list_marks("${page}" page)
   string(REGEX REPLACE ".*\n\\.SH OPTIONS\n" "" options "${page}")
   if(options STREQUAL page)
     set(${out} "" PARENT_SCOPE)
@@ -39,16 +37,7 @@ function(page_flags page out)
   string(REGEX REPLACE "\n\\.SH .*" "" options "${options}")
   string(REPLACE "\\-" "-" options "${options}")
   string(REGEX REPLACE "\\\\f[BIRP]" "" options "${options}")
-  string(REGEX MATCHALL "\n\\.TP\n[^\n]*" tags "${options}")
-  set(flags "")
-  foreach(tag ${tags})
-    string(REGEX REPLACE "^\n\\.TP\n" "" tag "${tag}")
-    string(REGEX MATCHALL "(^|[ \"])-+[A-Za-z][A-Za-z0-9-]*" names "${tag}")
-    foreach(name ${names})
-      string(REGEX REPLACE "^[ \"]+" "" name "${name}")
-      list(APPEND flags "${name}")
-    endforeach()
-  endforeach()
+  flags_on_lines("${options}" "\n\\.TP\n[^\n]*" flags)
   set(${out} "${flags}" PARENT_SCOPE)
 endfunction()
 
@@ -89,7 +78,7 @@ endfunction()
 set(head ".TH ZARVOK 6\n.SH NAME\nzarvok \\- a game\n.SH OPTIONS\nSee \\fB\\-\\-seed\\fR.\n")
 set(help_entry ".TP\n.BR \\-h \", \" \\-\\-help\nHelp.\n")
 set(data_entry ".TP\n.BI \\-\\-data\\-dir \" FOLDER\"\nThe folder, with \\fB\\-\\-headless\\fR.\n")
-set(autoplay_entry ".TP\n.BR \\-\\-autoplay [=\\fISTRATEGY\\fR]\nPlays.\n")
+set(autoplay_entry ".TP\n\\fB\\-\\-autoplay\\fR[=\\fISTRATEGY\\fR]\nPlays.\n")
 set(tail ".SH EXIT STATUS\n.TP\n.B \\-\\-gone\nNot a flag's entry.\n")
 expect_flags("a page in step" "${head}${help_entry}${data_entry}${autoplay_entry}${tail}" "" "")
 expect_flags("a flag named in prose only"
