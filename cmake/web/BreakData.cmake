@@ -31,8 +31,8 @@ endif()
 set(break_dir "${CMAKE_BINARY_DIR}/break-data")
 set(words_tool "${break_dir}/dictionary_words")
 add_custom_command(OUTPUT "${words_tool}"
-  COMMAND "${HOST_CXX}" -std=c++20 -O2 "${ZARVOK_ROOT}/tools/web/dictionary_words.cpp"
-    -o "${words_tool}" -licuuc
+  COMMAND "${HOST_CXX}" -std=c++20 -O2 -Wall -Wextra -Werror
+    "${ZARVOK_ROOT}/tools/web/dictionary_words.cpp" -o "${words_tool}" -licuuc
   DEPENDS "${ZARVOK_ROOT}/tools/web/dictionary_words.cpp"
   COMMENT "Building the dictionary word finder (native)" VERBATIM)
 

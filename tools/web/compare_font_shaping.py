@@ -10,7 +10,6 @@ Glyph numbers differ between two cuts of a face, so a glyph is compared by its o
 charstring program) instead.
 """
 import hashlib
-import json
 import pathlib
 import re
 import subprocess
@@ -19,7 +18,7 @@ import tempfile
 
 from fontTools.ttLib import TTFont
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+from subset_fonts import ROOT, strings_of
 # The face table's rows: {"Noto Sans Arabic", "ar", "Arab", true, false},
 ROW = re.compile(r'\{"([^"]+)", "[^"]+", (?:"([^"]*)"|nullptr), (true|false), (?:true|false)\}')
 GLYPH = re.compile(r"(\d+)=(\d+)(?:@(-?\d+),(-?\d+))?\+(-?\d+)(?:,(-?\d+))?")
@@ -36,21 +35,8 @@ def face_options():
 
 
 def text_lines():
-    lines = []
-
-    def walk(value):
-        if isinstance(value, str):
-            lines.extend(line for line in value.split("\n") if line)
-        elif isinstance(value, dict):
-            for item in value.values():
-                walk(item)
-        elif isinstance(value, list):
-            for item in value:
-                walk(item)
-
-    for path in sorted((ROOT / "assets/i18n").glob("*.json")):
-        walk(json.loads(path.read_text(encoding="utf-8")))
-    return lines
+    return [line for path in sorted((ROOT / "assets/i18n").glob("*.json"))
+            for text in strings_of(path) for line in text.split("\n") if line]
 
 
 def outlines(font_path):

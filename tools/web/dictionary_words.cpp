@@ -26,6 +26,7 @@
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -153,15 +154,17 @@ void CollectWords(const Dictionary& dictionary, const icu::UnicodeString& text,
 }
 
 void AddStrings(const nlohmann::json& value, std::vector<std::string>& texts) {
-    if (value.is_string()) texts.push_back(value.get<std::string>());
-    for (const auto& item : value)
-        if (value.is_object() || value.is_array()) AddStrings(item, texts);
+    if (value.is_string()) {
+        texts.push_back(value.get<std::string>());
+    } else if (value.is_structured()) {
+        for (const auto& item : value) AddStrings(item, texts);
+    }
 }
 
 std::vector<std::string> TextsOf(const char* path) {
     const std::string file = ReadFile(path);
     std::vector<std::string> texts;
-    if (std::strstr(path, ".json") != nullptr) {
+    if (std::string_view(path).ends_with(".json")) {
         AddStrings(nlohmann::json::parse(file), texts);
         return texts;
     }

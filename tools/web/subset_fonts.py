@@ -31,14 +31,15 @@ def faces():
     return rows
 
 
-def characters_of(text_file):
-    found = set()
+def strings_of(text_file):
+    """Every string of a language file."""
+    found = []
 
     def walk(value):
         if isinstance(value, str):
-            found.update(value)
+            found.append(value)
         elif isinstance(value, dict):
-            for key, item in value.items():
+            for item in value.values():
                 walk(item)
         elif isinstance(value, list):
             for item in value:
@@ -46,6 +47,10 @@ def characters_of(text_file):
 
     walk(json.loads(text_file.read_text(encoding="utf-8")))
     return found
+
+
+def characters_of(text_file):
+    return set("".join(strings_of(text_file)))
 
 
 def own_names():
