@@ -84,7 +84,7 @@ void BuildUpgradePanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
     picture.raycastTarget = true;  // taps on the panel stay in the window
     GameObject& panel = picture.gameObject();
     box.UIWindow = &panel;
-    ui::LocalizedLabel(scene, "ExtraBoxUpTitle", panel, "TextExtraboxup", {0, 330}, {560, 70},
+    ui::LocalizedLabel(scene, "ExtraBoxUpTitle", panel, "TextExtraboxup", {0, 330}, {480, 70},
                        theme::kPanelTitle);
     ui::LocalizedLabel(scene, "ExtraBoxUpDetail", panel, "TextExtraboxDetail", {0, 232}, {510, 128},
                        kDetail);
@@ -94,7 +94,8 @@ void BuildUpgradePanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
         .SetText(">");
     box.axeImage02 = &AxeOnGlow(scene, "axeImage02", panel, {160, 80}, 170);
 
-    box.upgradeWarnTxt = &ui::Label(scene, "upgradeWarnTxt", panel, {0, -50}, {560, 64},
+    // As wide as the line above: a long language wraps it rather than reach the frame.
+    box.upgradeWarnTxt = &ui::Label(scene, "upgradeWarnTxt", panel, {0, -50}, {510, 72},
                                     {.fontSize = 26, .color = theme::kTitleColour});
     box.upgradeWarnTxt->gameObject().SetActive(false);
     box.rubyBtn = &ui::ButtonArea(scene, "rubyBtn", panel, "btn_green", {0, -140}, {300, 100},
