@@ -88,11 +88,15 @@ void BuildUpgradePanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
                        theme::kPanelTitle);
     ui::LocalizedLabel(scene, "ExtraBoxUpDetail", panel, "TextExtraboxDetail", {0, 232}, {510, 128},
                        kDetail);
-    box.axeImage01 = &AxeOnGlow(scene, "axeImage01", panel, {-160, 80}, 170);
-    ui::Label(scene, "ExtraBoxUpArrow", panel, {0, 80}, {80, 80},
+    // The chest's axe now and after the upgrade read in the language's direction, like the arrow
+    // between them, which a right-to-left text shows turned.
+    GameObject& axes = ui::Cover(scene, "ExtraBoxUpAxes", panel);
+    axes.AddComponent<engine::RightToLeftRow>();
+    box.axeImage01 = &AxeOnGlow(scene, "axeImage01", axes, {-160, 80}, 170);
+    ui::Label(scene, "ExtraBoxUpArrow", axes, {0, 80}, {80, 80},
               {.fontSize = 64, .color = theme::kTitleColour})
         .SetText(">");
-    box.axeImage02 = &AxeOnGlow(scene, "axeImage02", panel, {160, 80}, 170);
+    box.axeImage02 = &AxeOnGlow(scene, "axeImage02", axes, {160, 80}, 170);
 
     // As wide as the line above: a long language wraps it rather than reach the frame.
     box.upgradeWarnTxt = &ui::Label(scene, "upgradeWarnTxt", panel, {0, -50}, {510, 72},
