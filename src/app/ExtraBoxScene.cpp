@@ -42,7 +42,8 @@ void BuildMainPanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
         "ExtraBoxManager.UIHide", [&box] { box.UIHide(); });
     ui::LocalizedLabel(scene, "ExtraBoxDetail", panel, "TextExtraBox", {0, 232}, {510, 128},
                        kDetail);
-    box.axeImage = &AxeOnGlow(scene, "axeImage", panel, {0, 100}, 200);
+    // Below the detail's box, which a long language fills to its last line.
+    box.axeImage = &AxeOnGlow(scene, "axeImage", panel, {0, 72}, 180);
 
     engine::Slider& bar =
         ui::Bar(scene, "mainSlider", panel, "exp_bar_bg", "exp_bar_fill", {0, -60}, {500, 48});
