@@ -79,7 +79,8 @@ TEST_F(ExtraBoxTest, TheChestsAxesStandClearOfTheTextsAroundThem) {
         {"axeImage01", "ExtraBoxUpDetail"}, {"axeImage02", "ExtraBoxUpDetail"},
         {"axeImage01", "upgradeWarnTxt"},   {"axeImage02", "upgradeWarnTxt"},
     };
-    for (const auto& [axe, text] : apart) EXPECT_FALSE(overlap(axe, text)) << axe << " over " << text;
+    for (const auto& [axe, text] : apart)
+        EXPECT_FALSE(overlap(axe, text)) << axe << " over " << text;
 }
 
 TEST_F(ExtraBoxTest, EveryPayoutAddsOnePointUntilFullAndTheMarkerShowsWhenFull) {

@@ -57,18 +57,17 @@ TEST_P(StoreNoticeTip, IsShownOnceTheLoadingScreenIsGone) {
 using Kind = engine::StoreNotice::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoreNoticeTip,
-    ::testing::Values(NoticeCase{"AllWell", {}, ""},
-                      NoticeCase{"CannotSave",
-                                 {{Kind::kCannotSave, "disk I/O error"}},
-                                 "Progress cannot be saved right now. The game keeps trying."},
-                      NoticeCase{
-                          "RestoredDamaged",
-                          {{Kind::kRestoredDamaged, "2026-03-04 21:15"}},
-                          "Your save was damaged: the backup of 2026-03-04 21:15 was restored."},
-                      NoticeCase{
-                          "RestoredMissing",
-                          {{Kind::kRestoredMissing, "2026-03-04 21:15"}},
-                          "Your save was missing: the backup of 2026-03-04 21:15 was restored."}),
+    ::testing::Values(
+        NoticeCase{"AllWell", {}, ""},
+        NoticeCase{"CannotSave",
+                   {{Kind::kCannotSave, "disk I/O error"}},
+                   "Progress cannot be saved right now. The game keeps trying."},
+        NoticeCase{"RestoredDamaged",
+                   {{Kind::kRestoredDamaged, "2026-03-04 21:15"}},
+                   "Your save was damaged: the backup of 2026-03-04 21:15 was restored."},
+        NoticeCase{"RestoredMissing",
+                   {{Kind::kRestoredMissing, "2026-03-04 21:15"}},
+                   "Your save was missing: the backup of 2026-03-04 21:15 was restored."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The game's own save folder, as a player leaves it: a save with progress backed up at a start,

@@ -74,7 +74,8 @@ TEST_F(WindowFrames, TheButtonsAtAWindowsFootStandInsideItsFrame) {
             ++checked;
             const engine::Rect said = engine::UiScreenRect(*caption);
             EXPECT_TRUE(Holds(InsideTheFrame(*panel, pixelsPerUnit), said))
-                << Text(said) << " reaches over the frame of " << Text(engine::UiScreenRect(*panel));
+                << Text(said) << " reaches over the frame of "
+                << Text(engine::UiScreenRect(*panel));
             const engine::Rect rect = engine::UiScreenRect(object);
             // The other buttons of the panel keep clear of it.
             std::vector<engine::Button*> others;

@@ -132,12 +132,10 @@ void BuildSettingWindow(const WindowSite& site) {
                              .caption = kLinkCaption},
                             link.operation, [&manager, open = link.open] { (manager.*open)(); });
     }
-    ui::CloseButton(scene, built.parts, panel,
-                    {.name = "CloseBtn",
-                     .position = {0, -404},
-                     .size = {260, 84},
-                     .captionKey = "BtnClose"},
-                    "SettingManager.UIHide", [&manager] { manager.UIHide(); });
+    ui::CloseButton(
+        scene, built.parts, panel,
+        {.name = "CloseBtn", .position = {0, -404}, .size = {260, 84}, .captionKey = "BtnClose"},
+        "SettingManager.UIHide", [&manager] { manager.UIHide(); });
 }
 
 void BuildLanguageWindow(const WindowSite& site) {
