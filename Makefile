@@ -35,11 +35,15 @@ test: format-check layers-check build build-asan build-fuzz
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory web-test
 
-# The Debian package, $(BUILD)/zarvok_<version>_<architecture>.deb, made once the installed game
-# has played and its menu entry and metadata have passed their checks.
+# The Debian package, $(BUILD)/zarvok_<version>-<revision>_<architecture>.deb, made once the
+# installed game has played and its menu entry, metadata and manual page have passed their checks;
+# it fails when lintian finds an error or a warning in the package (the tags the package overrides,
+# each with its reason, are in packaging/lintian-overrides).
 package: build
 	ctest --test-dir $(BUILD) --output-on-failure -R '^install/'
+	rm -f $(BUILD)/zarvok_*.deb
 	cd $(BUILD) && cpack -G DEB
+	lintian --display-info --fail-on error,warning $(BUILD)/zarvok_*.deb
 
 # Every C++ file of the tree follows .clang-format (a check only; see the script).
 format-check: bootstrap
@@ -106,9 +110,11 @@ web-serve: web
 	@echo "web-serve: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops it)"
 	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
 
-# The site played in Debian's Chromium, headless, by touch (tests/web/play_in_browser.mjs): the
+# The site's line and word breaks of every text, the desktop's (tests/web/check_break_positions);
+# then the site played in Debian's Chromium, headless, by touch (tests/web/play_in_browser.mjs): the
 # tutorial's first merge, a reload that keeps the save, the shop; screenshots in $(WEB_BUILD)/shots.
 web-test: web build
+	tests/web/check_break_positions $(BUILD)/zarvok_break_positions $(WEB_BUILD)/break_positions.js
 	node --experimental-websocket tests/web/play_in_browser.mjs $(WEB_BUILD)/site $(BUILD)/zarvok \
 	  $(WEB_BUILD)/shots
 

@@ -139,6 +139,21 @@ TEST_F(SaveFilesTest, ImportAsksFirstAndOnlyTheAnswerAsksForAFile) {
     EXPECT_EQ(store().GetString("coins"), FormatNumber(data().coins));
 }
 
+TEST_F(SaveFilesTest, AnImportThePlatformCannotTakeIsToldAndLogged) {
+    StartPlaying();
+    outside.saveFiles.refusal = "this page stores nothing";
+    OpenSettings();
+    ASSERT_TRUE(game().PressOperation("SaveFileManager.UIShow"));
+    game().Advance(1);
+    ASSERT_TRUE(game().PressOperation("SaveFileManager.BtnChooseFile"));
+    EXPECT_EQ(outside.saveFiles.asks, 1);
+    EXPECT_EQ(Tip(), "The save could not be imported; your game is as it was.");
+    bool logged = false;
+    for (const std::string& line : ErrorLines())
+        logged |= line.find("this page stores nothing") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
 // The same text as --export-save writes from the folder, byte for byte.
 TEST(SaveFilesExport, HandsOverWhatTheCommandLineExportWrites) {
     zarvok_test::TempDir dir;

@@ -93,13 +93,15 @@ void SaveFileButtons(Scene& scene, GameObject& panel, float y) {
 void BuildSettingWindow(const WindowSite& site) {
     Scene& scene = site.scene;
     const Plus::GameSettings& settings = site.settings;
-    // The save's row, where there is one, makes the panel a row taller: what stands above it
-    // moves up by half a row, what stands below it down by half a row.
+    // Tall enough that the close button stands inside the frame, below the links. The save's
+    // row, where there is one, makes it a row taller: what stands above the row moves up by half
+    // a row, what stands below it down by half a row.
     const bool saveFiles = site.outside.saveFiles != nullptr;
     const float up = saveFiles ? 45 : 0;
     const float down = -up;
     auto built = ui::NewWindow<Plus::SettingManager>(
-        scene, {.panel = {.name = "SettingPanel", .size = {640, 960 + 2 * up}}, .slides = true});
+        scene, {.panel = {.name = "SettingPanel", .position = {0, 0}, .size = {640, 1080 + 2 * up}},
+                .slides = true});
     Plus::SettingManager& manager = built.manager;
     GameObject& panel = built.parts.panel;
     manager.links = settings.links;
@@ -110,7 +112,7 @@ void BuildSettingWindow(const WindowSite& site) {
     manager.musicoff = ui::PicturePath("icon_music_off");
     manager.noticeon = ui::PicturePath("icon_notice_on");
     manager.noticeoff = ui::PicturePath("icon_notice_off");
-    ui::LocalizedLabel(scene, "SettingTitle", panel, "TitleSetting", {0, 356 + up}, {500, 80},
+    ui::LocalizedLabel(scene, "SettingTitle", panel, "TitleSetting", {0, 372 + up}, {500, 80},
                        theme::kWindowTitle);
 
     // The switches read in the language's direction: sound first, on the right in Arabic.
@@ -167,7 +169,10 @@ void BuildSettingWindow(const WindowSite& site) {
                             link.operation, [&manager, open = link.open] { (manager.*open)(); });
     }
     ui::CloseButton(scene, built.parts, panel,
-                    {.name = "CloseBtn", .position = {0, -398 + down}, .captionKey = "BtnClose"},
+                    {.name = "CloseBtn",
+                     .position = {0, -404 + down},
+                     .size = {260, 84},
+                     .captionKey = "BtnClose"},
                     "SettingManager.UIHide", [&manager] { manager.UIHide(); });
 }
 

@@ -51,7 +51,10 @@ void SaveFileManager::BtnChooseFile() {
     UIHide();
     if (saveFiles == nullptr) return;
     Zarvok::GameDataManager::Get().SaveData();
-    saveFiles->AskForFile();
+    if (std::string error; !saveFiles->AskForFile(error)) {
+        scene().log().Error("No save can be imported: " + error);
+        TipsManager::Get().ShowMessage(LocalizedString("TipSaveImportFailed"), kTipSeconds);
+    }
 }
 
 }  // namespace Quillmoor::Plus

@@ -1,5 +1,7 @@
 #include "shell/StoreNoticeTips.h"
 
+#include <string>
+
 #include "platform/engine/Preferences.h"
 #include "shell/TextKeys.h"
 #include "shell/TipsManager.h"
@@ -11,16 +13,18 @@ namespace {
 std::string TipOf(const engine::StoreNotice& notice) {
     using Kind = engine::StoreNotice::Kind;
     switch (notice.kind) {
-        case Kind::kCannotSave:
-            break;
-        case Kind::kRestoredFromBackup:
+        case Kind::kRestoredDamaged:
             return LocalizedFormat("TipsSaveRestored", {notice.detail});
+        case Kind::kRestoredMissing:
+            return LocalizedFormat("TipsSaveMissing", {notice.detail});
         case Kind::kImported:
             return LocalizedString("TipSaveImported");
         case Kind::kImportRefused:
             return LocalizedString("TipSaveNotImported");
         case Kind::kImportFailed:
             return LocalizedString("TipSaveImportFailed");
+        case Kind::kCannotSave:
+            break;
     }
     return LocalizedString("TipsSaveFailed");
 }

@@ -188,10 +188,14 @@ public:
         error = refusal;
         return refusal.empty();
     }
-    void AskForFile() override { ++asks; }
+    bool AskForFile(std::string& error) override {
+        ++asks;
+        error = refusal;
+        return refusal.empty();
+    }
     std::vector<File> handed;  // every hand-over, refused ones too
-    std::string refusal;       // why every hand-over fails; empty: they all succeed
-    int asks = 0;
+    std::string refusal;       // why every hand-over and ask fails; empty: they all succeed
+    int asks = 0;              // refused ones too
 };
 
 // All seven, for a scene builder; `offersSaveFiles` false builds as a platform without them.

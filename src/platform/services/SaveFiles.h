@@ -14,8 +14,9 @@ public:
     // could not.
     virtual bool HandOver(const std::string& name, const std::string& text, std::string& error) = 0;
     // Asks the player for a file. Once they chose one, it waits where the game's next start finds
-    // it, and the game starts again; nothing happens when they choose none.
-    virtual void AskForFile() = 0;
+    // it, and the game starts again; nothing happens when they choose none. False with `error`
+    // saying why when no file can be taken now.
+    virtual bool AskForFile(std::string& error) = 0;
 };
 
 }  // namespace engine

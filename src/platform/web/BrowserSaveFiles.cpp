@@ -27,7 +27,9 @@ EM_JS(int, Download, (const char* name, const char* text), {
 
 // The picker is one input kept in the page ("zarvok-import"), so a test can hand it a file. The
 // browser lets it open only on the player's tap, which the game's frame follows closely enough.
-EM_JS(void, ChooseFile, (const char* path, double maxBytes), {
+// 0 when this page stores nothing (it could not read the save): a file could not wait there.
+EM_JS(int, ChooseFile, (const char* path, double maxBytes), {
+    if (!Module.zarvokStoresSave) return 0;
     var pending = UTF8ToString(path);
     var input = document.getElementById('zarvok-import');
     if (!input) {
@@ -45,22 +47,13 @@ EM_JS(void, ChooseFile, (const char* path, double maxBytes), {
         file.slice(0, maxBytes + 1).arrayBuffer().then(function (bytes) {
             FS.writeFile(pending, new Uint8Array(bytes));
             console.log('zarvok: ' + file.name + ' (' + file.size + ' bytes) waits for the next start');
-            var tries = 5;
-            (function writeBack() {
-                FS.syncfs(false, function (error) {
-                    if (error && --tries > 0) {
-                        setTimeout(writeBack, 200);
-                        return;
-                    }
-                    if (error) console.error('zarvok: the file could not be kept: ' + error);
-                    location.reload();
-                });
-            })();
+            Module.zarvokStoreThenReload();
         }).catch(function (error) {
             console.error('zarvok: ' + file.name + ' could not be taken in: ' + error);
         });
     };
     input.click();
+    return 1;
 });
 
 // clang-format on
@@ -74,8 +67,10 @@ bool BrowserSaveFiles::HandOver(const std::string& name, const std::string& text
     return false;
 }
 
-void BrowserSaveFiles::AskForFile() {
-    ChooseFile(pending_.c_str(), static_cast<double>(maxBytes_));
+bool BrowserSaveFiles::AskForFile(std::string& error) {
+    if (ChooseFile(pending_.c_str(), static_cast<double>(maxBytes_))) return true;
+    error = "this page could not read the save from the browser, so it stores no file";
+    return false;
 }
 
 }  // namespace engine::web

@@ -15,10 +15,15 @@ Module.preRun.push(function () {
     FS.mkdir('/save');
     FS.mount(IDBFS, {}, '/save');
     addRunDependency('zarvok-save');
+    // A save that could not be read is never written over: the game plays from a fresh one and
+    // says that progress cannot be saved, and the next page may read it again.
     FS.syncfs(true, function (error) {
-      if (error) console.error('zarvok: the save could not be read from the browser: ' + error);
+      if (error) {
+        console.error('zarvok: the save could not be read from the browser (' + error +
+          '); this page leaves it as it is');
+      }
       // Before the game may start: its start writes back what an import changed.
-      startWritingBack();
+      startWritingBack(!error);
       removeRunDependency('zarvok-save');
     });
     removeRunDependency('zarvok-tab');
@@ -88,15 +93,24 @@ function readText(key) {
   return { text: 'The game is already open in another tab or window.', lang: 'en' };
 }
 
-function startWritingBack() {
+function startWritingBack(mayWrite) {
   var writing = false;
   var again = false;
   var failures = 0;  // writes that failed in a row
   var retry = null;
+  var toldUnstored = false;  // this page, which could not read the save, stores nothing
   function tellTheGame(failing) {
     if (Module._zarvok_save_copy_failed) Module._zarvok_save_copy_failed(failing ? 1 : 0);
   }
   function writeBack() {
+    if (!mayWrite) {
+      if (!toldUnstored) {
+        toldUnstored = true;
+        console.warn('zarvok: the browser does not store the progress of this page');
+        tellTheGame(true);
+      }
+      return;
+    }
     if (retry !== null) return;  // the write made again covers this one
     if (writing) {
       again = true;
@@ -139,6 +153,22 @@ function startWritingBack() {
     writeBack();
   }
   Module.zarvokWriteBack = writeBack;  // after each commit of the store, and SQLite's fsync
+  // A save the player uploads waits in the data folder for the next start, which imports it: it
+  // is stored before the page loads again. A page that stores nothing takes no file.
+  Module.zarvokStoresSave = mayWrite;
+  Module.zarvokStoreThenReload = function () {
+    var tries = 5;
+    (function store() {
+      FS.syncfs(false, function (error) {
+        if (error && --tries > 0) {
+          setTimeout(store, 200);
+          return;
+        }
+        if (error) console.error('zarvok: the uploaded file could not be stored (' + error + ')');
+        location.reload();
+      });
+    })();
+  };
   setInterval(writeBack, 2000);
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') writeBeforeGoing();
