@@ -95,7 +95,10 @@ def check_coverage(texts, faces_of):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", required=True, type=pathlib.Path)
+    parser.add_argument("--all-features", action="store_true",
+                        help="keep every OpenType feature (to compare the site's faces with)")
     args = parser.parse_args()
+    features = ["--layout-features=*"] if args.all_features else []
     args.out.mkdir(parents=True, exist_ok=True)
     texts = {path.stem: characters_of(path) for path in sorted((ROOT / "assets/i18n").glob("*.json"))}
     always = {chr(c) for c in range(0x20, 0x7F)} | own_names()
@@ -111,7 +114,7 @@ def main():
             chars = args.out / (name + ".txt")
             chars.write_text("".join(sorted(with_shaped_pieces(wanted))), encoding="utf-8")
             subprocess.run([sys.executable, "-m", "fontTools.subset", source, f"--font-number={index}",
-                            f"--text-file={chars}", "--no-hinting",
+                            f"--text-file={chars}", *features, "--no-hinting",
                             "--desubroutinize", f"--output-file={args.out / name}"], check=True)
             chars.unlink()
             drawn.append((text_file if cjk else None, bold,
