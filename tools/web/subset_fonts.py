@@ -53,6 +53,15 @@ def characters_of(text_file):
     return set("".join(strings_of(text_file)))
 
 
+# The Thai and Lao shapers split SARA AM into NIKHAHIT and SARA AA before they look up glyphs
+# (other characters are taken apart only when the face lacks them): those pieces stay in the face.
+SHAPED_APART = {"\u0e33": "\u0e4d\u0e32", "\u0eb3": "\u0ecd\u0eb2"}
+
+
+def with_shaped_pieces(chars):
+    return set(chars).union(*(SHAPED_APART.get(char, "") for char in chars))
+
+
 def own_names():
     source = (ROOT / "src/shell/LanguageNames.cpp").read_text(encoding="utf-8")
     return set("".join(re.findall(r'"([^"]*)"', source)))
@@ -103,7 +112,7 @@ def main():
             source, index = system_face(family, language, bold)
             name = family.replace(" ", "") + ("-Bold.otf" if bold else "-Regular.otf")
             chars = args.out / (name + ".txt")
-            chars.write_text("".join(sorted(wanted)), encoding="utf-8")
+            chars.write_text("".join(sorted(with_shaped_pieces(wanted))), encoding="utf-8")
             subprocess.run([sys.executable, "-m", "fontTools.subset", source, f"--font-number={index}",
                             f"--text-file={chars}", *features, "--no-hinting",
                             "--desubroutinize", f"--output-file={args.out / name}"], check=True)
