@@ -28,10 +28,37 @@ TEST_F(FontsTest, EachScriptFindsItsNotoFace) {
     };
     for (const Case& c :
          {Case{Script::Latin, "NotoSans-"}, Case{Script::Arabic, "NotoSansArabic"},
-          Case{Script::Devanagari, "NotoSansDevanagari"}, Case{Script::Thai, "NotoLoopedThai"},
+          Case{Script::Devanagari, "NotoSansDevanagari"}, Case{Script::Thai, "NotoSansThai"},
           Case{Script::Japanese, "NotoSansCJK"}, Case{Script::Korean, "NotoSansCJK"}}) {
         EXPECT_NE(fonts_.FileOf(c.script, false).find(c.fileHas), std::string::npos)
             << static_cast<int>(c.script) << ": " << fonts_.FileOf(c.script, false);
+    }
+}
+
+// The topmost row with ink of `text` drawn in `face`.
+int TopInkRow(TTF_Font* face, const char* text) {
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(face, text, {255, 255, 255, 255});
+    EXPECT_NE(drawn, nullptr) << text;
+    if (drawn == nullptr) return -1;
+    int top = -1;
+    for (int y = 0; y < drawn->h && top < 0; ++y) {
+        const auto* row = static_cast<const Uint32*>(drawn->pixels) + y * drawn->pitch / 4;
+        for (int x = 0; x < drawn->w; ++x)
+            if ((row[x] & drawn->format->Amask) != 0) top = y;
+    }
+    SDL_FreeSurface(drawn);
+    return top;
+}
+
+TEST_F(FontsTest, AThaiToneMarkOverAnUpperVowelStandsAboveIt) {
+    // The looped face put such a mark inside the consonant, where it did not show: "ที่" read
+    // as "ที", in the most common words of the game's Thai texts.
+    TTF_Font* face = fonts_.Get(Script::Thai, 48, true);
+    ASSERT_NE(face, nullptr);
+    for (const char* marked : {"ที่", "นี่", "เพิ่ม", "สั่ง"}) {
+        std::string bare = marked;
+        bare.erase(bare.find("\u0e48"), 3);  // MAI EK
+        EXPECT_LT(TopInkRow(face, marked), TopInkRow(face, bare.c_str()) - 4) << marked;
     }
 }
 

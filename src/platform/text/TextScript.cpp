@@ -11,8 +11,8 @@ const ScriptFont& FontNeeds(Script script) {
         {"Noto Sans Devanagari", "hi", "Deva", false, false},
         {"Noto Sans Bengali", "bn", "Beng", false, false},
         {"Noto Sans Tamil", "ta", "Taml", false, false},
-        // Thai in its looped face: the loops keep the small labels readable.
-        {"Noto Looped Thai", "th", "Thai", false, false},
+        // Not the looped face: it sets a tone mark over an upper vowel inside the consonant.
+        {"Noto Sans Thai", "th", "Thai", false, false},
         {"Noto Sans CJK JP", "ja", nullptr, false, true},
         {"Noto Sans CJK KR", "ko", nullptr, false, true},
         {"Noto Sans CJK SC", "zh-cn", nullptr, false, true},
