@@ -108,7 +108,9 @@ web-serve: web
 
 # The site played in Debian's Chromium, headless, by touch (tests/web/play_in_browser.mjs): the
 # tutorial's first merge, a reload that keeps the save, the shop; screenshots in $(WEB_BUILD)/shots.
+# Before it, the page's write-back of the save against a recording file system, in node.
 web-test: web build
+	node tests/web/write_back.mjs
 	node --experimental-websocket tests/web/play_in_browser.mjs $(WEB_BUILD)/site $(BUILD)/zarvok \
 	  $(WEB_BUILD)/shots
 

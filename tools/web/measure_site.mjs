@@ -14,6 +14,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { openChromium, pause } from './devtools.mjs';
+import { frameHooks } from './frame_hooks.mjs';
 import { serveSite } from './serve_site.mjs';
 
 const sites = process.argv.slice(2);
@@ -36,36 +37,8 @@ for (const site of sites) {
   console.log(`${site}: size: all ${(total / 1e6).toFixed(2)} MB, gzip ${(totalGzip / 1e6).toFixed(2)} MB`);
 }
 
-// Counts the frames in which the game drew: the first draw call of each browser frame.
-const hooks = `(() => {
-  window.zarvokFrames = 0;
-  let drawnThisFrame = false;
-  const getContext = HTMLCanvasElement.prototype.getContext;
-  HTMLCanvasElement.prototype.getContext = function (...args) {
-    const context = getContext.apply(this, args);
-    if (context && context.drawArrays && !context.zarvokCounted) {
-      context.zarvokCounted = true;
-      for (const name of ['drawArrays', 'drawElements']) {
-        const draw = context[name];
-        context[name] = function (...drawArgs) {
-          if (!drawnThisFrame) {
-            drawnThisFrame = true;
-            ++window.zarvokFrames;
-            requestAnimationFrame(() => {
-              drawnThisFrame = false;
-              if (window.zarvokFirstFrame === undefined) window.zarvokFirstFrame = performance.now();
-            });
-          }
-          return draw.apply(this, drawArgs);
-        };
-      }
-    }
-    return context;
-  };
-})()`;
-
 const page = await openChromium({ width: 540, height: 960 });
-await page.send('Page.addScriptToEvaluateOnNewDocument', { source: hooks });
+await page.send('Page.addScriptToEvaluateOnNewDocument', { source: frameHooks });
 await page.send('Network.enable');
 await page.send('Network.setCacheDisabled', { cacheDisabled: true });
 await page.send('Performance.enable');

@@ -90,6 +90,18 @@ function readText(key) {
 function startWritingBack() {
   var writing = false;
   var again = false;
+  var asked = false;
+  // The game's requests: SQLite's fsync at a checkpoint (more than once) and the store after each
+  // commit. A write takes its list of changed files when it starts, so it starts once the game's
+  // code has returned: one write then holds the whole commit, the checkpointed database included.
+  function askForWriteBack() {
+    if (asked) return;
+    asked = true;
+    queueMicrotask(function () {
+      asked = false;
+      writeBack();
+    });
+  }
   function writeBack() {
     if (writing) {
       again = true;
@@ -109,7 +121,7 @@ function startWritingBack() {
       }
     });
   }
-  Module.zarvokWriteBack = writeBack;  // after each commit of the store, and SQLite's fsync
+  Module.zarvokWriteBack = askForWriteBack;
   setInterval(writeBack, 2000);
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') writeBack();
