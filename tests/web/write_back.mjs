@@ -68,10 +68,10 @@ for (const { name, requests, writes } of cases) {
   request();
   await turn();
   expect(`${name}: writes at once`, syncs.length, 1);
-  syncs[0].done(null);
+  syncs[0]?.done(null);
   await turn();
   expect(`${name}: writes after the running one`, syncs.length, 2);
-  syncs[1].done(null);
+  syncs[1]?.done(null);
   await turn();
   expect(`${name}: writes in all`, syncs.length, 2);
 }
@@ -81,7 +81,7 @@ for (const { name, requests, writes } of cases) {
   const { syncs, request } = startPage();
   request();
   await turn();
-  syncs[0].done(null);
+  syncs[0]?.done(null);
   request();
   await turn();
   expect(name, syncs.length, 2);
@@ -92,7 +92,7 @@ for (const { name, requests, writes } of cases) {
   const { syncs, timers, warnings, request } = startPage();
   request();
   await turn();
-  syncs[0].done(new Error('a file went away'));
+  syncs[0]?.done(new Error('a file went away'));
   expect(`${name}: is said`, warnings.join().includes('written to the browser again'), true);
   const retry = timers.find((t) => t.ms === 200);
   expect(`${name}: is made again 0.2 s later`, retry !== undefined, true);

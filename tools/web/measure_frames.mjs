@@ -7,7 +7,7 @@
 // adds switches to the browser's (say, "--ignore-gpu-blocklist --use-angle=gl-egl" for WebGL on
 // Mesa's llvmpipe, as the native client draws, instead of Chromium's SwiftShader).
 // Per side and round: the frames drawn, their spacing, and the CPU time of every process that
-// takes part, all threads, divided by the frames:
+// takes part, all threads, divided by the frames (by process and by the busiest threads):
 // - the browser: Debian's Chromium, headless, and all its processes (the GPU process, where
 //   WebGL draws through its software GL, the renderer that runs the game, the browser and its
 //   helpers); frames are those in which the game drew (tools/web/frame_hooks.mjs);
@@ -181,7 +181,10 @@ function describe(span) {
   return `${span.frames} frames in ${span.wall.toFixed(2)} s, ${(span.frames / span.wall).toFixed(1)} a second; ` +
     `apart: median ${ms(at(0.5))} ms, 95% within ${ms(at(0.95))}, longest ${ms(gaps.at(-1))}; ` +
     `CPU ${ms(perFrame)} ms a frame (${parts}; ${span.cpu.processes} processes` +
-    `${span.cpu.ended ? `, ${span.cpu.ended} ended during the span` : ''})`;
+    `${span.cpu.ended ? `, ${span.cpu.ended} ended during the span` : ''})\n  busiest threads, ms a frame: ` +
+    Object.entries(span.cpu.byThread).sort((a, b) => b[1].seconds - a[1].seconds).slice(0, 8)
+      .map(([name, { seconds, threads }]) => `${name}${threads > 1 ? ` x${threads}` : ''} ${ms(seconds / span.frames)}`)
+      .join(', ');
 }
 
 const ratios = [];
