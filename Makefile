@@ -35,11 +35,15 @@ test: format-check layers-check build build-asan build-fuzz
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory web-test
 
-# The Debian package, $(BUILD)/zarvok_<version>_<architecture>.deb, made once the installed game
-# has played and its menu entry and metadata have passed their checks.
+# The Debian package, $(BUILD)/zarvok_<version>-<revision>_<architecture>.deb, made once the
+# installed game has played and its menu entry, metadata and manual page have passed their checks;
+# it fails when lintian finds an error or a warning in the package (the tags the package overrides,
+# each with its reason, are in packaging/lintian-overrides).
 package: build
 	ctest --test-dir $(BUILD) --output-on-failure -R '^install/'
+	rm -f $(BUILD)/zarvok_*.deb
 	cd $(BUILD) && cpack -G DEB
+	lintian --display-info --fail-on error,warning $(BUILD)/zarvok_*.deb
 
 # Every C++ file of the tree follows .clang-format (a check only; see the script).
 format-check: bootstrap

@@ -65,6 +65,7 @@ TEST_F(StoreFaults, DiskFullAtLaunchMovesNothingAndSavesOnceSpaceIsBack) {
         auto store = Open();
         ExpectTheSavedGame(*store);
         EXPECT_TRUE(CannotSave(*store));
+        EXPECT_TRUE(store->SavingFails());  // before any flush: it has no file to write
         ASSERT_EQ(log.errors.size(), 1u);
         EXPECT_TRUE(log.ErrorContains("Cannot save")) << log.errors[0];
         EXPECT_EQ(FolderContents(dir.path()), before);  // nothing moved, made or changed
@@ -84,6 +85,7 @@ TEST_F(StoreFaults, DiskFullAtLaunchMovesNothingAndSavesOnceSpaceIsBack) {
         disk.diskFull = false;
         store->SetString("coins", "1000");
         store->Flush();
+        EXPECT_FALSE(store->SavingFails());
         EXPECT_EQ(log.errors.size(), 2u);
         EXPECT_EQ(log.infos.back(), "Saving to \"" + dbPath.string() + "\" works again");
     }
@@ -91,6 +93,30 @@ TEST_F(StoreFaults, DiskFullAtLaunchMovesNothingAndSavesOnceSpaceIsBack) {
     EXPECT_EQ(raw.Column("SELECT key || '=' || coalesce(int_value, text_value) FROM prefs "
                          "ORDER BY key"),
               (std::vector<std::string>{"axesString=3,0,1,0", "coins=1000", "rubies=130"}));
+}
+
+// What the player is told of: a flush that fails in play, or the copy made after a good one.
+TEST_F(StoreFaults, SavingFailsWhileTheDiskIsFullOrTheCopyAfterACommitFails) {
+    bool copyFails = false;
+    options.copyFails = [&copyFails] { return copyFails; };
+    FaultyDisk disk(dir.path());
+    auto store = Open();
+    store->SetInt("rubies", 1);
+    store->Flush();
+    EXPECT_FALSE(store->SavingFails());
+
+    disk.diskFull = true;
+    store->SetInt("rubies", 2);
+    store->Flush();
+    EXPECT_TRUE(store->SavingFails());
+    disk.diskFull = false;
+    store->Flush();
+    EXPECT_FALSE(store->SavingFails());
+
+    copyFails = true;
+    EXPECT_TRUE(store->SavingFails());
+    copyFails = false;
+    EXPECT_FALSE(store->SavingFails());
 }
 
 TEST_F(StoreFaults, ReadOnlyStoreIsPlayedFromUntouchedAndSavedWhenWritableAgain) {

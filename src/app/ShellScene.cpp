@@ -19,6 +19,7 @@
 #include "shell/MusicManager.h"
 #include "shell/Popups.h"
 #include "shell/RAD.h"
+#include "shell/SavingFailureTip.h"
 #include "shell/SoundManager.h"
 #include "shell/TipsManager.h"
 #include "shell/UmpManager.h"
@@ -74,6 +75,7 @@ void BuildAudio(Scene& scene) {
 }
 
 // One line over the game, upper middle; the box behind it is fitted to the text on every tip.
+// It tells, too, when saving starts to fail during play.
 void BuildTips(Scene& scene) {
     GameObject& layer = ui::LayerRoot(scene, ui::Layer::Tips);
     GameObject& holder = scene.CreateObject("TipsManager", &layer);
@@ -86,6 +88,7 @@ void BuildTips(Scene& scene) {
     tips.backgroundTransform = background.gameObject().GetComponent<engine::RectTransform>();
     tips.messageTransform = &message;
     tip.SetActive(false);
+    holder.AddComponent<Plus::SavingFailureTip>();
 }
 
 // Covers everything until the start-up has restored the game.

@@ -32,19 +32,7 @@ function(write_files version screenshots)
   endif()
 endfunction()
 
-function(expect_in text wanted what)
-  string(FIND "${text}" "${wanted}" at)
-  if(at EQUAL -1)
-    message(SEND_ERROR "${what} lacks\n  ${wanted}\nin:\n${text}")
-  endif()
-endfunction()
-
-function(expect_not_in text unwanted what)
-  string(FIND "${text}" "${unwanted}" at)
-  if(NOT at EQUAL -1)
-    message(SEND_ERROR "${what} should not hold\n  ${unwanted}\nin:\n${text}")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/Expect.cmake")
 
 file(STRINGS "${SOURCE}/CMakeLists.txt" project REGEX "^project\\(zarvok VERSION")
 string(REGEX REPLACE ".*VERSION ([0-9.]+).*" "\\1" version "${project}")
@@ -68,15 +56,6 @@ expect_in("${metainfo}" "<image>https://shots.example/main.png</image>" "the met
 expect_not_in("${metainfo}" "@" "the metadata")  # every placeholder filled
 
 # What stops the writing: each with its message, and no files written.
-function(expect_refused what wanted)
-  if(exit_code EQUAL 0)
-    message(SEND_ERROR "${what} was written")
-  endif()
-  expect_in("${err}" "${wanted}" "the message on ${what}")
-  if(EXISTS "${WORK}/out")
-    message(SEND_ERROR "${what} left files in ${WORK}/out")
-  endif()
-endfunction()
 write_files(99.0.0 "${SOURCE}/docs/screenshots")
 expect_refused("a version without release notes" "no release 99.0.0")
 file(MAKE_DIRECTORY "${WORK}/no-shots")

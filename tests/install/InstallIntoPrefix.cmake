@@ -12,7 +12,8 @@ set(app com.quillmoor.zarvok)
 foreach(file bin/zarvok share/zarvok/assets/tables/axes.tsv share/zarvok/assets/i18n/en.json
              share/zarvok/assets/pictures/icon.png share/zarvok/assets/sounds/merge.wav
              share/applications/${app}.desktop share/metainfo/${app}.metainfo.xml
-             share/doc/zarvok/copyright)
+             share/doc/zarvok/copyright share/doc/zarvok/changelog.Debian.gz
+             share/man/man6/zarvok.6.gz share/lintian/overrides/zarvok)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "the install left out ${file}")
   endif()

@@ -1,5 +1,6 @@
 // The browser build played in Debian's Chromium, headless, by touch, as a new player does:
-// consent, buy, buy, merge (the unlock window opens), then a reload brings the same save back.
+// consent, buy, buy, merge (the unlock window opens), then a reload brings the same save back, and
+// a browser that refuses to store the save for a while is told of and stores it after.
 // A prepared save with five mats then claims the daily reward and shows the shop on one tap,
 // damaged English texts are named and played on, and a second tab says that the game is
 // already open. The screenshots are written to OUT:
@@ -183,6 +184,18 @@ try {
     expectKey(saved, 'axesString', '2,0,0,0');
     if (saw('mediation networks: disagree')) throw new Error('the consent was asked for again');
     await save('main.png');
+  });
+  await step('the browser refuses to store the save: the game says so and stores it once it may', async () => {
+    await page.evaluate(`(() => {
+      window.zarvokRealPut = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = () => { throw new DOMException('full', 'QuotaExceededError'); };
+    })()`);
+    await tap(buy);  // a buy is saved at once
+    await waitFor('the refusal on the console', 10, () => saw('the browser does not store the save'));
+    await pause(500);
+    await save('storage-refused.png');
+    await page.evaluate('IDBObjectStore.prototype.put = window.zarvokRealPut');
+    await waitFor('the save stored again', 20, () => saw('the browser stores the save again'));
   });
   await step('a save with five mats: the shop opens', async () => {
     const saved = await storedSave();

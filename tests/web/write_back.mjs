@@ -12,16 +12,17 @@ const source = readFileSync(new URL('../../src/platform/web/ZarvokPage.js', impo
 
 // A page with the script loaded and its write-back started: `syncs` holds one callback per write
 // the page started (call it to end that write), `timers` the page's intervals and timeouts,
-// `warnings` its console's warnings.
+// `said` its console's lines.
 function startPage() {
   const syncs = [];
   const timers = [];
   const listeners = {};
-  const warnings = [];
+  const said = [];
   const page = {
     Module: {},
     FS: { syncfs: (populate, done) => syncs.push({ populate, done }) },
-    console: { ...console, warn: (text) => warnings.push(text) },
+    console: { log: (text) => said.push(text), info: (text) => said.push(text),
+      warn: (text) => said.push(text), error: (text) => said.push(text) },
     queueMicrotask,
     setInterval: (callback, ms) => timers.push({ callback, ms }),
     setTimeout: (callback, ms) => timers.push({ callback, ms }),
@@ -30,7 +31,7 @@ function startPage() {
   };
   runInNewContext(source, page);
   page.startWritingBack();
-  return { page, syncs, timers, listeners, warnings, request: () => page.Module.zarvokWriteBack() };
+  return { page, syncs, timers, listeners, said, request: () => page.Module.zarvokWriteBack() };
 }
 const turn = () => new Promise((resolve) => setImmediate(resolve));  // the game's code has returned
 
@@ -89,13 +90,15 @@ for (const { name, requests, writes } of cases) {
 
 {
   const name = 'a failed write';
-  const { syncs, timers, warnings, request } = startPage();
+  const { syncs, timers, request } = startPage();
   request();
   await turn();
   syncs[0]?.done(new Error('a file went away'));
-  expect(`${name}: is said`, warnings.join().includes('written to the browser again'), true);
   const retry = timers.find((t) => t.ms === 200);
   expect(`${name}: is made again 0.2 s later`, retry !== undefined, true);
+  request();  // a commit meanwhile: the write made again holds it
+  await turn();
+  expect(`${name}: writes before it is made again`, syncs.length, 1);
   retry?.callback();
   await turn();
   expect(`${name}: writes in all`, syncs.length, 2);

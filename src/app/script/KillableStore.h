@@ -19,6 +19,7 @@ public:
 
     void Flush() override;
     std::vector<engine::StoreNotice> Notices() const override { return store_->Notices(); }
+    bool SavingFails() const override { return store_->SavingFails(); }
 
     // The process dies: the keys not committed are gone.
     void Kill();

@@ -16,6 +16,7 @@
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/web/BrowserFrames.h"
+#include "platform/web/BrowserSaveCopy.h"
 #include "platform/web/BrowserServices.h"
 
 // The page writes its file system back to the browser's storage, one write at a time
@@ -31,6 +32,7 @@ int main() {
     options.storePath = SaveDatabasePath(dataDir);
     options.store = GameStoreOptions(dataDir);
     options.store.afterCommit = WriteSaveBack;
+    options.store.copyFails = engine::web::SaveCopyFails;
     engine::JsonLinesAnalytics analytics(dataDir);
     options.onBack = [](engine::Scene& scene) { PressBack(scene); };
     options.runLoop = engine::web::RunInBrowser;

@@ -47,6 +47,9 @@ public:
 
     // What the player should hear of the store at start-up; empty when all is well.
     virtual std::vector<StoreNotice> Notices() const { return {}; }
+    // Whether the changes made so far may not outlast the game: the last flush failed, or the
+    // copy of the file made after it is failing (StoreOptions::copyFails).
+    virtual bool SavingFails() const { return false; }
 };
 
 // For tests: lives in memory only; counts flushes.
@@ -68,6 +71,9 @@ struct StoreOptions {
     // Called after each flush that committed keys to the file, not after one with nothing to
     // write nor one that failed: the browser writes its file system back to its storage then.
     std::function<void()> afterCommit;
+    // Whether the copy that afterCommit starts is failing now (the browser refusing to store the
+    // file system): the store's saving fails then too; empty: there is no such copy.
+    std::function<bool()> copyFails;
 };
 
 // The real store: one SQLite database file (WAL, synchronous=NORMAL) with a write-through cache.

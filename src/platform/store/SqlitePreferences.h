@@ -52,6 +52,7 @@ public:
         Reopen reopen;  // for a store without a connection; empty: it never writes
         std::function<double()> steadySeconds;  // paces the failure lines
         std::function<void()> afterCommit;      // StoreOptions::afterCommit
+        std::function<bool()> copyFails;        // StoreOptions::copyFails
         std::vector<StoreNotice> notices;
     };
     static constexpr double kSecondsBetweenFailureLines = 60;
@@ -64,6 +65,10 @@ public:
 
     void Flush() override;
     std::vector<StoreNotice> Notices() const override { return setup_.notices; }
+    // A store without a writable file fails to save until it gets one.
+    bool SavingFails() const override {
+        return failing_ || !connection_.db || (setup_.copyFails && setup_.copyFails());
+    }
 
 private:
     void OnKeyChanged(std::string_view key) override { dirty_.emplace(key); }

@@ -163,6 +163,7 @@ private:
                                       SqlitePreferences::Setup setup = {}) {
         setup.steadySeconds = options_.steadySeconds;
         setup.afterCommit = options_.afterCommit;
+        setup.copyFails = options_.copyFails;
         return std::make_unique<SqlitePreferences>(std::move(connection), std::move(rows), path_,
                                                    log_, std::move(setup));
     }

@@ -90,7 +90,12 @@ function readText(key) {
 function startWritingBack() {
   var writing = false;
   var again = false;
+  var failures = 0;  // writes that failed in a row
+  var retry = null;
   var asked = false;
+  function tellTheGame(failing) {
+    if (Module._zarvok_save_copy_failed) Module._zarvok_save_copy_failed(failing ? 1 : 0);
+  }
   // The game's requests: SQLite's fsync at a checkpoint (more than once) and the store after each
   // commit. A write takes its list of changed files when it starts, so it starts once the game's
   // code has returned: one write then holds the whole commit, the checkpointed database included.
@@ -103,6 +108,7 @@ function startWritingBack() {
     });
   }
   function writeBack() {
+    if (retry !== null) return;  // the write made again covers this one
     if (writing) {
       again = true;
       return;
@@ -111,22 +117,44 @@ function startWritingBack() {
     FS.syncfs(false, function (error) {
       writing = false;
       if (error) {
-        // The game runs on while the browser writes: a file it removed meanwhile fails the
-        // whole write, which is simply made again.
-        console.warn('zarvok: the save is written to the browser again (' + error + ')');
-        setTimeout(writeBack, 200);
-      } else if (again) {
+        // The game runs on while the browser writes: a file it removed meanwhile fails the whole
+        // write, which passes when made again. One that fails again is the browser refusing to
+        // store it (its storage full or denied): the game tells the player, and the write is
+        // made again less and less often until it passes.
+        again = false;
+        if (++failures === 2) {
+          console.error('zarvok: the browser does not store the save (' + error + '); trying again');
+          tellTheGame(true);
+        }
+        retry = setTimeout(function () {
+          retry = null;
+          writeBack();
+        }, Math.min(200 * Math.pow(2, failures - 1), 10000));
+        return;
+      }
+      if (failures >= 2) {
+        console.info('zarvok: the browser stores the save again');
+        tellTheGame(false);
+      }
+      failures = 0;
+      if (again) {
         again = false;
         writeBack();
       }
     });
   }
+  // A page that goes may not see its retry come: it writes now.
+  function writeBeforeGoing() {
+    if (retry !== null) clearTimeout(retry);
+    retry = null;
+    writeBack();
+  }
   Module.zarvokWriteBack = askForWriteBack;
   setInterval(writeBack, 2000);
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') writeBack();
+    if (document.visibilityState === 'hidden') writeBeforeGoing();
   });
-  window.addEventListener('pagehide', writeBack);
+  window.addEventListener('pagehide', writeBeforeGoing);
 }
 
 // SDL2's audio asks for this helper of newer Emscriptens: browsers let sound start only after the
