@@ -110,11 +110,13 @@ web-serve: web
 	@echo "web-serve: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops it)"
 	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
 
-# The site played in Debian's Chromium, headless, by touch (tests/web/play_in_browser.mjs): the
+# The site's line and word breaks of every text, the desktop's (tests/web/check_break_positions);
+# then the site played in Debian's Chromium, headless, by touch (tests/web/play_in_browser.mjs): the
 # tutorial's first merge, a reload that keeps the save, the shop; screenshots in $(WEB_BUILD)/shots.
-# Before it, the page's write-back of the save against a recording file system, in node.
+# First, the page's write-back of the save against a recording file system, in node.
 web-test: web build
 	node tests/web/write_back.mjs
+	tests/web/check_break_positions $(BUILD)/zarvok_break_positions $(WEB_BUILD)/break_positions.js
 	node --experimental-websocket tests/web/play_in_browser.mjs $(WEB_BUILD)/site $(BUILD)/zarvok \
 	  $(WEB_BUILD)/shots
 

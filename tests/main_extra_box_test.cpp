@@ -9,6 +9,7 @@
 #include "main_board_support.h"
 #include "main_video_support.h"
 #include "platform/engine/Ui.h"
+#include "platform/engine/UiLayout.h"
 #include "retention/ExtraBoxManager.h"
 #include "retention/MissionManager.h"
 #include "screens/MainUIManager.h"
@@ -62,6 +63,24 @@ TEST_F(ExtraBoxTest, AFreshGameHasAnEmptyChestAtTheFirstLevelAndNoButtonBeforeLe
     EXPECT_FALSE(ShownNow(Box().progressImg));
     Box().AddExp();
     EXPECT_TRUE(ShownNow(Box().progressImg));
+}
+
+// The axes are drawn over the texts of their panel: each keeps out of the boxes a long language
+// fills to the last line.
+TEST_F(ExtraBoxTest, TheChestsAxesStandClearOfTheTextsAroundThem) {
+    StartOn(Board({0, 0, 0, 0}).Unlocked(14), Chest(3, 37));
+    const auto overlap = [this](const std::string& a, const std::string& b) {
+        const engine::Rect r = engine::UiScreenRect(Object(a)), s = engine::UiScreenRect(Object(b));
+        return r.x < s.x + s.width && s.x < r.x + r.width && r.y < s.y + s.height &&
+               s.y < r.y + r.height;
+    };
+    const std::pair<const char*, const char*> apart[] = {
+        {"axeImage", "ExtraBoxDetail"},     {"axeImage", "progressTxt"},
+        {"axeImage01", "ExtraBoxUpDetail"}, {"axeImage02", "ExtraBoxUpDetail"},
+        {"axeImage01", "upgradeWarnTxt"},   {"axeImage02", "upgradeWarnTxt"},
+    };
+    for (const auto& [axe, text] : apart)
+        EXPECT_FALSE(overlap(axe, text)) << axe << " over " << text;
 }
 
 TEST_F(ExtraBoxTest, EveryPayoutAddsOnePointUntilFullAndTheMarkerShowsWhenFull) {

@@ -122,7 +122,8 @@ TEST_F(RightToLeftRows, StandMirroredFromTheStartOfAGameStoredInArabic) {
 
 // Rows and grids read in order: the first of each pair stands left of the second in English and
 // right of it in Arabic (a career row's name and value, the calendar's days, the settings'
-// switches and links, the shop's page arrows).
+// switches and links, the shop's page arrows, the chest's axe before and after its upgrade: the
+// arrow between them turns with the text).
 TEST_F(RightToLeftRows, RowsAndGridsThatReadInOrderMirrorInArabic) {
     StartOn(Board({1, 0, 0, 0, 0}));
     const std::pair<const char*, const char*> inOrder[] = {
@@ -134,6 +135,7 @@ TEST_F(RightToLeftRows, RowsAndGridsThatReadInOrderMirrorInArabic) {
         {"musicBtn", "noticeBtn"},
         {"HomePageBtn", "FacebookBtn"},
         {"ShopPrevBtn", "ShopNextBtn"},
+        {"axeImage01", "axeImage02"},
     };
     const auto middle = [this](const char* name) {
         return engine::UiScreenRect(Object(name)).center().x;

@@ -7,10 +7,12 @@
 #include "main_board_support.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/Ui.h"
+#include "platform/engine/UiLayout.h"
 #include "screens/AxeShopCells.h"
 #include "screens/AxeShopManager.h"
 #include "screens/MainUIManager.h"
 #include "screens/ShopRowPages.h"
+#include "shell/Language.h"
 #include "shell/TextKeys.h"
 #include "shell/TipsManager.h"
 #include "state/ConfigManager.h"
@@ -202,6 +204,35 @@ TEST_F(ShopTest, ALockedRowRefusesTheTapAndSellsNothing) {
     EXPECT_FALSE(PressRow(4));
     EXPECT_EQ(data().coins, 1e12);
     EXPECT_EQ(AxeMatsManager::Get().EmptyMatCount(), 4);
+}
+
+// A locked row's lock stands where the price would begin, beside the level that opens the row; the
+// last row opens past the last level and shows its lock alone, in the middle of its button, in
+// either reading direction.
+TEST_F(ShopTest, ALockWithoutALevelStandsInTheMiddleOfItsButton) {
+    StartOn(FiveMats().Unlocked(3));
+    OpenShop();
+    const int last = static_cast<int>(Shop().AxeShopCellList.size()) - 1;
+    const auto middle = [](const engine::GameObject& object) {
+        return engine::UiScreenRect(object).center().x;
+    };
+    const auto lockIcon = [this](int row) -> engine::GameObject& {
+        return Row(row).lockIcon->gameObject();
+    };
+    for (const Plus::Language language :
+         {Plus::Language::English, Plus::Language::Arabic, Plus::Language::English}) {
+        SCOPED_TRACE(Plus::Locale(language).name);
+        ASSERT_TRUE(Plus::ChangeLanguage(language));
+        for (int turns = 0; !Row(last).gameObject().activeInHierarchy() && turns < 10; ++turns)
+            game().Press("ShopNextBtn");
+        game().RunFrames(1);
+        ASSERT_TRUE(Row(last).lockObj->activeInHierarchy());
+        ASSERT_TRUE(Row(last - 1).lockTxt->gameObject().activeInHierarchy());
+        EXPECT_FALSE(Row(last).lockTxt->gameObject().activeInHierarchy());
+        EXPECT_NEAR(middle(lockIcon(last)), middle(*Row(last).buyBtn), 0.5);
+        const bool rightToLeft = language == Plus::Language::Arabic;
+        EXPECT_EQ(middle(lockIcon(last - 1)) > middle(*Row(last - 1).buyBtn), rightToLeft);
+    }
 }
 
 // The boxes are told to open when the close button is pressed, so the panel sliding out sells

@@ -66,7 +66,7 @@ TEST_F(StoreBackups, SecondStartBacksUpAndADestroyedStoreComesBackFromIt) {
     EXPECT_EQ(store->GetInt("rubies"), 77);
     EXPECT_FALSE(store->HasKey("coins"));  // written after the backup was taken
     ASSERT_EQ(store->Notices().size(), 1u);
-    EXPECT_EQ(store->Notices()[0].kind, StoreNotice::Kind::kRestoredFromBackup);
+    EXPECT_EQ(store->Notices()[0].kind, StoreNotice::Kind::kRestoredDamaged);
     const std::string when =
         engine::BackupTimeText(engine::ListBackups(dbPath, backups).back().time);
     EXPECT_EQ(store->Notices()[0].detail, when);
@@ -96,7 +96,7 @@ TEST_P(LostStore, ComesBackFromTheNewestBackup) {
     auto store = Start();
     EXPECT_EQ(store->GetInt("rubies"), 77);
     ASSERT_EQ(store->Notices().size(), 1u);
-    EXPECT_EQ(store->Notices()[0].kind, StoreNotice::Kind::kRestoredFromBackup);
+    EXPECT_EQ(store->Notices()[0].kind, StoreNotice::Kind::kRestoredMissing);
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_TRUE(log.ErrorContains(GetParam().logged)) << log.errors[0];
     EXPECT_TRUE(log.ErrorContains("restored the backup of")) << log.errors[0];

@@ -12,6 +12,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/UiLayout.h"
 #include "platform/text/Localization.h"
+#include "retention/ExtraBoxManager.h"
 #include "retention/MissionManager.h"
 #include "retention/MissionRewardAnime.h"
 #include "screens/AxeShopManager.h"
@@ -53,6 +54,9 @@ protected:
             [](engine::Preferences& store) {
                 store.SetInt("rubies", 12345);
                 store.SetInt("AutoShowRate", 1);
+                // A chest far behind the best axe, with points its upgrade would lose.
+                store.SetInt("expLevel", 3);
+                store.SetInt("expHave", 37);
             },
             options);
         game().Advance(0.5);
@@ -93,6 +97,8 @@ protected:
             MissionManager::Get().UIShow();  // the rows filled
         else if (name == "PlayerInfo")
             PlayerInfo::Get().UIShow();
+        else if (name == "ExtraBoxManager")
+            ExtraBoxManager::Get().UIShow();  // on its main panel, the upgrade one put away
         else
             window.Open();
     }
@@ -125,6 +131,13 @@ TEST_P(LayoutCheckTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
             game().Advance(2);
             windowRoot_ = &window->gameObject();
             Check(window->windowClass, code, locale, faults);
+            if (window->windowClass == "ExtraBoxManager") {
+                ExtraBoxManager& box = ExtraBoxManager::Get();
+                box.ShowWindow();  // the chest's upgrade panel, with its warning
+                game().Advance(2);
+                EXPECT_TRUE(box.upgradeWarnTxt->gameObject().activeInHierarchy()) << code;
+                Check("ExtraBoxManager upgrade", code, locale, faults);
+            }
             windowRoot_ = nullptr;
             window->gameObject().SetActive(false);
         }

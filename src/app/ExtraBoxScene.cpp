@@ -42,7 +42,8 @@ void BuildMainPanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
         "ExtraBoxManager.UIHide", [&box] { box.UIHide(); });
     ui::LocalizedLabel(scene, "ExtraBoxDetail", panel, "TextExtraBox", {0, 232}, {510, 128},
                        kDetail);
-    box.axeImage = &AxeOnGlow(scene, "axeImage", panel, {0, 100}, 200);
+    // Below the detail's box, which a long language fills to its last line.
+    box.axeImage = &AxeOnGlow(scene, "axeImage", panel, {0, 72}, 180);
 
     engine::Slider& bar =
         ui::Bar(scene, "mainSlider", panel, "exp_bar_bg", "exp_bar_fill", {0, -60}, {500, 48});
@@ -84,17 +85,22 @@ void BuildUpgradePanel(Scene& scene, ui::Window<ExtraBoxManager>& built) {
     picture.raycastTarget = true;  // taps on the panel stay in the window
     GameObject& panel = picture.gameObject();
     box.UIWindow = &panel;
-    ui::LocalizedLabel(scene, "ExtraBoxUpTitle", panel, "TextExtraboxup", {0, 330}, {560, 70},
+    ui::LocalizedLabel(scene, "ExtraBoxUpTitle", panel, "TextExtraboxup", {0, 330}, {480, 70},
                        theme::kPanelTitle);
     ui::LocalizedLabel(scene, "ExtraBoxUpDetail", panel, "TextExtraboxDetail", {0, 232}, {510, 128},
                        kDetail);
-    box.axeImage01 = &AxeOnGlow(scene, "axeImage01", panel, {-160, 80}, 170);
-    ui::Label(scene, "ExtraBoxUpArrow", panel, {0, 80}, {80, 80},
+    // The chest's axe now and after the upgrade read in the language's direction, like the arrow
+    // between them, which a right-to-left text shows turned.
+    GameObject& axes = ui::Cover(scene, "ExtraBoxUpAxes", panel);
+    axes.AddComponent<engine::RightToLeftRow>();
+    box.axeImage01 = &AxeOnGlow(scene, "axeImage01", axes, {-160, 80}, 170);
+    ui::Label(scene, "ExtraBoxUpArrow", axes, {0, 80}, {80, 80},
               {.fontSize = 64, .color = theme::kTitleColour})
         .SetText(">");
-    box.axeImage02 = &AxeOnGlow(scene, "axeImage02", panel, {160, 80}, 170);
+    box.axeImage02 = &AxeOnGlow(scene, "axeImage02", axes, {160, 80}, 170);
 
-    box.upgradeWarnTxt = &ui::Label(scene, "upgradeWarnTxt", panel, {0, -50}, {560, 64},
+    // As wide as the line above: a long language wraps it rather than reach the frame.
+    box.upgradeWarnTxt = &ui::Label(scene, "upgradeWarnTxt", panel, {0, -50}, {510, 72},
                                     {.fontSize = 26, .color = theme::kTitleColour});
     box.upgradeWarnTxt->gameObject().SetActive(false);
     box.rubyBtn = &ui::ButtonArea(scene, "rubyBtn", panel, "btn_green", {0, -140}, {300, 100},

@@ -63,8 +63,10 @@ engine::Image& SwitchButton(Scene& scene, const std::string& name, GameObject& p
 void BuildSettingWindow(const WindowSite& site) {
     Scene& scene = site.scene;
     const Plus::GameSettings& settings = site.settings;
+    // Tall enough that the close button stands inside the frame, below the links.
     auto built = ui::NewWindow<Plus::SettingManager>(
-        scene, {.panel = {.name = "SettingPanel", .size = {640, 960}}, .slides = true});
+        scene, {.panel = {.name = "SettingPanel", .position = {0, 0}, .size = {640, 1080}},
+                .slides = true});
     Plus::SettingManager& manager = built.manager;
     GameObject& panel = built.parts.panel;
     manager.links = settings.links;
@@ -75,7 +77,7 @@ void BuildSettingWindow(const WindowSite& site) {
     manager.musicoff = ui::PicturePath("icon_music_off");
     manager.noticeon = ui::PicturePath("icon_notice_on");
     manager.noticeoff = ui::PicturePath("icon_notice_off");
-    ui::LocalizedLabel(scene, "SettingTitle", panel, "TitleSetting", {0, 356}, {500, 80},
+    ui::LocalizedLabel(scene, "SettingTitle", panel, "TitleSetting", {0, 372}, {500, 80},
                        theme::kWindowTitle);
 
     // The switches read in the language's direction: sound first, on the right in Arabic.
@@ -130,9 +132,10 @@ void BuildSettingWindow(const WindowSite& site) {
                              .caption = kLinkCaption},
                             link.operation, [&manager, open = link.open] { (manager.*open)(); });
     }
-    ui::CloseButton(scene, built.parts, panel,
-                    {.name = "CloseBtn", .position = {0, -398}, .captionKey = "BtnClose"},
-                    "SettingManager.UIHide", [&manager] { manager.UIHide(); });
+    ui::CloseButton(
+        scene, built.parts, panel,
+        {.name = "CloseBtn", .position = {0, -404}, .size = {260, 84}, .captionKey = "BtnClose"},
+        "SettingManager.UIHide", [&manager] { manager.UIHide(); });
 }
 
 void BuildLanguageWindow(const WindowSite& site) {

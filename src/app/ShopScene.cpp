@@ -53,7 +53,8 @@ void BuildRowTemplate(Scene& scene, GameObject& panel, AxeShopManager& shop) {
     // The locked look: a lock and the level that opens the row, where the price would be.
     cell.lockObj = &ui::Area(scene, "ShopLock", *cell.buyBtn, {0, 0}, {210, 80});
     cell.lockObj->AddComponent<engine::RightToLeftRow>();
-    ui::PictureArea(scene, "ShopLockIcon", *cell.lockObj, "icon_lock", {-76, 0}, {40, 40});
+    cell.lockIcon =
+        &ui::PictureArea(scene, "ShopLockIcon", *cell.lockObj, "icon_lock", {-76, 0}, {40, 40});
     cell.lockTxt =
         &ui::Label(scene, "ShopLockTxt", *cell.lockObj, {18, 0}, {150, 64}, {.fontSize = 22});
     cell.lockObj->SetActive(false);

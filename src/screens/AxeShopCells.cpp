@@ -26,6 +26,7 @@ void AxeShopCell::OnCloned(const engine::CloneMap& map) {
     map.Remap(price);
     map.Remap(speedTxt);
     map.Remap(earningsTxt);
+    map.Remap(lockIcon);
     map.Remap(lockTxt);
     buyBtn = map.Map(buyBtn);
     lockObj = map.Map(lockObj);
@@ -60,6 +61,11 @@ void AxeShopCell::UpdateAxeCell(bool visible) {
         lockTxt->SetText(
             reachable ? Plus::LocalizedFormat("TxtRowLocked", {std::to_string(opensAt)}) : "");
         lockTxt->gameObject().SetActive(!visible && reachable);
+        // Alone, the lock stands in the middle of the button, whichever way the row reads. A
+        // row's reach never changes, so the place beside the text needs no restoring.
+        if (lockIcon && !reachable)
+            if (auto* rect = lockIcon->gameObject().GetComponent<engine::RectTransform>())
+                rect->anchoredPosition.x = 0;
     }
     if (buyBtn) {
         if (auto* picture = buyBtn->GetComponent<engine::Image>())

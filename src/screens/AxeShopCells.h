@@ -29,6 +29,7 @@ public:
     engine::GameObject* buyBtn = nullptr;  // has the Button and the button picture
     // Shown on the locked look instead of the price: a lock and the highest level to reach.
     engine::GameObject* lockObj = nullptr;
+    engine::Image* lockIcon = nullptr;  // beside lockTxt, or alone in the middle
     engine::Text* lockTxt = nullptr;
     // Pictures (resource paths) and tints of the unlocked and the locked look.
     std::string activeAxe, inactiveAxe;

@@ -1,19 +1,33 @@
 #include "shell/StoreNoticeTips.h"
 
+#include <string>
+
 #include "platform/engine/Preferences.h"
 #include "shell/TextKeys.h"
 #include "shell/TipsManager.h"
 
 namespace Quillmoor::Plus {
 
-void ShowStoreNotices(const engine::Preferences& prefs) {
-    for (const engine::StoreNotice& notice : prefs.Notices()) {
-        const bool restored = notice.kind == engine::StoreNotice::Kind::kRestoredFromBackup;
-        TipsManager::Get().ShowMessage(restored
-                                           ? LocalizedFormat("TipsSaveRestored", {notice.detail})
-                                           : LocalizedString("TipsSaveFailed"),
-                                       kStoreNoticeSeconds);
+namespace {
+
+std::string TipOf(const engine::StoreNotice& notice) {
+    using Kind = engine::StoreNotice::Kind;
+    switch (notice.kind) {
+        case Kind::kRestoredDamaged:
+            return LocalizedFormat("TipsSaveRestored", {notice.detail});
+        case Kind::kRestoredMissing:
+            return LocalizedFormat("TipsSaveMissing", {notice.detail});
+        case Kind::kCannotSave:
+            break;
     }
+    return LocalizedString("TipsSaveFailed");
+}
+
+}  // namespace
+
+void ShowStoreNotices(const engine::Preferences& prefs) {
+    for (const engine::StoreNotice& notice : prefs.Notices())
+        TipsManager::Get().ShowMessage(TipOf(notice), kStoreNoticeSeconds);
 }
 
 }  // namespace Quillmoor::Plus

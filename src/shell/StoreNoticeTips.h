@@ -1,6 +1,6 @@
 #pragma once
 // Tells the player, as tips, what the save store found at start-up: that progress cannot be saved
-// for now, or that a damaged save was replaced by a backup (and from when).
+// for now, or that a damaged or a missing save was replaced by a backup (and from when).
 namespace engine {
 class Preferences;
 }

@@ -144,6 +144,7 @@ constexpr std::array<std::string_view, kTextKeyCount> kKeys{{
     // The game's own, beyond the table: what the save store found at start-up.
     "TipsSaveFailed",
     "TipsSaveRestored",
+    "TipsSaveMissing",
     // A window button whose window is not in the game yet.
     "TipComingSoon",
     // The consent form of the desktop, where no consent service brings its own.

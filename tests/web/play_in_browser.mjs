@@ -1,6 +1,7 @@
 // The browser build played in Debian's Chromium, headless, by touch, as a new player does:
 // consent, buy, buy, merge (the unlock window opens), then a reload brings the same save back, and
-// a browser that refuses to store the save for a while is told of and stores it after.
+// a browser that refuses to store the save for a while is told of and stores it after, and one
+// that cannot read it leaves it as it is.
 // A prepared save with five mats then claims the daily reward and shows the shop on one tap,
 // damaged English texts are named and played on, and a second tab says that the game is
 // already open. The screenshots are written to OUT:
@@ -196,6 +197,30 @@ try {
     await save('storage-refused.png');
     await page.evaluate('IDBObjectStore.prototype.put = window.zarvokRealPut');
     await waitFor('the save stored again', 20, () => saw('the browser stores the save again'));
+  });
+  await step('a save the browser cannot read is left as it is', async () => {
+    const before = await storedSave();
+    // Only the page opened with "?unreadable-save" fails to read its save, and only once.
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `
+      if (location.search === '?unreadable-save') {
+        const openKeyCursor = IDBIndex.prototype.openKeyCursor;
+        IDBIndex.prototype.openKeyCursor = function () {
+          IDBIndex.prototype.openKeyCursor = openKeyCursor;
+          throw new DOMException('unreadable', 'UnknownError');
+        };
+      }` });
+    consoleLines.length = 0;
+    await page.navigate(`${base}/?unreadable-save`);
+    await started();
+    await waitFor('the unread save named on the console', 10, () => saw('the save could not be read'));
+    await waitFor('the game told that it cannot save', 10, () => saw('the browser does not store'));
+    await pause(3000);  // a fresh game's commits and the timer's write-backs
+    consoleLines.length = 0;
+    await page.navigate(base);
+    await started();
+    await pause(2500);
+    const after = await storedSave();
+    for (const key of ['axesString', 'coins', 'lastUnlock']) expectKey(after, key, before[key]);
   });
   await step('a save with five mats: the shop opens', async () => {
     const saved = await storedSave();

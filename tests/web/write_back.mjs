@@ -30,7 +30,7 @@ function startPage() {
     window: { addEventListener: (type, f) => { listeners[type] = f; } },
   };
   runInNewContext(source, page);
-  page.startWritingBack();
+  page.startWritingBack(true);  // the save was read
   return { page, syncs, timers, listeners, said, request: () => page.Module.zarvokWriteBack() };
 }
 const turn = () => new Promise((resolve) => setImmediate(resolve));  // the game's code has returned

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the browser build's fonts: each script's face of src/platform/text/TextScript.cpp,
 found on this machine as the desktop finds it (fontconfig), cut down to the characters of the
-game's texts.
+game's texts and to the OpenType features HarfBuzz applies by itself (fontTools' default list:
+the game asks for no other; tools/web/compare_font_shaping.py shows the texts drawn the same).
 
 A CJK face keeps the characters of its own language only (its collection is by far the largest);
 every other face keeps those of all the texts it can draw. Every face keeps the languages' own
@@ -30,14 +31,15 @@ def faces():
     return rows
 
 
-def characters_of(text_file):
-    found = set()
+def strings_of(text_file):
+    """Every string of a language file."""
+    found = []
 
     def walk(value):
         if isinstance(value, str):
-            found.update(value)
+            found.append(value)
         elif isinstance(value, dict):
-            for key, item in value.items():
+            for item in value.values():
                 walk(item)
         elif isinstance(value, list):
             for item in value:
@@ -45,6 +47,10 @@ def characters_of(text_file):
 
     walk(json.loads(text_file.read_text(encoding="utf-8")))
     return found
+
+
+def characters_of(text_file):
+    return set("".join(strings_of(text_file)))
 
 
 def own_names():
@@ -61,6 +67,22 @@ def system_face(family, language, bold):
     return out[0], int(out[1] or 0)
 
 
+def characters_drawn(font_path, index=0):
+    from fontTools.ttLib import TTFont
+    return {chr(c) for c in TTFont(font_path, fontNumber=index, lazy=True).getBestCmap()}
+
+
+def check_coverage(texts, faces_of):
+    """Every character of a language file that one of the machine's faces for that language
+    draws is drawn by one of the cut-down faces the site ships for it."""
+    for language, chars in sorted(texts.items()):
+        machine = set().union(*(source for source, _ in faces_of(language)))
+        site = set().union(*(cut for _, cut in faces_of(language)))
+        lost = sorted(c for c in chars & machine if c not in site)
+        if lost:
+            sys.exit(f"subset_fonts: the fonts for {language} lost {''.join(lost)!r}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", required=True, type=pathlib.Path)
@@ -69,8 +91,10 @@ def main():
     texts = {path.stem: characters_of(path) for path in sorted((ROOT / "assets/i18n").glob("*.json"))}
     always = {chr(c) for c in range(0x20, 0x7F)} | own_names()
     everything = set().union(*texts.values()) | always
+    drawn = []  # (text file of a CJK face or None, bold, the machine face's and the cut's characters)
     for family, language, cjk in faces():
-        own = texts[TEXT_FILE_OF_CJK.get(language, language)] | always
+        text_file = TEXT_FILE_OF_CJK.get(language, language)
+        own = texts[text_file] | always
         wanted = own if cjk else everything
         for bold in (False, True):
             source, index = system_face(family, language, bold)
@@ -78,9 +102,16 @@ def main():
             chars = args.out / (name + ".txt")
             chars.write_text("".join(sorted(wanted)), encoding="utf-8")
             subprocess.run([sys.executable, "-m", "fontTools.subset", source, f"--font-number={index}",
-                            f"--text-file={chars}", "--layout-features=*", "--no-hinting",
+                            f"--text-file={chars}", "--no-hinting",
                             "--desubroutinize", f"--output-file={args.out / name}"], check=True)
             chars.unlink()
+            drawn.append((text_file if cjk else None, bold,
+                          (characters_drawn(source, index), characters_drawn(args.out / name))))
+    # A language's texts are drawn with every face but the other languages' CJK ones.
+    check_coverage(texts, lambda language: [pair for cjk_file, bold, pair in drawn
+                                            if cjk_file in (None, language) and bold])
+    check_coverage(texts, lambda language: [pair for cjk_file, bold, pair in drawn
+                                            if cjk_file in (None, language) and not bold])
 
 
 if __name__ == "__main__":

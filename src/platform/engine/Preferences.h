@@ -16,8 +16,9 @@ class Log;
 // Something about the store the player should hear of at start-up.
 struct StoreNotice {
     enum class Kind {
-        kCannotSave,          // detail: why; the game plays on and keeps trying to save
-        kRestoredFromBackup,  // detail: when the backup was taken (local time)
+        kCannotSave,       // detail: why; the game plays on and keeps trying to save
+        kRestoredDamaged,  // the save was damaged; detail: when the backup was taken (local time)
+        kRestoredMissing,  // the save was gone (deleted, emptied); detail: as above
     };
     Kind kind = Kind::kCannotSave;
     std::string detail;

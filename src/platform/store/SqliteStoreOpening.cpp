@@ -244,7 +244,8 @@ private:
             return Unsaved(found + " and could not be moved aside: " + error.message() +
                                "; this session's progress will not be saved",
                            damage.reason);
-        return ReplaceWith(found + "; moved it to " + Quoted(*aside) + " and", NewestBackup());
+        return ReplaceWith(found + "; moved it to " + Quoted(*aside) + " and", NewestBackup(),
+                           StoreNotice::Kind::kRestoredDamaged);
     }
 
     // A store without keys while a backup holds some was lost (deleted, cut to 0 bytes, its table
@@ -260,7 +261,7 @@ private:
                                                         : " holds no saved keys");
         if (!before_.store) {
             before_.RemoveMadeStore();
-            return ReplaceWith(found + ";", std::move(backup));
+            return ReplaceWith(found + ";", std::move(backup), StoreNotice::Kind::kRestoredMissing);
         }
         std::error_code error;
         std::optional<std::string> aside = MoveAside(path_, error);
@@ -269,7 +270,8 @@ private:
                                BackupTimeText(backup->time) + ": " + error.message() +
                                "; this session's progress will not be saved",
                            error.message());
-        return ReplaceWith(found + "; moved it to " + Quoted(*aside) + " and", std::move(backup));
+        return ReplaceWith(found + "; moved it to " + Quoted(*aside) + " and", std::move(backup),
+                           StoreNotice::Kind::kRestoredMissing);
     }
 
     std::optional<StoreBackup> NewestBackup() {
@@ -277,9 +279,11 @@ private:
         return FindBackupToRestore(path_, options_.backupsDir, log_, options_.holdsProgress);
     }
 
-    // The store, set aside or missing as `found` says, is replaced by `backup` or by a fresh one.
+    // The store, set aside or missing as `found` says, is replaced by `backup` or by a fresh one;
+    // a restored backup tells the player with a notice of `restored`'s kind.
     std::unique_ptr<Preferences> ReplaceWith(const std::string& found,
-                                             std::optional<StoreBackup> backup) {
+                                             std::optional<StoreBackup> backup,
+                                             StoreNotice::Kind restored) {
         if (backup && !RestoreBackup(*backup, path_, log_)) backup.reset();
         Connection connection;
         Rows rows;
@@ -294,7 +298,7 @@ private:
             const std::string when = BackupTimeText(backup->time);
             log_.Error(found + " restored the backup of " + when + " (" +
                        Quoted(backup->path.string()) + ")");
-            setup.notices.push_back({StoreNotice::Kind::kRestoredFromBackup, when});
+            setup.notices.push_back({restored, when});
         } else {
             log_.Error(found + " started a fresh one");
         }

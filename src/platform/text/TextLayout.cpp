@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/text/BreakLocales.h"
+
 namespace engine {
 namespace {
 
@@ -240,16 +242,11 @@ public:
 
     // Where lines of `paragraph` may end (offsets into it, its end included).
     std::vector<int32_t> BreakOpportunities(const icu::UnicodeString& paragraph) const {
-        const ScriptFont& font = FontNeeds(style_.script);
-        // CJK lines do not start with a small kana or a long-vowel mark (strict rules).
-        std::string locale = font.language;
-        if (font.cjk) locale += "@lb=strict";
-        if (style_.script == Script::Japanese) locale += ";lw=phrase";
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> lineRules(
-            icu::BreakIterator::createLineInstance(icu::Locale(locale.c_str()), status));
-        std::unique_ptr<icu::BreakIterator> wordRules(
-            icu::BreakIterator::createWordInstance(icu::Locale(font.language), status));
+        std::unique_ptr<icu::BreakIterator> lineRules(icu::BreakIterator::createLineInstance(
+            icu::Locale(LineBreakLocale(style_.script).c_str()), status));
+        std::unique_ptr<icu::BreakIterator> wordRules(icu::BreakIterator::createWordInstance(
+            icu::Locale(WordBreakLocale(style_.script).c_str()), status));
         std::vector<int32_t> at;
         if (U_FAILURE(status) || !lineRules || !wordRules) {
             at.push_back(paragraph.length());

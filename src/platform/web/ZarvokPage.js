@@ -15,10 +15,15 @@ Module.preRun.push(function () {
     FS.mkdir('/save');
     FS.mount(IDBFS, {}, '/save');
     addRunDependency('zarvok-save');
+    // A save that could not be read is never written over: the game plays from a fresh one and
+    // says that progress cannot be saved, and the next page may read it again.
     FS.syncfs(true, function (error) {
-      if (error) console.error('zarvok: the save could not be read from the browser: ' + error);
+      if (error) {
+        console.error('zarvok: the save could not be read from the browser (' + error +
+          '); this page leaves it as it is');
+      }
       removeRunDependency('zarvok-save');
-      startWritingBack();
+      startWritingBack(!error);
     });
     removeRunDependency('zarvok-tab');
   });
@@ -87,11 +92,12 @@ function readText(key) {
   return { text: 'The game is already open in another tab or window.', lang: 'en' };
 }
 
-function startWritingBack() {
+function startWritingBack(mayWrite) {
   var writing = false;
   var again = false;
   var failures = 0;  // writes that failed in a row
   var retry = null;
+  var toldUnstored = false;  // this page, which could not read the save, stores nothing
   var asked = false;
   function tellTheGame(failing) {
     if (Module._zarvok_save_copy_failed) Module._zarvok_save_copy_failed(failing ? 1 : 0);
@@ -108,6 +114,14 @@ function startWritingBack() {
     });
   }
   function writeBack() {
+    if (!mayWrite) {
+      if (!toldUnstored) {
+        toldUnstored = true;
+        console.warn('zarvok: the browser does not store the progress of this page');
+        tellTheGame(true);
+      }
+      return;
+    }
     if (retry !== null) return;  // the write made again covers this one
     if (writing) {
       again = true;
