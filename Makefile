@@ -106,17 +106,25 @@ $(WEB_BUILD)/fonts.done: tools/web/subset_fonts.py src/platform/text/TextScript.
 	/usr/bin/python3 tools/web/subset_fonts.py --out $(WEB_BUILD)/fonts
 	@touch $@
 
+# The same faces with every OpenType feature kept, which the site's must draw the texts as.
+$(WEB_BUILD)/fonts-all-features.done: $(WEB_BUILD)/fonts.done
+	@rm -rf $(WEB_BUILD)/fonts-all-features
+	/usr/bin/python3 tools/web/subset_fonts.py --all-features --out $(WEB_BUILD)/fonts-all-features
+	@touch $@
+
 web-serve: web
 	@echo "web-serve: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops it)"
 	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
 
-# The site's line and word breaks of every text, the desktop's (tests/web/check_break_positions);
+# The site's line and word breaks of every text, the desktop's (tests/web/check_break_positions),
+# and its fonts drawing every text as the faces with every feature (compare_font_shaping.py);
 # then the site played in Debian's Chromium, headless, by touch (tests/web/play_in_browser.mjs): the
 # tutorial's first merge, a reload that keeps the save, the shop; screenshots in $(WEB_BUILD)/shots.
 # First, the page's write-back of the save against a recording file system, in node.
-web-test: web build
+web-test: web build $(WEB_BUILD)/fonts-all-features.done
 	node tests/web/write_back.mjs
 	tests/web/check_break_positions $(BUILD)/zarvok_break_positions $(WEB_BUILD)/break_positions.js
+	/usr/bin/python3 tools/web/compare_font_shaping.py $(WEB_BUILD)/fonts-all-features $(WEB_BUILD)/fonts
 	node --experimental-websocket tests/web/play_in_browser.mjs $(WEB_BUILD)/site $(BUILD)/zarvok \
 	  $(WEB_BUILD)/shots
 

@@ -110,7 +110,8 @@ TEST(AppSaveTransfer, ExportThenImportOnANewFolderGivesTheSameBoard) {
         ASSERT_EQ(WriteSaveJsonFile(file, *OpenSave(here.path() / "data", log)), "");
     }
     CaptureLog log;
-    ASSERT_EQ(ImportSaveFile(file, there.path() / "data", kImportTime, log), 0)
+    ASSERT_EQ(ImportSaveFile(file, there.path() / "data", kImportTime, log),
+              ImportOutcome::Imported)
         << (log.errors.empty() ? "" : log.errors.front());
     EXPECT_EQ(BoardOf(there.path() / "data"), before);
     auto exported = EntriesOf(here.path() / "data"), imported = EntriesOf(there.path() / "data");
@@ -170,7 +171,8 @@ TEST(AppSaveTransfer, ImportCorrectsWhatLoadingCorrectsAndBacksUpWhatItReplaces)
         dir.path() / "in.json",
         R"({"matCount": 4, "axesString": "2,0,0,0", "coins": "lots", "dailyRewardCount": 9})");
     CaptureLog log;
-    ASSERT_EQ(ImportSaveFile(dir.path() / "in.json", data, kImportTime, log), 0);
+    ASSERT_EQ(ImportSaveFile(dir.path() / "in.json", data, kImportTime, log),
+              ImportOutcome::Imported);
 
     const auto now = EntriesOf(data);
     EXPECT_EQ(now.at("dailyRewardCount"), 7);
@@ -212,7 +214,9 @@ TEST(AppSaveTransfer, AnImportStoresTheValuesItCorrected) {
         WriteText(dir.path() / "in.json",
                   std::string(R"({"axesString": "0,0,0,0", ")") + c.key + "\": " + c.json + "}");
         CaptureLog log;
-        ASSERT_EQ(ImportSaveFile(dir.path() / "in.json", data, kImportTime, log), 0) << c.key;
+        ASSERT_EQ(ImportSaveFile(dir.path() / "in.json", data, kImportTime, log),
+                  ImportOutcome::Imported)
+            << c.key;
         EXPECT_TRUE(c.stored(EntriesOf(data))) << c.key;
         int told = 0;
         for (const auto& line : log.infos) {
@@ -266,14 +270,15 @@ TEST(AppSaveTransfer, AFileThatIsNoSoundSaveIsRefusedAndTheStoreKeepsEveryByte) 
         const fs::path file = dir.path() / "broken.json";
         WriteText(file, c.text);
         CaptureLog log;
-        EXPECT_EQ(ImportSaveFile(file, data, kImportTime, log), 1) << c.name;
+        EXPECT_EQ(ImportSaveFile(file, data, kImportTime, log), ImportOutcome::Refused) << c.name;
         EXPECT_TRUE(log.ErrorContains(c.reason))
             << c.name << ": " << (log.errors.empty() ? "no message" : log.errors.front());
         EXPECT_TRUE(log.ErrorContains("nothing was imported")) << c.name;
         EXPECT_EQ(BytesOf(data), bytes) << c.name;
     }
     CaptureLog log;
-    EXPECT_EQ(ImportSaveFile(dir.path() / "missing.json", data, kImportTime, log), 1);
+    EXPECT_EQ(ImportSaveFile(dir.path() / "missing.json", data, kImportTime, log),
+              ImportOutcome::Refused);
     EXPECT_TRUE(log.ErrorContains("cannot read it"));
     EXPECT_EQ(BytesOf(data), bytes);
 }

@@ -137,7 +137,9 @@ int ImportSave(const CommandLine& commandLine) {
     std::optional<engine::DataFolderLock> lock;
     if (auto exitCode = ClaimDataDirectory(dataDir, lock)) return *exitCode;
     engine::ConsoleLog log;
-    return ImportSaveFile(commandLine.saveFile, dataDir, engine::SystemWallClock().Now(), log);
+    const auto outcome =
+        ImportSaveFile(commandLine.saveFile, dataDir, engine::SystemWallClock().Now(), log);
+    return outcome == ImportOutcome::Imported ? 0 : 1;
 }
 
 }  // namespace Quillmoor::Zarvok

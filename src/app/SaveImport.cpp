@@ -124,9 +124,10 @@ LoadedSave LoadThroughGame(const Entries& entries, double now) {
     return {game.prefs().AllEntries(), game.log().errors()};
 }
 
-int ImportSaveFile(const fs::path& file, const fs::path& dataDir, double now, engine::Log& log) {
+ImportOutcome ImportSaveFile(const fs::path& file, const fs::path& dataDir, double now,
+                             engine::Log& log) {
     const auto entries = ReadSaveFile(file, log);
-    if (!entries) return 1;
+    if (!entries) return ImportOutcome::Refused;
     const LoadedSave loaded = LoadThroughGame(*entries, now);
     for (const auto& repair : loaded.repairs) log.Info("corrected on loading: " + repair);
     const Entries& repaired = loaded.entries;
@@ -140,7 +141,7 @@ int ImportSaveFile(const fs::path& file, const fs::path& dataDir, double now, en
         backup = BackupPath(dataDir, now).string();
         if (auto why = WriteSaveJsonFile(backup, *store); !why.empty()) {
             log.Error("cannot back up the current save (" + why + "); nothing was imported");
-            return 1;
+            return ImportOutcome::Failed;
         }
     }
     Replace(*store, repaired);
@@ -149,11 +150,11 @@ int ImportSaveFile(const fs::path& file, const fs::path& dataDir, double now, en
     if (!SameEntries(engine::OpenSqlitePreferences(database, log)->AllEntries(), repaired)) {
         log.Error("the imported save did not reach " + database +
                   (backup.empty() ? std::string() : "; the previous save is in " + backup));
-        return 1;
+        return ImportOutcome::Failed;
     }
     log.Info("Imported " + file.string() + " into " + database +
              (backup.empty() ? std::string() : "; the previous save is in " + backup));
-    return 0;
+    return ImportOutcome::Imported;
 }
 
 }  // namespace Quillmoor::Zarvok

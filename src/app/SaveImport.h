@@ -29,8 +29,14 @@ struct LoadedSave {
 // so no offline time passes and no earnings are offered and dropped on the way.
 LoadedSave LoadThroughGame(const std::vector<engine::Preferences::Entry>& entries, double now);
 
-// The whole import; 0 on success, else 1 after a message on `log` (and nothing changed).
-int ImportSaveFile(const std::filesystem::path& file, const std::filesystem::path& dataDir,
-                   double now, engine::Log& log);
+enum class ImportOutcome {
+    Imported,
+    Refused,  // the file is no save the game can take: unreadable, damaged, foreign, too large
+    Failed,   // the save could not be backed up or written
+};
+
+// The whole import. Anything but Imported comes after a message on `log`, with nothing changed.
+ImportOutcome ImportSaveFile(const std::filesystem::path& file,
+                             const std::filesystem::path& dataDir, double now, engine::Log& log);
 
 }  // namespace Quillmoor::Zarvok

@@ -1,5 +1,6 @@
 // The settings side of the main scene: the settings window (three switches, the language, rate
-// and privacy buttons, the maker's links), the language window with one flag per language in the
+// and privacy buttons, the save's export and import where the platform keeps files for the
+// player, the maker's links), the language window with one flag per language in the
 // table's order, the rate window, the link window and the share service's manager. Every window
 // starts hidden and slides in with the common motion.
 #include <string>
@@ -18,6 +19,7 @@
 #include "shell/Language.h"
 #include "shell/LinkManager.h"
 #include "shell/RateUsManger.h"
+#include "shell/SaveFileManager.h"
 #include "shell/SettingManager.h"
 #include "shell/ShareManager.h"
 #include "shell/TransManager.h"
@@ -48,10 +50,10 @@ ui::ButtonLook Wide(const std::string& name, float y, const std::string& picture
 
 // A switch: its on/off picture is the button, its name under it.
 engine::Image& SwitchButton(Scene& scene, const std::string& name, GameObject& panel, int place,
-                            const std::string& captionKey, std::string operation,
+                            float y, const std::string& captionKey, std::string operation,
                             std::function<void()> onClick) {
     GameObject& button =
-        ui::ButtonArea(scene, name, panel, "icon_sound_on", ui::InRow(place, 3, 176, {0, 250}),
+        ui::ButtonArea(scene, name, panel, "icon_sound_on", ui::InRow(place, 3, 176, {0, y}),
                        {120, 120}, std::move(operation), std::move(onClick));
     // Room for two lines under the switch, where a name is long; a regular weight leaves a long
     // single word ("Benachrichtigungen") readable between its neighbours.
@@ -60,12 +62,45 @@ engine::Image& SwitchButton(Scene& scene, const std::string& name, GameObject& p
     return *button.GetComponent<engine::Image>();
 }
 
+// The save's two buttons side by side, read in the language's direction.
+void SaveFileButtons(Scene& scene, GameObject& panel, float y) {
+    GameObject& row = ui::Cover(scene, "SettingSaveFiles", panel);
+    row.AddComponent<engine::RightToLeftRow>();
+    struct SaveButton {
+        const char* name;
+        const char* captionKey;
+        const char* operation;
+        void (Plus::SaveFileManager::*press)();
+    };
+    const SaveButton buttons[]{
+        {"ExportSaveBtn", "TxtExportSave", "SaveFileManager.BtnExport",
+         &Plus::SaveFileManager::BtnExport},
+        {"ImportSaveBtn", "TxtImportSave", "SaveFileManager.UIShow",
+         &Plus::SaveFileManager::UIShow},
+    };
+    for (int i = 0; i < 2; ++i)
+        ui::CaptionedButton(scene, row,
+                            {.name = buttons[i].name,
+                             .picture = "btn_blue",
+                             .position = ui::InRow(i, 2, 215, {0, y}),
+                             .size = {205, 88},
+                             .captionKey = buttons[i].captionKey},
+                            buttons[i].operation, [press = buttons[i].press] {
+                                (Plus::SaveFileManager::Get().*press)();
+                            });
+}
+
 void BuildSettingWindow(const WindowSite& site) {
     Scene& scene = site.scene;
     const Plus::GameSettings& settings = site.settings;
-    // Tall enough that the close button stands inside the frame, below the links.
+    // Tall enough that the close button stands inside the frame, below the links. The save's
+    // row, where there is one, makes it a row taller: what stands above the row moves up by half
+    // a row, what stands below it down by half a row.
+    const bool saveFiles = site.outside.saveFiles != nullptr;
+    const float up = saveFiles ? 45 : 0;
+    const float down = -up;
     auto built = ui::NewWindow<Plus::SettingManager>(
-        scene, {.panel = {.name = "SettingPanel", .position = {0, 0}, .size = {640, 1080}},
+        scene, {.panel = {.name = "SettingPanel", .position = {0, 0}, .size = {640, 1080 + 2 * up}},
                 .slides = true});
     Plus::SettingManager& manager = built.manager;
     GameObject& panel = built.parts.panel;
@@ -77,29 +112,30 @@ void BuildSettingWindow(const WindowSite& site) {
     manager.musicoff = ui::PicturePath("icon_music_off");
     manager.noticeon = ui::PicturePath("icon_notice_on");
     manager.noticeoff = ui::PicturePath("icon_notice_off");
-    ui::LocalizedLabel(scene, "SettingTitle", panel, "TitleSetting", {0, 372}, {500, 80},
+    ui::LocalizedLabel(scene, "SettingTitle", panel, "TitleSetting", {0, 372 + up}, {500, 80},
                        theme::kWindowTitle);
 
     // The switches read in the language's direction: sound first, on the right in Arabic.
     GameObject& switches = ui::Cover(scene, "SettingSwitches", panel);
     switches.AddComponent<engine::RightToLeftRow>();
-    manager.soundBtn = &SwitchButton(scene, "soundBtn", switches, 0, "TxtSound",
+    manager.soundBtn = &SwitchButton(scene, "soundBtn", switches, 0, 250 + up, "TxtSound",
                                      "SettingManager.BtnSound", [&manager] { manager.BtnSound(); });
-    manager.musicBtn = &SwitchButton(scene, "musicBtn", switches, 1, "TxtMusic",
+    manager.musicBtn = &SwitchButton(scene, "musicBtn", switches, 1, 250 + up, "TxtMusic",
                                      "SettingManager.BtnMusic", [&manager] { manager.BtnMusic(); });
     manager.noticeBtn =
-        &SwitchButton(scene, "noticeBtn", switches, 2, "TxtNotice", "SettingManager.BtnNotice",
-                      [&manager] { manager.BtnNotice(); });
+        &SwitchButton(scene, "noticeBtn", switches, 2, 250 + up, "TxtNotice",
+                      "SettingManager.BtnNotice", [&manager] { manager.BtnNotice(); });
 
-    ui::CaptionedButton(scene, panel, Wide("LanguageBtn", 85, "btn_blue", "TxtLanguage"),
+    ui::CaptionedButton(scene, panel, Wide("LanguageBtn", 85 + up, "btn_blue", "TxtLanguage"),
                         "SettingManager.OpenTrans", [&manager] { manager.OpenTrans(); });
-    ui::CaptionedButton(scene, panel, Wide("RateBtn", -5, "btn_orange", "TxtRateUs"),
+    ui::CaptionedButton(scene, panel, Wide("RateBtn", -5 + up, "btn_orange", "TxtRateUs"),
                         "SettingManager.OpenRate", [&manager] { manager.OpenRate(); });
-    ui::CaptionedButton(scene, panel, Wide("InviteBtn", -95, "btn_green", "TxtInvite"),
+    ui::CaptionedButton(scene, panel, Wide("InviteBtn", -95 + up, "btn_green", "TxtInvite"),
                         "ShareManager.ShareString",
                         [] { Plus::ShareManager::Get().ShareString(); });
+    if (saveFiles) SaveFileButtons(scene, panel, -140);
     manager.BtnUmp =
-        &ui::CaptionedButton(scene, panel, Wide("BtnUmp", -185, "btn_grey", "TxtPrivacy"),
+        &ui::CaptionedButton(scene, panel, Wide("BtnUmp", -185 + down, "btn_grey", "TxtPrivacy"),
                              "SettingManager.OpenUmp", [&manager] { manager.OpenUmp(); });
     manager.BtnUmp->SetActive(false);  // until the consent step offers the privacy options
 
@@ -125,17 +161,19 @@ void BuildSettingWindow(const WindowSite& site) {
         ui::CaptionedButton(scene, linkGrid,
                             {.name = link.name,
                              .picture = "btn_purple",
-                             .position = ui::InGrid(i, 4, 2, {262, 62}, {0, -291}),
+                             .position = ui::InGrid(i, 4, 2, {262, 62}, {0, -291 + down}),
                              .size = {250, 54},
                              .captionKey = link.captionKey,
                              .captionText = link.captionText,
                              .caption = kLinkCaption},
                             link.operation, [&manager, open = link.open] { (manager.*open)(); });
     }
-    ui::CloseButton(
-        scene, built.parts, panel,
-        {.name = "CloseBtn", .position = {0, -404}, .size = {260, 84}, .captionKey = "BtnClose"},
-        "SettingManager.UIHide", [&manager] { manager.UIHide(); });
+    ui::CloseButton(scene, built.parts, panel,
+                    {.name = "CloseBtn",
+                     .position = {0, -404 + down},
+                     .size = {260, 84},
+                     .captionKey = "BtnClose"},
+                    "SettingManager.UIHide", [&manager] { manager.UIHide(); });
 }
 
 void BuildLanguageWindow(const WindowSite& site) {

@@ -17,6 +17,12 @@ std::string TipOf(const engine::StoreNotice& notice) {
             return LocalizedFormat("TipsSaveRestored", {notice.detail});
         case Kind::kRestoredMissing:
             return LocalizedFormat("TipsSaveMissing", {notice.detail});
+        case Kind::kImported:
+            return LocalizedString("TipSaveImported");
+        case Kind::kImportRefused:
+            return LocalizedString("TipSaveNotImported");
+        case Kind::kImportFailed:
+            return LocalizedString("TipSaveImportFailed");
         case Kind::kCannotSave:
             break;
     }

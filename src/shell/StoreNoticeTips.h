@@ -1,6 +1,7 @@
 #pragma once
 // Tells the player, as tips, what the save store found at start-up: that progress cannot be saved
-// for now, or that a damaged or a missing save was replaced by a backup (and from when).
+// for now, that a damaged or a missing save was replaced by a backup (and from when), or how the
+// import of a save they handed in just before went.
 namespace engine {
 class Preferences;
 }

@@ -184,6 +184,17 @@ constexpr std::array<std::string_view, kTextKeyCount> kKeys{{
     "AppSummary",
     // The browser's page when the game is already open in another of its tabs.
     "TipAlreadyOpen",
+    // The save as a file of the player's (the browser): the settings' two buttons, the question
+    // before an import and its button, and how an export and an import went.
+    "TxtExportSave",
+    "TxtImportSave",
+    "TxtImportSaveAsk",
+    "BtnChooseFile",
+    "TipSaveExported",
+    "TipSaveNotExported",
+    "TipSaveImported",
+    "TipSaveNotImported",
+    "TipSaveImportFailed",
 }};
 
 }  // namespace

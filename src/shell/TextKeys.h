@@ -8,7 +8,7 @@
 
 namespace Quillmoor::Plus {
 
-inline constexpr std::size_t kTextKeyCount = 163;
+inline constexpr std::size_t kTextKeyCount = 172;
 const std::array<std::string_view, kTextKeyCount>& TextKeys();
 bool IsTextKey(std::string_view key);
 

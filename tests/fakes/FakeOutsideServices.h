@@ -16,6 +16,7 @@
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/OutsideServices.h"
 #include "platform/services/Review.h"
+#include "platform/services/SaveFiles.h"
 #include "platform/services/Share.h"
 
 namespace engine::test {
@@ -177,7 +178,27 @@ public:
     Shared answer{Shared::Where::ShareSheet, ""};  // what every share answers
 };
 
-// All six, for a scene builder.
+class FakeSaveFiles final : public SaveFiles {
+public:
+    struct File {
+        std::string name, text;
+    };
+    bool HandOver(const std::string& name, const std::string& text, std::string& error) override {
+        handed.push_back({name, text});
+        error = refusal;
+        return refusal.empty();
+    }
+    bool AskForFile(std::string& error) override {
+        ++asks;
+        error = refusal;
+        return refusal.empty();
+    }
+    std::vector<File> handed;  // every hand-over, refused ones too
+    std::string refusal;       // why every hand-over and ask fails; empty: they all succeed
+    int asks = 0;              // refused ones too
+};
+
+// All seven, for a scene builder; `offersSaveFiles` false builds as a platform without them.
 struct FakeOutsideServices {
     FakeAdverts adverts;
     FakeConsent consent;
@@ -185,9 +206,17 @@ struct FakeOutsideServices {
     FakeNotifications notifications;
     FakeReview review;
     FakeShare share;
+    FakeSaveFiles saveFiles;
+    bool offersSaveFiles = true;
 
     OutsideServices services() {
-        return {&adverts, &consent, &analytics, &notifications, &review, &share};
+        return {&adverts,
+                &consent,
+                &analytics,
+                &notifications,
+                &review,
+                &share,
+                offersSaveFiles ? &saveFiles : nullptr};
     }
 };
 

@@ -2,15 +2,17 @@
 // consent, buy, buy, merge (the unlock window opens), then a reload brings the same save back, and
 // a browser that refuses to store the save for a while is told of and stores it after, and one
 // that cannot read it leaves it as it is.
-// A prepared save with five mats then claims the daily reward and shows the shop on one tap,
-// damaged English texts are named and played on, and a second tab says that the game is
-// already open. The screenshots are written to OUT:
+// A prepared save with five mats then claims the daily reward and shows the shop on one tap;
+// the settings' export downloads that save as JSON, and their import of a file (through the
+// page's file picker) replaces it after the page loads again, while a foreign file leaves it
+// as it was; damaged English texts are named and played on, and a second tab says that the game
+// is already open. The screenshots are written to OUT:
 //   node --experimental-websocket tests/web/play_in_browser.mjs SITE ZARVOK OUT
 // SITE is build-web/site, ZARVOK the native executable (it reads the save the browser kept, with
 // --print-save, and writes the prepared one, with --import-save). A failing step prints its name,
 // why, and the page's console.
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { openChromium, pause } from '../../tools/web/devtools.mjs';
@@ -39,6 +41,10 @@ const firstMat = [187, 397];
 const secondMat = [353, 397];
 const shopButton = [270, 765];
 const claim = [270, 735];
+const settingsButton = [495, 200];
+const exportButton = [189, 585];
+const importButton = [351, 585];
+const chooseFile = [169, 600];
 const dataDir = '/save/Quillmoor/Zarvok';
 
 let stepName = 'start';
@@ -137,6 +143,32 @@ async function putSave(file) {
     };
   })`);
   if (result !== 'put') throw new Error('the prepared save was not put in place');
+}
+
+// With the settings open: Import save, then (after `atQuestion(chooser)`, where chooser() is the
+// file picker if it opened already) Choose file, and `json` as the file `name` in the picker.
+// Returns once the page has loaded again and its tip is up.
+async function uploadThroughSettings(name, json, atQuestion = async () => {}) {
+  const upload = join(mkdtempSync(join(scratch, 'upload-')), name);
+  writeFileSync(upload, JSON.stringify(json));
+  let chooser = null;
+  page.on('Page.fileChooserOpened', (params) => { chooser = params; });
+  await tap(importButton);
+  await pause(1200);  // the question slides in
+  await atQuestion(() => chooser);
+  await tap(chooseFile);
+  await waitFor('the file picker', 5, () => chooser);
+  consoleLines.length = 0;
+  await page.send('DOM.setFileInputFiles', { files: [upload], backendNodeId: chooser.backendNodeId });
+  await waitFor('the page loaded again and the game drawing', 60, () => saw('Drawing with'));
+  await pause(4000);  // the tip shows once the loading screen is gone
+}
+
+// The data folder's files, once the uploaded one is gone (the next start takes it either way).
+async function savedFiles() {
+  const files = await page.evaluate(`FS.readdir('${dataDir}')`);
+  if (files.includes('import-pending.json')) throw new Error('the uploaded file stayed');
+  return files;
 }
 
 // The shop's light title bar covers the dark top of the main screen.
@@ -245,6 +277,59 @@ try {
     await tap(shopButton);
     await waitFor('the shop after one tap on its button', 5, async () => shopShown(pngPixels(await page.shot())));
     await save('shop.png');
+  });
+  await step('export: the settings download the save as JSON', async () => {
+    const downloads = mkdtempSync(join(scratch, 'downloads-'));
+    await page.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    consoleLines.length = 0;
+    await page.navigate(base);  // the shop closed
+    await started();
+    await pause(2500);
+    await tap(settingsButton);
+    await pause(1200);  // the window slides in
+    await save('settings.png');
+    await tap(exportButton);
+    const today = new Date();
+    const day = [today.getFullYear(), today.getMonth() + 1, today.getDate()]
+      .map((n) => String(n).padStart(2, '0')).join('-');
+    const file = join(downloads, `zarvok-save-${day}.json`);
+    await waitFor(`the download ${file}`, 10, () => existsSync(file));
+    await pause(500);
+    const exported = JSON.parse(readFileSync(file, 'utf8'));
+    const stored = await storedSave();
+    expectKey(exported, 'matCount', 5);
+    for (const key of ['axesString', 'axeBoxString', 'rubies', 'lastUnlock', 'dailyRewardCount'])
+      expectKey(exported, key, stored[key]);
+    await save('export-tip.png');
+  });
+  await step('import: a chosen file replaces the save once the page loads again', async () => {
+    const stored = await storedSave();
+    await page.send('Page.setInterceptFileChooserDialog', { enabled: true });
+    await uploadThroughSettings('upload.json', { ...stored, rubies: 777, matCount: 6,
+      axesString: '3,0,0,0,0,0', axeBoxString: '0,0,0,0,0,0' }, async (chooser) => {
+      await save('import-question.png');
+      if (chooser()) throw new Error('the file picker opened before the question was answered');
+    });
+    const imported = await storedSave();
+    expectKey(imported, 'rubies', 777);
+    expectKey(imported, 'matCount', 6);
+    expectKey(imported, 'axesString', '3,0,0,0,0,0');
+    if (!saw('Imported ')) throw new Error('the import was not told on the console');
+    const left = await savedFiles();
+    if (!left.some((name) => name.startsWith('zarvok-before-import-'))) {
+      throw new Error(`no backup of the replaced save in ${left.join(', ')}`);
+    }
+    await save('import-tip.png');
+  });
+  await step('import: a foreign file leaves the save as it was', async () => {
+    await tap(settingsButton);
+    await pause(1200);
+    await uploadThroughSettings('notes.json', { volume: 3, theme: 'dark' });
+    expectKey(await storedSave(), 'rubies', 777);
+    if (!saw('not a Zarvok save')) throw new Error('the refusal was not told on the console');
+    await savedFiles();
+    await save('import-refused-tip.png');
+    await page.send('Page.setInterceptFileChooserDialog', { enabled: false });
   });
   await step('a damaged language file: the game says so and plays on', async () => {
     // The English texts cut short in the page's file system before the game starts, as a damaged

@@ -54,8 +54,8 @@ export async function openChromium({ width, height, lang, args = [], onConsole =
   };
 }
 
-// One tab through its own DevTools socket: { send(method, params), evaluate(expression),
-// navigate(url), reload(), shot() }.
+// One tab through its own DevTools socket: { send(method, params), on(event, handler),
+// evaluate(expression), navigate(url), reload(), shot() }.
 async function connect(socketUrl, width, height, onConsole) {
   const socket = new WebSocket(socketUrl);
   await new Promise((resolve) => socket.addEventListener('open', resolve));
@@ -63,8 +63,10 @@ async function connect(socketUrl, width, height, onConsole) {
   let started = Date.now();
   const at = () => `[${((Date.now() - started) / 1000).toFixed(2)} s] `;
   const waiting = new Map();
+  const listeners = new Map();
   socket.addEventListener('message', (event) => {
     const message = JSON.parse(event.data);
+    if (message.method) listeners.get(message.method)?.(message.params);
     if (message.id !== undefined) {
       waiting.get(message.id)?.(message);
       waiting.delete(message.id);
@@ -88,6 +90,10 @@ async function connect(socketUrl, width, height, onConsole) {
 
   return {
     send,
+    // `handler(params)` hears each of the protocol's `event`s from now on (one handler an event).
+    on(event, handler) {
+      listeners.set(event, handler);
+    },
     // The expression's value (promises awaited); a thrown error becomes an Error here.
     async evaluate(expression) {
       const { result, exceptionDetails } = await send('Runtime.evaluate',

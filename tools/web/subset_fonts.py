@@ -53,6 +53,15 @@ def characters_of(text_file):
     return set("".join(strings_of(text_file)))
 
 
+# The Thai and Lao shapers split SARA AM into NIKHAHIT and SARA AA before they look up glyphs
+# (other characters are taken apart only when the face lacks them): those pieces stay in the face.
+SHAPED_APART = {"\u0e33": "\u0e4d\u0e32", "\u0eb3": "\u0ecd\u0eb2"}
+
+
+def with_shaped_pieces(chars):
+    return set(chars).union(*(SHAPED_APART.get(char, "") for char in chars))
+
+
 def own_names():
     source = (ROOT / "src/shell/LanguageNames.cpp").read_text(encoding="utf-8")
     return set("".join(re.findall(r'"([^"]*)"', source)))
@@ -86,7 +95,10 @@ def check_coverage(texts, faces_of):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", required=True, type=pathlib.Path)
+    parser.add_argument("--all-features", action="store_true",
+                        help="keep every OpenType feature (to compare the site's faces with)")
     args = parser.parse_args()
+    features = ["--layout-features=*"] if args.all_features else []
     args.out.mkdir(parents=True, exist_ok=True)
     texts = {path.stem: characters_of(path) for path in sorted((ROOT / "assets/i18n").glob("*.json"))}
     always = {chr(c) for c in range(0x20, 0x7F)} | own_names()
@@ -100,9 +112,9 @@ def main():
             source, index = system_face(family, language, bold)
             name = family.replace(" ", "") + ("-Bold.otf" if bold else "-Regular.otf")
             chars = args.out / (name + ".txt")
-            chars.write_text("".join(sorted(wanted)), encoding="utf-8")
+            chars.write_text("".join(sorted(with_shaped_pieces(wanted))), encoding="utf-8")
             subprocess.run([sys.executable, "-m", "fontTools.subset", source, f"--font-number={index}",
-                            f"--text-file={chars}", "--no-hinting",
+                            f"--text-file={chars}", *features, "--no-hinting",
                             "--desubroutinize", f"--output-file={args.out / name}"], check=True)
             chars.unlink()
             drawn.append((text_file if cjk else None, bold,

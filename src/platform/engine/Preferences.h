@@ -19,6 +19,10 @@ struct StoreNotice {
         kCannotSave,       // detail: why; the game plays on and keeps trying to save
         kRestoredDamaged,  // the save was damaged; detail: when the backup was taken (local time)
         kRestoredMissing,  // the save was gone (deleted, emptied); detail: as above
+        // A file the player handed over just before the store opened (the log says more):
+        kImported,       // replaced the save (the one before was backed up)
+        kImportRefused,  // it is no save the game can take; the save is as it was
+        kImportFailed,   // it could not be written; the save is as it was
     };
     Kind kind = Kind::kCannotSave;
     std::string detail;
@@ -72,6 +76,9 @@ struct StoreOptions {
     // Called after each flush that committed keys to the file, not after one with nothing to
     // write nor one that failed: the browser writes its file system back to its storage then.
     std::function<void()> afterCommit;
+    // Told at start-up before the store's own notices: what was done to the save just before it
+    // opened (an import).
+    std::vector<StoreNotice> notices;
     // Whether the copy that afterCommit starts is failing now (the browser refusing to store the
     // file system): the store's saving fails then too; empty: there is no such copy.
     std::function<bool()> copyFails;

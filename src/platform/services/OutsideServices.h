@@ -1,7 +1,8 @@
 #pragma once
 // The outside SDKs a scene talks to, chosen by whoever builds it: the executable passes its
 // stand-ins, tests pass recording or scriptable fakes. One left null is replaced by a null
-// service that logs, once per operation, what was asked and answers "not available".
+// service that logs, once per operation, what was asked and answers "not available"; save files
+// alone stay null where the platform has none, and the game then offers no export or import.
 namespace engine {
 
 class Adverts;
@@ -10,6 +11,7 @@ class Analytics;
 class LocalNotifications;
 class Review;
 class Share;
+class SaveFiles;
 
 struct OutsideServices {
     Adverts* adverts = nullptr;
@@ -18,6 +20,7 @@ struct OutsideServices {
     LocalNotifications* notifications = nullptr;
     Review* review = nullptr;
     Share* share = nullptr;
+    SaveFiles* saveFiles = nullptr;
 };
 
 }  // namespace engine

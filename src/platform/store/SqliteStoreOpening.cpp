@@ -163,6 +163,8 @@ private:
                                       SqlitePreferences::Setup setup = {}) {
         setup.steadySeconds = options_.steadySeconds;
         setup.afterCommit = options_.afterCommit;
+        setup.notices.insert(setup.notices.begin(), options_.notices.begin(),
+                             options_.notices.end());
         setup.copyFails = options_.copyFails;
         return std::make_unique<SqlitePreferences>(std::move(connection), std::move(rows), path_,
                                                    log_, std::move(setup));

@@ -22,8 +22,9 @@ Module.preRun.push(function () {
         console.error('zarvok: the save could not be read from the browser (' + error +
           '); this page leaves it as it is');
       }
-      removeRunDependency('zarvok-save');
+      // Before the game may start: its start writes back what an import changed.
       startWritingBack(!error);
+      removeRunDependency('zarvok-save');
     });
     removeRunDependency('zarvok-tab');
   });
@@ -164,6 +165,22 @@ function startWritingBack(mayWrite) {
     writeBack();
   }
   Module.zarvokWriteBack = askForWriteBack;
+  // A save the player uploads waits in the data folder for the next start, which imports it: it
+  // is stored before the page loads again. A page that stores nothing takes no file.
+  Module.zarvokStoresSave = mayWrite;
+  Module.zarvokStoreThenReload = function () {
+    var tries = 5;
+    (function store() {
+      FS.syncfs(false, function (error) {
+        if (error && --tries > 0) {
+          setTimeout(store, 200);
+          return;
+        }
+        if (error) console.error('zarvok: the uploaded file could not be stored (' + error + ')');
+        location.reload();
+      });
+    })();
+  };
   setInterval(writeBack, 2000);
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') writeBeforeGoing();
