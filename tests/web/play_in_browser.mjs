@@ -4,8 +4,8 @@
 // that cannot read it leaves it as it is.
 // A prepared save with five mats then claims the daily reward and shows the shop on one tap;
 // the settings' export downloads that save as JSON, and their import of a file (through the
-// page's file picker) replaces it after the page loads again, while a foreign file leaves it
-// as it was; damaged English texts are named and played on, and a second tab says that the game
+// page's file picker) replaces it after the page loads again, while a foreign or a huge file
+// leaves it as it was; damaged English texts are named and played on, and a second tab says that the game
 // is already open. The screenshots are written to OUT:
 //   node --experimental-websocket tests/web/play_in_browser.mjs SITE ZARVOK OUT
 // SITE is build-web/site, ZARVOK the native executable (it reads the save the browser kept, with
@@ -329,6 +329,17 @@ try {
     if (!saw('not a Zarvok save')) throw new Error('the refusal was not told on the console');
     await savedFiles();
     await save('import-refused-tip.png');
+  });
+  await step('import: a huge file is cut short by the page and refused', async () => {
+    await tap(settingsButton);
+    await pause(1200);
+    await uploadThroughSettings('huge.json', { matCount: 5, notes: 'x'.repeat(3 << 20) });
+    expectKey(await storedSave(), 'rubies', 777);
+    // The page keeps one byte past the importer's limit, which the importer refuses for its size.
+    if (!saw('too large for a save (1048577 bytes')) {
+      throw new Error('the huge file was not cut short and refused for its size');
+    }
+    await savedFiles();
     await page.send('Page.setInterceptFileChooserDialog', { enabled: false });
   });
   await step('a damaged language file: the game says so and plays on', async () => {

@@ -47,7 +47,13 @@ export async function openChromium({ width, height, lang, onConsole = () => {} }
       const ended = new Promise((resolve) => browser.on('exit', resolve));
       browser.kill();
       await Promise.race([ended, pause(5000)]);
-      rmSync(profile, { recursive: true, force: true, maxRetries: 3 });
+      // Chromium's helper processes may still write to the profile for a moment after it ended;
+      // a profile left in the temporary folder is no reason to fail what ran in the browser.
+      try {
+        rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+      } catch (error) {
+        console.warn(`devtools: the browser's profile ${profile} stays (${error.message})`);
+      }
     },
   };
 }
