@@ -120,7 +120,9 @@ web-serve: web
 # and its fonts drawing every text as the faces with every feature (compare_font_shaping.py);
 # then the site played in Debian's Chromium, headless, by touch (tests/web/play_in_browser.mjs): the
 # tutorial's first merge, a reload that keeps the save, the shop; screenshots in $(WEB_BUILD)/shots.
+# First, the page's write-back of the save against a recording file system, in node.
 web-test: web build $(WEB_BUILD)/fonts-all-features.done
+	node tests/web/write_back.mjs
 	tests/web/check_break_positions $(BUILD)/zarvok_break_positions $(WEB_BUILD)/break_positions.js
 	/usr/bin/python3 tools/web/compare_font_shaping.py $(WEB_BUILD)/fonts-all-features $(WEB_BUILD)/fonts
 	node --experimental-websocket tests/web/play_in_browser.mjs $(WEB_BUILD)/site $(BUILD)/zarvok \

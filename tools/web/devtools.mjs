@@ -8,15 +8,16 @@ import { join } from 'node:path';
 export const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Starts the browser with a fresh profile, a page of width x height and, when `lang` is given,
-// that language first (headless Chromium ignores --lang; --accept-lang is what pages see).
+// that language first (headless Chromium ignores --lang; --accept-lang is what pages see);
+// `args` are more of Chromium's switches.
 // `onConsole(line)` hears the page's console lines and exceptions, each with the seconds since
 // the last navigation. Returns the first tab (see `connect`) with openTab(onConsole) for another
-// one and close() for the whole browser.
-export async function openChromium({ width, height, lang, onConsole = () => {} }) {
+// one, close() for the whole browser and `pid`, the browser's process (its helpers are children).
+export async function openChromium({ width, height, lang, args = [], onConsole = () => {} }) {
   const profile = mkdtempSync(join(tmpdir(), 'zarvok-chromium-'));
   const browser = spawn('chromium', ['--headless=new', '--no-sandbox', '--remote-debugging-port=0',
     `--user-data-dir=${profile}`, `--window-size=${width},${height}`,
-    ...(lang ? [`--lang=${lang}`, `--accept-lang=${lang}`] : []), 'about:blank'],
+    ...(lang ? [`--lang=${lang}`, `--accept-lang=${lang}`] : []), ...args, 'about:blank'],
   { stdio: ['ignore', 'ignore', 'pipe'] });
   const address = await new Promise((resolve, reject) => {
     let text = '';
@@ -37,6 +38,7 @@ export async function openChromium({ width, height, lang, onConsole = () => {} }
     width, height, onConsole);
   return {
     ...first,
+    pid: browser.pid,
     // Another tab of the same browser (same profile, so the same storage), with its own console.
     async openTab(tabConsole = () => {}) {
       const target = await (await fetch(`http://127.0.0.1:${port}/json/new?about:blank`,

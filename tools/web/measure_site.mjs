@@ -7,13 +7,17 @@
 //   which the game drew (its first draw call, then the browser's next frame), over LOADS loads
 //   (default 3) without the browser's cache, from 127.0.0.1;
 // - a steady frame: over SECONDS (default 10) of the running game, after it settled, the frames
-//   it drew per second and the page's main-thread time per frame (Chromium's TaskDuration).
+//   it drew per second, the page's main-thread time per frame (Chromium's TaskDuration) and the
+//   CPU time of all the browser's processes per frame (tools/web/measure_frames.mjs sets that
+//   beside the native client's).
 // Hooks are put in from outside (before the page's own scripts), so the page carries no
 // measuring code.
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { openChromium, pause } from './devtools.mjs';
+import { frameHooks } from './frame_hooks.mjs';
+import { cpuBetween, treeSnapshot } from './process_cpu.mjs';
 import { serveSite } from './serve_site.mjs';
 
 const sites = process.argv.slice(2);
@@ -36,36 +40,8 @@ for (const site of sites) {
   console.log(`${site}: size: all ${(total / 1e6).toFixed(2)} MB, gzip ${(totalGzip / 1e6).toFixed(2)} MB`);
 }
 
-// Counts the frames in which the game drew: the first draw call of each browser frame.
-const hooks = `(() => {
-  window.zarvokFrames = 0;
-  let drawnThisFrame = false;
-  const getContext = HTMLCanvasElement.prototype.getContext;
-  HTMLCanvasElement.prototype.getContext = function (...args) {
-    const context = getContext.apply(this, args);
-    if (context && context.drawArrays && !context.zarvokCounted) {
-      context.zarvokCounted = true;
-      for (const name of ['drawArrays', 'drawElements']) {
-        const draw = context[name];
-        context[name] = function (...drawArgs) {
-          if (!drawnThisFrame) {
-            drawnThisFrame = true;
-            ++window.zarvokFrames;
-            requestAnimationFrame(() => {
-              drawnThisFrame = false;
-              if (window.zarvokFirstFrame === undefined) window.zarvokFirstFrame = performance.now();
-            });
-          }
-          return draw.apply(this, drawArgs);
-        };
-      }
-    }
-    return context;
-  };
-})()`;
-
 const page = await openChromium({ width: 540, height: 960 });
-await page.send('Page.addScriptToEvaluateOnNewDocument', { source: hooks });
+await page.send('Page.addScriptToEvaluateOnNewDocument', { source: frameHooks });
 await page.send('Network.enable');
 await page.send('Network.setCacheDisabled', { cacheDisabled: true });
 await page.send('Performance.enable');
@@ -92,7 +68,8 @@ for (const [n, site] of sites.entries()) {
 const sample = async () => {
   const { metrics } = await page.send('Performance.getMetrics');
   const task = metrics.find((m) => m.name === 'TaskDuration').value;
-  return { task, frames: await page.evaluate('window.zarvokFrames'), at: Date.now() };
+  return { task, frames: await page.evaluate('window.zarvokFrames'), at: Date.now(),
+    cpu: treeSnapshot([page.pid], () => 'browser') };
 };
 for (const [n, site] of sites.entries()) {
   await firstFrame(`${servers[n].base}/?steady`);
@@ -104,7 +81,8 @@ for (const [n, site] of sites.entries()) {
   const wall = (after.at - before.at) / 1000;
   console.log(`${site}: steady frame: ${frames} frames in ${wall.toFixed(1)} s = ` +
     `${(frames / wall).toFixed(1)} per second, ${(1000 * wall / frames).toFixed(2)} ms apart, ` +
-    `main thread ${(1000 * (after.task - before.task) / frames).toFixed(2)} ms per frame`);
+    `main thread ${(1000 * (after.task - before.task) / frames).toFixed(2)} ms per frame, ` +
+    `all processes ${(1000 * cpuBetween(before.cpu, after.cpu).total / frames).toFixed(2)} ms`);
 }
 await page.close();
 for (const server of servers) server.close();

@@ -99,8 +99,20 @@ function startWritingBack(mayWrite) {
   var failures = 0;  // writes that failed in a row
   var retry = null;
   var toldUnstored = false;  // this page, which could not read the save, stores nothing
+  var asked = false;
   function tellTheGame(failing) {
     if (Module._zarvok_save_copy_failed) Module._zarvok_save_copy_failed(failing ? 1 : 0);
+  }
+  // The game's requests: SQLite's fsync at a checkpoint (more than once) and the store after each
+  // commit. A write takes its list of changed files when it starts, so it starts once the game's
+  // code has returned: one write then holds the whole commit, the checkpointed database included.
+  function askForWriteBack() {
+    if (asked) return;
+    asked = true;
+    queueMicrotask(function () {
+      asked = false;
+      writeBack();
+    });
   }
   function writeBack() {
     if (!mayWrite) {
@@ -152,7 +164,7 @@ function startWritingBack(mayWrite) {
     retry = null;
     writeBack();
   }
-  Module.zarvokWriteBack = writeBack;  // after each commit of the store, and SQLite's fsync
+  Module.zarvokWriteBack = askForWriteBack;
   // A save the player uploads waits in the data folder for the next start, which imports it: it
   // is stored before the page loads again. A page that stores nothing takes no file.
   Module.zarvokStoresSave = mayWrite;
