@@ -28,6 +28,7 @@ function startPage() {
     setTimeout: (callback, ms) => timers.push({ callback, ms }),
     document: { visibilityState: 'visible', addEventListener: (type, f) => { listeners[type] = f; } },
     window: { addEventListener: (type, f) => { listeners[type] = f; } },
+    location: { reloads: 0, reload() { this.reloads += 1; } },
   };
   runInNewContext(source, page);
   page.startWritingBack(true);  // the save was read
@@ -111,6 +112,27 @@ for (const { name, requests, writes } of cases) {
   listeners.visibilitychange();
   await turn();
   expect(name, syncs.length, 1);
+}
+
+{
+  // The upload was written into the file system while a write ran: that write does not hold it.
+  const name = 'an uploaded save';
+  const { syncs, timers, request, page } = startPage();
+  request();
+  await turn();
+  page.Module.zarvokStoreThenReload();
+  await turn();
+  expect(`${name}: writes while one runs`, syncs.length, 1);
+  syncs[0]?.done(null);
+  await turn();
+  expect(`${name}: reloads after a write that began before it`, page.location.reloads, 0);
+  expect(`${name}: is written after the running write`, syncs.length, 2);
+  syncs[1]?.done(new Error('quota'));
+  expect(`${name}: reloads while the browser refuses it`, page.location.reloads, 0);
+  timers.find((t) => t.ms === 200)?.callback();
+  await turn();
+  syncs[2]?.done(null);
+  expect(`${name}: reloads once it is stored`, page.location.reloads, 1);
 }
 
 if (failures.length) {

@@ -100,6 +100,7 @@ function startWritingBack(mayWrite) {
   var retry = null;
   var toldUnstored = false;  // this page, which could not read the save, stores nothing
   var asked = false;
+  var reloadWhenStored = false;  // an uploaded save waits for the next start
   function tellTheGame(failing) {
     if (Module._zarvok_save_copy_failed) Module._zarvok_save_copy_failed(failing ? 1 : 0);
   }
@@ -129,6 +130,7 @@ function startWritingBack(mayWrite) {
       return;
     }
     writing = true;
+    var reloadAfter = reloadWhenStored;
     FS.syncfs(false, function (error) {
       writing = false;
       if (error) {
@@ -152,6 +154,10 @@ function startWritingBack(mayWrite) {
         tellTheGame(false);
       }
       failures = 0;
+      if (reloadAfter) {
+        location.reload();
+        return;
+      }
       if (again) {
         again = false;
         writeBack();
@@ -168,18 +174,11 @@ function startWritingBack(mayWrite) {
   // A save the player uploads waits in the data folder for the next start, which imports it: it
   // is stored before the page loads again. A page that stores nothing takes no file.
   Module.zarvokStoresSave = mayWrite;
+  // The page loads again once a write that began after the upload has passed; while the browser
+  // refuses, the game says so and the write is made again.
   Module.zarvokStoreThenReload = function () {
-    var tries = 5;
-    (function store() {
-      FS.syncfs(false, function (error) {
-        if (error && --tries > 0) {
-          setTimeout(store, 200);
-          return;
-        }
-        if (error) console.error('zarvok: the uploaded file could not be stored (' + error + ')');
-        location.reload();
-      });
-    })();
+    reloadWhenStored = true;
+    writeBeforeGoing();
   };
   setInterval(writeBack, 2000);
   document.addEventListener('visibilitychange', function () {
