@@ -11,13 +11,8 @@ namespace {
 // 1 once the browser took the download; 0 when it could not make one.
 EM_JS(int, Download, (const char* name, const char* text), {
     try {
-        var link = document.createElement('a');
-        link.href = URL.createObjectURL(new Blob([UTF8ToString(text)], {type: 'application/json'}));
-        link.download = UTF8ToString(name);
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
-        setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+        downloadFile(new Blob([UTF8ToString(text)], {type: 'application/json'}),  // ZarvokPage.js
+                     UTF8ToString(name));
         return 1;
     } catch (error) {
         console.error('zarvok: the save could not be downloaded: ' + error);

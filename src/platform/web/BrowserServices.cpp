@@ -34,13 +34,7 @@ EM_JS(int, SharePicture, (const char* path, const char* name), {
         });
         return 1;
     }
-    var link = document.createElement('a');
-    link.href = URL.createObjectURL(file);
-    link.download = file.name;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+    downloadFile(file, file.name);  // ZarvokPage.js
     return 2;
 });
 

@@ -93,6 +93,18 @@ function readText(key) {
   return { text: 'The game is already open in another tab or window.', lang: 'en' };
 }
 
+// Hands `file` (a Blob) to the player as a download called `name`: the save's export and a
+// shared picture where the browser has no share sheet.
+function downloadFile(file, name) {
+  var link = document.createElement('a');
+  link.href = URL.createObjectURL(file);
+  link.download = name;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+}
+
 function startWritingBack(mayWrite) {
   var writing = false;
   var again = false;
